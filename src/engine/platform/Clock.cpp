@@ -1,0 +1,17 @@
+#include "engine/platform/Clock.h"
+
+namespace engine {
+
+namespace {
+class SystemClock final : public Clock {
+public:
+    TimePoint Now() const override { return std::chrono::system_clock::now(); }
+};
+}  // namespace
+
+std::shared_ptr<Clock> Clock::System() {
+    static const std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+    return clock;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Where the app keeps what it stores: $KENMORA_DATA_DIR, else $XDG_DATA_HOME/kenmora,
+// else ~/.local/share/kenmora.
+class DataFolder {
+public:
+    using Environment = std::function<std::optional<std::string>(const char* name)>;
+
+    // The folder the environment names; throws std::runtime_error when none of the variables is set.
+    static std::filesystem::path Resolve(const Environment& environment = ProcessEnvironment);
+    // Creates folder and its parents when missing; throws std::runtime_error naming it when that fails.
+    static void Ensure(const std::filesystem::path& folder);
+
+    static std::optional<std::string> ProcessEnvironment(const char* name);
+};
+
+}  // namespace engine

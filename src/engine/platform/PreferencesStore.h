@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A persistent map from text keys to text values: the device's preferences store.
+class PreferencesStore {
+public:
+    virtual ~PreferencesStore() = default;
+
+    // True when a value is stored under key.
+    virtual bool HasKey(std::string_view key) = 0;
+    // The text stored under key, or the empty text when there is none.
+    virtual std::string GetString(std::string_view key) = 0;
+    // Stores value under key, replacing what was there; durable when it returns.
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // Removes key and its value; nothing happens when it is not stored.
+    virtual void DeleteKey(std::string_view key) = 0;
+};
+
+// Raised when the store cannot be opened, read or written; the message names the file.
+class PreferencesStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/platform/SqlitePreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// Resets a prepared statement when the call that used it ends, however it ends.
+class StatementReset {
+public:
+    explicit StatementReset(sqlite3_stmt* statement) : m_statement(statement) {}
+    ~StatementReset() {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+    StatementReset(const StatementReset&) = delete;
+    StatementReset& operator=(const StatementReset&) = delete;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
+// The text stays valid until the statement is reset, so SQLite need not copy it.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : m_path(std::move(path)) {
+    const int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    try {
+        if (rc != SQLITE_OK) {
+            Fail("cannot open");
+        }
+        if (sqlite3_db_readonly(m_db, "main") == 1) {
+            Fail("cannot open for writing");
+        }
+        sqlite3_busy_timeout(m_db, 2000);
+        // Reading the schema first makes a file that is not a database fail here, before anything is written.
+        Execute("SELECT count(*) FROM sqlite_master");
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=NORMAL");
+        Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        m_select = Prepare("SELECT value FROM prefs WHERE key = ?1");
+        m_upsert = Prepare(
+            "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        m_delete = Prepare("DELETE FROM prefs WHERE key = ?1");
+    } catch (...) {
+        sqlite3_finalize(m_select);
+        sqlite3_finalize(m_upsert);
+        sqlite3_finalize(m_delete);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+SqlitePreferencesStore::~SqlitePreferencesStore() {
+    sqlite3_finalize(m_select);
+    sqlite3_finalize(m_upsert);
+    sqlite3_finalize(m_delete);
+    sqlite3_close(m_db);
+}
+
+void SqlitePreferencesStore::Fail(std::string_view what) const {
+    std::string message = "preferences store " + m_path.string() + ": " + std::string(what);
+    if (m_db != nullptr) {
+        message += ": ";
+        message += sqlite3_errmsg(m_db);
+    }
+    throw PreferencesStoreError(message);
+}
+
+void SqlitePreferencesStore::Execute(const char* sql) {
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("cannot open");
+    }
+}
+
+sqlite3_stmt* SqlitePreferencesStore::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        Fail("cannot open");
+    }
+    return statement;
+}
+
+void SqlitePreferencesStore::Step(sqlite3_stmt* statement, std::string_view what) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        Fail(what);
+    }
+}
+
+bool SqlitePreferencesStore::HasKey(std::string_view key) {
+    StatementReset reset(m_select);
+    BindText(m_select, 1, key);
+    const int rc = sqlite3_step(m_select);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        Fail("cannot read");
+    }
+    return rc == SQLITE_ROW;
+}
+
+std::string SqlitePreferencesStore::GetString(std::string_view key) {
+    StatementReset reset(m_select);
+    BindText(m_select, 1, key);
+    const int rc = sqlite3_step(m_select);
+    if (rc == SQLITE_DONE) {
+        return {};
+    }
+    if (rc != SQLITE_ROW) {
+        Fail("cannot read");
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_select, 0));
+    const int length = sqlite3_column_bytes(m_select, 0);
+    return text == nullptr ? std::string() : std::string(text, static_cast<size_t>(length));
+}
+
+void SqlitePreferencesStore::SetString(std::string_view key, std::string_view value) {
+    // A single statement outside an explicit transaction is committed as one transaction.
+    StatementReset reset(m_upsert);
+    BindText(m_upsert, 1, key);
+    BindText(m_upsert, 2, value);
+    Step(m_upsert, "cannot write");
+}
+
+void SqlitePreferencesStore::DeleteKey(std::string_view key) {
+    StatementReset reset(m_delete);
+    BindText(m_delete, 1, key);
+    Step(m_delete, "cannot write");
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/res/Resources.h"
+
+namespace engine {
+
+namespace {
+std::shared_ptr<ResourceProvider>& Installed() {
+    static std::shared_ptr<ResourceProvider> provider;
+    return provider;
+}
+
+ResourceProvider& Provider() {
+    if (!Installed()) {
+        throw std::logic_error("no resource provider is installed");
+    }
+    return *Installed();
+}
+}  // namespace
+
+void Resources::Install(std::shared_ptr<ResourceProvider> provider) { Installed() = std::move(provider); }
+
+std::shared_ptr<const SpriteAtlas> Resources::LoadAtlas(std::string_view path) {
+    auto atlas = Provider().LoadAtlas(path);
+    if (!atlas) {
+        throw ResourceError("atlas not found: " + std::string(path));
+    }
+    return atlas;
+}
+
+std::string Resources::LoadText(std::string_view path) {
+    auto text = Provider().LoadText(path);
+    if (!text) {
+        throw ResourceError("text resource not found: " + std::string(path));
+    }
+    return *std::move(text);
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "model/BoardState.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "model/StateIO.h"
+
+namespace {
+bool IsCellState(Board::State state) {
+    return state == Board::State::Nothing || state == Board::State::Box || state == Board::State::Cross;
+}
+}  // namespace
+
+BoardState::WriteBatch::WriteBatch(BoardState& state) : m_state(state), m_uncaught(std::uncaught_exceptions()) {
+    ++m_state.m_batch_depth;
+}
+
+BoardState::WriteBatch::~WriteBatch() noexcept(false) {
+    if (--m_state.m_batch_depth > 0) {
+        return;
+    }
+    if (std::uncaught_exceptions() > m_uncaught) {
+        // Already failing: keep what was changed before the failure, but do not throw a second time.
+        try {
+            m_state.flushPendingWrite();
+        } catch (...) {
+        }
+        return;
+    }
+    m_state.flushPendingWrite();
+}
+
+BoardState::BoardState(int width, int height, std::string kamonName, int stageId)
+    : Board(width, height), m_kamonName(std::move(kamonName)), m_stageId(stageId) {
+    m_isLoaded = loadPazzleData();
+}
+
+void BoardState::set(int x, int y, State state) {
+    assertInbounds(x, y);
+    State& cell = m_state[static_cast<size_t>(xy_to_i(x, y))];
+    if (cell == state) {
+        return;
+    }
+    m_undo_queue.push_back(UndoAction{x, y, cell});
+    updateBoxCount(cell, state);
+    cell = state;
+    updatePazzleData();
+}
+
+CellPosition BoardState::undo() {
+    if (m_undo_queue.empty()) {
+        return {0, 0};
+    }
+    const UndoAction action = m_undo_queue.back();
+    m_undo_queue.pop_back();
+    State& cell = m_state[static_cast<size_t>(xy_to_i(action.x, action.y))];
+    updateBoxCount(cell, action.state);
+    cell = action.state;
+    if (!m_saved_states.empty() && static_cast<std::int32_t>(m_undo_queue.size()) < m_saved_states.back()) {
+        m_saved_states.pop_back();
+    }
+    return {action.x, action.y};
+}
+
+void BoardState::saveState() {
+    const auto size = static_cast<std::int32_t>(m_undo_queue.size());
+    if (m_saved_states.empty() || m_saved_states.back() != size) {
+        m_saved_states.push_back(size);
+    }
+}
+
+bool BoardState::loadState() {
+    if (m_saved_states.empty()) {
+        return false;
+    }
+    const std::int32_t marker = m_saved_states.back();
+    m_saved_states.pop_back();
+    while (static_cast<std::int32_t>(m_undo_queue.size()) > marker) {
+        undo();
+    }
+    updatePazzleData();
+    return true;
+}
+
+int BoardState::currentStateAge() const {
+    const auto size = static_cast<int>(m_undo_queue.size());
+    return m_saved_states.empty() ? size : size - m_saved_states.back();
+}
+
+void BoardState::replace(State prev, State next) {
+    flushPendingWrite();
+    std::replace(m_state.begin(), m_state.end(), prev, next);
+}
+
+void BoardState::solve(const Board& board) {
+    flushPendingWrite();
+    m_box_count = 0;
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            const State state = board.get(x, y);
+            m_state[static_cast<size_t>(xy_to_i(x, y))] = state;
+            if (state == State::Box) {
+                ++m_box_count;
+            }
+        }
+    }
+    replace(State::Nothing, State::Cross);
+}
+
+void BoardState::updateBoxCount(State prev, State next) {
+    if (next != State::Box && prev == State::Box) {
+        --m_box_count;
+    } else if (next == State::Box && prev != State::Box) {
+        ++m_box_count;
+    }
+}
+
+void BoardState::updatePazzleData() {
+    if (m_batch_depth > 0) {
+        m_write_pending = true;
+        return;
+    }
+    writePazzleData();
+}
+
+void BoardState::flushPendingWrite() {
+    if (m_write_pending) {
+        m_write_pending = false;
+        writePazzleData();
+    }
+}
+
+void BoardState::writePazzleData() {
+    // Filled in place so that a long history is copied into storage it already has.
+    PazzleData& record = m_record;
+    record.kamonName = m_kamonName;
+    record.stageId = m_stageId;
+    record.undo_queue = m_undo_queue;
+    record.saved_states = m_saved_states;
+    record.state = m_state;
+    record.box_count = m_box_count;
+    StateIO::UpdatePazzleData(record);
+}
+
+bool BoardState::loadPazzleData() {
+    auto record = StateIO::LoadPazzleData();
+    if (!record || record->kamonName != m_kamonName || record->stageId != m_stageId) {
+        return false;
+    }
+    if (const auto reason = misfit(*record)) {
+        StateIO::SetAsidePazzleData(*reason);
+        return false;
+    }
+    m_undo_queue = std::move(record->undo_queue);
+    m_saved_states = std::move(record->saved_states);
+    m_state = std::move(record->state);
+    m_box_count = record->box_count;
+    return true;
+}
+
+void BoardState::deletePazzleData() {
+    flushPendingWrite();
+    StateIO::DeletePazzleData();
+}
+
+std::optional<std::string> BoardState::misfit(const PazzleData& record) const {
+    if (record.state.size() != m_state.size()) {
+        return "state has " + std::to_string(record.state.size()) + " cells, the grid " +
+               std::to_string(m_state.size());
+    }
+    if (!std::all_of(record.state.begin(), record.state.end(), IsCellState)) {
+        return std::string("state holds a value that is not a cell state");
+    }
+    for (const UndoAction& action : record.undo_queue) {
+        if (outOfBounds(action.x, action.y) || !IsCellState(action.state)) {
+            return std::string("undo_queue holds a change outside the grid or of an unknown state");
+        }
+    }
+    std::int32_t previous = -1;
+    for (const std::int32_t marker : record.saved_states) {
+        if (marker <= previous || marker > static_cast<std::int32_t>(record.undo_queue.size())) {
+            return std::string("saved_states are not increasing sizes of undo_queue");
+        }
+        previous = marker;
+    }
+    const auto boxes = std::count(record.state.begin(), record.state.end(), State::Box);
+    if (boxes != record.box_count) {
+        return "box_count is " + std::to_string(record.box_count) + " but state has " + std::to_string(boxes) +
+               " boxes";
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,46 @@
+#include "model/ElapsedTime.h"
+
+ElapsedTime::ElapsedTime(std::shared_ptr<const engine::Clock> clock)
+    : m_clock(std::move(clock)), m_start(m_clock->Now()) {}
+
+void ElapsedTime::start() {
+    if (m_stopped) {
+        return;
+    }
+    m_start_date = m_clock->Now();
+    m_start = m_start_date;
+}
+
+void ElapsedTime::pause(bool paused) {
+    if (paused == m_paused || m_stopped) {
+        return;
+    }
+    m_paused = paused;
+    if (paused) {
+        m_elapsed += currentTimesliceSecs();
+    } else {
+        m_start = m_clock->Now();
+    }
+}
+
+void ElapsedTime::stop() {
+    if (!m_paused && !m_stopped) {
+        m_elapsed += currentTimesliceSecs();
+    }
+    m_stopped = true;
+}
+
+void ElapsedTime::addPenaltyTime() {
+    m_elapsed += m_next_penalty;
+    if (m_next_penalty < penalty_cap) {
+        m_next_penalty *= m_penalty_multiplier;
+    }
+}
+
+std::int32_t ElapsedTime::elapsedSecs() const {
+    return m_paused || m_stopped ? m_elapsed : m_elapsed + currentTimesliceSecs();
+}
+
+std::int32_t ElapsedTime::currentTimesliceSecs() const {
+    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(m_clock->Now() - m_start).count());
+}

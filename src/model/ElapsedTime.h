@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/platform/Clock.h"
+
+// A play timer in whole seconds, running from its creation, with growing penalty times.
+class ElapsedTime {
+public:
+    // Penalties stop growing once they reach this many seconds.
+    static constexpr std::int32_t penalty_cap = 3600;
+
+    explicit ElapsedTime(std::shared_ptr<const engine::Clock> clock = engine::Clock::System());
+
+    // Restarts the running slice and the start date; ignored once stopped.
+    void start();
+    // Pauses or resumes; ignored when already so or when stopped.
+    void pause(bool paused);
+    // Ends timing for good.
+    void stop();
+    // Adds the next penalty, then makes the following one larger until the cap is reached.
+    void addPenaltyTime();
+    // The seconds counted so far, including the running slice and penalties.
+    std::int32_t elapsedSecs() const;
+    engine::Clock::TimePoint startDate() const { return m_start_date; }
+    // Whole seconds since the running slice began.
+    std::int32_t currentTimesliceSecs() const;
+
+private:
+    std::shared_ptr<const engine::Clock> m_clock;
+    engine::Clock::TimePoint m_start_date;
+    std::int32_t m_elapsed = 0;
+    engine::Clock::TimePoint m_start;
+    bool m_paused = false;
+    bool m_stopped = false;
+    std::int32_t m_next_penalty = 10;
+    std::int32_t m_penalty_multiplier = 2;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/platform/Clock.h"
+#include "model/BoardMap.h"
+#include "model/BoardState.h"
+#include "model/ElapsedTime.h"
+#include "model/IOHandler.h"
+#include "model/Streaks.h"
+
+// The game rules of one puzzle: applies cell changes, keeps the hint flags in step, crosses finished
+// lines automatically, decides the win, restores snapshots and gives up the stored puzzle.
+class Picmi {
+public:
+    // A game of the solution board for the named crest and stage; resumes the stored puzzle when it is
+    // theirs. autoFill crosses the lines a new box satisfies.
+    Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
+          std::shared_ptr<const engine::Clock> clock = engine::Clock::System());
+    Picmi(const Picmi&) = delete;
+    Picmi& operator=(const Picmi&) = delete;
+
+    // Sets one cell to exactly state, re-checks its lines, tests for the win and crosses satisfied lines.
+    void setState(int x, int y, Board::State state);
+    // True when every column's and then every row's hint numbers are all satisfied.
+    bool won() const;
+    // Crosses the undecided cells of column x and of row y when their hint numbers are all satisfied.
+    void padding(int x, int y);
+
+    // The player's cell; throws OutOfBoundsException outside the grid.
+    Board::State stateAt(int x, int y) const { return m_state->get(x, y); }
+    bool outOfBounds(int x, int y) const { return m_map.outOfBounds(x, y); }
+    int width() const { return m_map.width(); }
+    int height() const { return m_map.height(); }
+    const BoardMap& getBoardMap() const { return m_map; }
+    int remainingBoxCount() const { return m_map.boxCount() - m_state->boxCount(); }
+    bool isGameClear() const { return m_gameClear; }
+
+    void saveState() { m_state->saveState(); }
+    bool isSaved() const { return m_state->isSaved(); }
+    int currentStateAge() const { return m_state->currentStateAge(); }
+    // Restores the newest snapshot and re-checks every line from the crossed cells.
+    void loadState();
+    // Reverts the newest change and re-checks every line; returns the reverted cell.
+    CellPosition undo();
+    // Reveals one wrong or undecided cell at random, with a penalty; (0, 0) when there is none.
+    CellPosition hint();
+    // Shows the solution and stops the timer.
+    void solve();
+    // Deletes the stored in-progress puzzle.
+    void giveup();
+
+    void setPaused(bool paused) { m_timer->pause(paused); }
+    int elapsedSecs() const { return m_timer->elapsedSecs(); }
+    void endGame() { m_timer->stop(); }
+
+    const Streaks::ShownList& getRowStreak(int y) const { return m_streaks->getRowStreak(y); }
+    const Streaks::ShownList& getColStreak(int x) const { return m_streaks->getColStreak(x); }
+    static bool SolvedlStreak(const Streaks::StreakList& streak) { return Streaks::SolvedlStreak(streak); }
+
+    // The player's grid, for views and tests that read more than one cell.
+    const BoardState& boardState() const { return *m_state; }
+
+private:
+    BoardMap m_map;
+    std::unique_ptr<BoardState> m_state;
+    std::unique_ptr<IOHandler> m_io_handler;
+    std::unique_ptr<Streaks> m_streaks;
+    std::shared_ptr<ElapsedTime> m_timer;
+    bool m_gameClear = false;
+    bool m_autoFill = false;
+    std::mt19937 m_random{std::random_device{}()};
+};

@@ -1,0 +1,18 @@
+#include "model/StateIO.h"
+
+#include "const/CO.h"
+#include "engine/platform/StoredRecords.h"
+
+void StateIO::UpdatePazzleData(BoardState::PazzleData& pazzleData) {
+    engine::StoredRecords::Save(CO::KEY_PAZZLE_PREFS, pazzleData);
+}
+
+std::optional<BoardState::PazzleData> StateIO::LoadPazzleData() {
+    return engine::StoredRecords::Load<BoardState::PazzleData>(CO::KEY_PAZZLE_PREFS);
+}
+
+void StateIO::DeletePazzleData() { engine::Preferences::Store().DeleteKey(CO::KEY_PAZZLE_PREFS); }
+
+void StateIO::SetAsidePazzleData(std::string_view reason) {
+    engine::StoredRecords::SetAside(CO::KEY_PAZZLE_PREFS, reason);
+}

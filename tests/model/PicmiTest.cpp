@@ -1,0 +1,226 @@
+// The rules facade: automatic crosses, the win, restoring actions and the record it leaves.
+
+#include "model/Picmi.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "const/CO.h"
+#include "engine/core/JsonRecord.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using State = Board::State;
+using testing_support::Map;
+using testing_support::Rows;
+
+class PicmiTest : public ::testing::Test {
+protected:
+    BoardState::PazzleData storedRecord() {
+        return engine::json::FromJson<BoardState::PazzleData>(services.store().GetString(CO::KEY_PAZZLE_PREFS))
+            .value();
+    }
+    // The player's action as the puzzle screen makes it: a snapshot marker, then one change.
+    static void Act(Picmi& game, int x, int y, State state) {
+        game.saveState();
+        game.setState(x, y, state);
+    }
+
+    testing_support::InstalledServices services;
+};
+
+// Row 2 and column 4 are empty.
+const std::vector<std::string> kPicture = {
+    "##.#.",
+    "#..#.",
+    ".....",
+    "###..",
+    "#.#..",
+};
+
+TEST_F(PicmiTest, AFreshPuzzleCrossesItsEmptyLinesWhateverTheSetting) {
+    for (const bool autoFill : {false, true}) {
+        services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+        Picmi game(Map({"##.#.", "#..#.", ".....", "###..", "#.##."}), "A", 0, autoFill);
+        EXPECT_EQ(Rows(game.boardState()), (std::vector<std::string>{
+                                               "....x",
+                                               "....x",
+                                               "xxxxx",
+                                               "....x",
+                                               "....x",
+                                           }))
+            << autoFill;
+        EXPECT_FALSE(game.isSaved());
+        Act(game, 0, 0, State::Box);
+        game.loadState();
+        EXPECT_EQ(Rows(game.boardState())[2], "xxxxx") << "the first restore keeps the opening crosses";
+        EXPECT_EQ(game.boardState().undoQueue().size(), 9u);
+    }
+}
+
+TEST_F(PicmiTest, FillingTheLastBoxOfARowCrossesItsRestOnlyWithAutoFill) {
+    for (const bool autoFill : {false, true}) {
+        services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+        Picmi game(Map(kPicture), "A", 0, autoFill);
+        Act(game, 0, 0, State::Box);
+        Act(game, 1, 0, State::Box);
+        Act(game, 3, 0, State::Box);
+        EXPECT_EQ(Rows(game.boardState())[0], autoFill ? "##x#x" : "##.#x") << autoFill;
+        EXPECT_EQ(game.currentStateAge(), autoFill ? 2 : 1);
+        game.loadState();
+        EXPECT_EQ(Rows(game.boardState())[0], "##..x") << "the restore takes the automatic crosses too";
+    }
+}
+
+TEST_F(PicmiTest, ACrossNeverStartsAutomaticCrosses) {
+    Picmi game(Map({"##...", "..#.#", "...#.", "#...#", ".#.#."}), "A", 0, true);
+    Act(game, 0, 0, State::Box);
+    Act(game, 3, 0, State::Box);  // a wrong box keeps row 0 unsatisfied
+    Act(game, 1, 0, State::Box);
+    EXPECT_EQ(Rows(game.boardState())[0], "##.#.");
+    Act(game, 3, 0, State::Cross);  // now row 0 is satisfied, but by a cross
+    EXPECT_TRUE(game.getRowStreak(0)->at(0).solved);
+    EXPECT_EQ(Rows(game.boardState())[0], "##.x.");
+}
+
+TEST_F(PicmiTest, AnEmptyPictureIsWonDuringConstruction) {
+    Picmi game(Map({"...", "...", "..."}), "A", 0, false);
+    EXPECT_TRUE(game.isGameClear());
+    EXPECT_EQ(Rows(game.boardState()), (std::vector<std::string>{"xxx", "xxx", "xxx"}));
+}
+
+TEST_F(PicmiTest, ThePictureIsWonByTheLastBoxAndTheRestIsCrossedOutsideTheRecord) {
+    Picmi game(Map({"#.", ".#"}), "A", 0, false);
+    Act(game, 0, 0, State::Box);
+    EXPECT_FALSE(game.isGameClear());
+    Act(game, 1, 1, State::Box);
+    EXPECT_TRUE(game.isGameClear());
+    EXPECT_EQ(Rows(game.boardState()), (std::vector<std::string>{"#x", "x#"}));
+    EXPECT_EQ(storedRecord().state, testing_support::Cells({"#.", ".#"}));
+    EXPECT_EQ(game.remainingBoxCount(), 0);
+}
+
+TEST_F(PicmiTest, AnotherPictureWithTheSameHintsWins) {
+    Picmi game(Map({"#.", ".#"}), "A", 0, false);
+    Act(game, 1, 0, State::Box);
+    Act(game, 0, 1, State::Box);
+    EXPECT_TRUE(game.isGameClear());
+}
+
+TEST_F(PicmiTest, RemovingAWrongBoxCanWin) {
+    Picmi game(Map({"#..", "...", "..#"}), "A", 0, false);
+    Act(game, 0, 0, State::Box);
+    Act(game, 1, 0, State::Box);
+    Act(game, 2, 2, State::Box);
+    EXPECT_FALSE(game.isGameClear());
+    Act(game, 1, 0, State::Nothing);
+    EXPECT_TRUE(game.isGameClear());
+}
+
+TEST_F(PicmiTest, RestoringKeepsTheClearFlagAndReadsHintsFromCrossesOnly) {
+    Picmi game(Map({"#.", ".#"}), "A", 0, false);
+    Act(game, 0, 0, State::Box);
+    EXPECT_EQ(game.getRowStreak(0)->at(0).solved, true);  // whole-line match
+    Act(game, 1, 1, State::Box);
+    ASSERT_TRUE(game.isGameClear());
+    game.loadState();
+    EXPECT_TRUE(game.isGameClear());
+    EXPECT_EQ(Rows(game.boardState()), (std::vector<std::string>{"#x", "x."}));
+    EXPECT_TRUE(game.getRowStreak(0)->at(0).solved);   // "#x" closed by the cross
+    EXPECT_FALSE(game.getColStreak(1)->at(0).solved);  // "x." not closed
+}
+
+TEST_F(PicmiTest, AResumedPuzzleShowsItsGridAndHintsAndSkipsTheOpeningCrosses) {
+    {
+        Picmi game(Map(kPicture), "A", 7, true);
+        Act(game, 0, 0, State::Box);
+        Act(game, 2, 0, State::Cross);
+    }
+    Picmi resumed(Map(kPicture), "A", 7, true);
+    EXPECT_TRUE(resumed.boardState().isLoaded());
+    EXPECT_EQ(Rows(resumed.boardState())[0], "#.x.x");
+    EXPECT_EQ(resumed.boardState().undoQueue().size(), 11u);
+    EXPECT_FALSE(resumed.getRowStreak(0)->at(0).solved);
+    resumed.loadState();
+    EXPECT_EQ(Rows(resumed.boardState())[0], "#...x");
+}
+
+TEST_F(PicmiTest, GiveupDeletesTheStoredPuzzle) {
+    Picmi game(Map(kPicture), "A", 0, true);
+    Act(game, 0, 0, State::Box);
+    game.giveup();
+    EXPECT_FALSE(services.store().HasKey(CO::KEY_PAZZLE_PREFS));
+    EXPECT_FALSE(Picmi(Map(kPicture), "A", 0, true).boardState().isLoaded());
+}
+
+TEST_F(PicmiTest, CellsOutsideTheGridThrow) {
+    Picmi game(Map(kPicture), "A", 0, true);
+    EXPECT_THROW(game.setState(5, 0, State::Box), OutOfBoundsException);
+    EXPECT_THROW(game.stateAt(0, -1), OutOfBoundsException);
+    EXPECT_TRUE(game.outOfBounds(5, 0));
+}
+
+TEST_F(PicmiTest, HintSolveAndUndo) {
+    Picmi game(Map(kPicture), "A", 0, false);
+    for (int i = 0; i < 30 && game.boardState().boxCount() < game.getBoardMap().boxCount(); ++i) {
+        const CellPosition cell = game.hint();
+        const State expected = game.getBoardMap().get(cell.x, cell.y) == State::Box ? State::Box : State::Cross;
+        EXPECT_EQ(game.stateAt(cell.x, cell.y), expected);
+    }
+    EXPECT_TRUE(game.isGameClear());
+    EXPECT_GE(game.elapsedSecs(), 10);
+
+    services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+    Picmi solved(Map(kPicture), "B", 0, false);
+    solved.solve();
+    EXPECT_EQ(Rows(solved.boardState()), (std::vector<std::string>{
+                                             "##x#x",
+                                             "#xx#x",
+                                             "xxxxx",
+                                             "###xx",
+                                             "#x#xx",
+                                         }));
+    EXPECT_EQ(solved.undo(), (CellPosition{4, 4}));  // the newest opening cross
+}
+
+// The stored record after every facade call is the one a write after every change would leave:
+// the live grid and history, except that cells the win crossed are still undecided in the record.
+TEST_F(PicmiTest, EachCallWritesTheRecordAtMostOnceAndExactly) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 8; ++round) {
+        services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+        Picmi game(Map(kPicture), "A", round, round % 2 == 0);
+        const State choices[] = {State::Box, State::Cross, State::Nothing};
+        for (int move = 0; move < 200 && !game.isGameClear(); ++move) {
+            const auto writes = services.store().Writes().size();
+            const int x = static_cast<int>(random() % 5);
+            const int y = static_cast<int>(random() % 5);
+            if (random() % 10 == 0) {
+                game.loadState();
+            } else {
+                const State target = game.getBoardMap().get(x, y) == State::Box && random() % 3 != 0
+                                         ? State::Box
+                                         : choices[random() % 3];
+                Act(game, x, y, target);
+            }
+            ASSERT_LE(services.store().Writes().size(), writes + 1);
+            if (services.store().Writes().size() == writes) {
+                continue;  // nothing changed, so the record stands as the last change left it
+            }
+            const auto record = storedRecord();
+            const BoardState& live = game.boardState();
+            ASSERT_EQ(record.undo_queue, live.undoQueue());
+            ASSERT_EQ(record.saved_states, live.savedStates());
+            ASSERT_EQ(record.box_count, live.boxCount());
+            for (int i = 0; i < 25; ++i) {
+                const State kept = record.state[static_cast<size_t>(i)];
+                const State now = live.get(live.i_to_x(i), live.i_to_y(i));
+                ASSERT_TRUE(kept == now || (game.isGameClear() && kept == State::Nothing && now == State::Cross));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+# Installs the Debian packages the build needs when they are missing. Sourced by ./run and ./test.
+
+KENMORA_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev)
+KENMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local apt=()
+    if [ "$(id -u)" -eq 0 ]; then
+        apt=(apt-get)
+    elif command -v sudo >/dev/null 2>&1; then
+        apt=(sudo apt-get)
+    else
+        echo "kenmora: please install these Debian packages: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "kenmora: installing ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    if ! "${apt[@]}" install -y -q "${missing[@]}" >/dev/null; then
+        "${apt[@]}" update -q >/dev/null
+        "${apt[@]}" install -y -q "${missing[@]}" >/dev/null || {
+            echo "kenmora: could not install ${missing[*]}" >&2
+            exit 1
+        }
+    fi
+}
