@@ -21,10 +21,17 @@ TEST(PixelImage, FileRowsAreReadBottomUp) {
     EXPECT_EQ(image.GetPixel(1, 1), (Color{0, 1, 0, 1}));  // top-right: green
 }
 
+TEST(PixelImage, ChannelsAreKeptInEightBits) {
+    PixelImage image(1, 1);
+    image.SetPixel(0, 0, {0.5f, 1.5f, -1, 1.0f / 255.0f});
+    EXPECT_EQ(image.GetPixel(0, 0), Color::Bytes(128, 255, 0, 1));
+}
+
 TEST(PixelImage, BlocksAreCopiedAndCheckedAgainstTheImage) {
     PixelImage image(4, 3);
     image.SetPixels(1, 1, 2, 2, {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}});
     EXPECT_EQ(image.GetPixel(2, 1), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(image.bytes()[((3 - 1 - 1) * 4 + 2) * 4 + 1], 255);  // stored top row first
     EXPECT_EQ(image.GetPixel(1, 2), (Color{0, 0, 1, 1}));
     EXPECT_EQ(image.GetPixel(0, 0), Color{});
     EXPECT_THROW(image.GetPixels(3, 0, 2, 1), std::out_of_range);

@@ -52,7 +52,7 @@ TEST_F(LevelLoaderTest, StageIdsRunFiveToARow) {
 TEST_F(LevelLoaderTest, TheImagesTopRowIsBoardRowZero) {
     auto& sheet = AddStage("X_1_1");
     SetStagePixel(sheet, 0, 0, {0, 0, 0, 1});
-    SetStagePixel(sheet, 7, 19, {1, 1, 1, 0.001f});
+    SetStagePixel(sheet, 7, 19, {1, 1, 1, 1.0f / 255.0f});  // the faintest alpha an image can hold
     SetStagePixel(sheet, 3, 2, {1, 0, 0, 0});  // coloured but fully transparent
     const Level level = LevelLoader::load("X", 0, false);
     const BoardMap map(level.width(), level.height(), level.map());

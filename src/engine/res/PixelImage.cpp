@@ -1,28 +1,52 @@
 #include "engine/res/PixelImage.h"
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 namespace engine {
 
-PixelImage::PixelImage(int width, int height) : m_width(width), m_height(height) {
+namespace {
+std::atomic<std::uint64_t> g_nextId{1};
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+PixelImage::PixelImage(const PixelImage& other)
+    : m_width(other.m_width), m_height(other.m_height), m_bytes(other.m_bytes), m_id(g_nextId++) {}
+
+PixelImage& PixelImage::operator=(const PixelImage& other) {
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_bytes = other.m_bytes;
+    m_id = g_nextId++;
+    return *this;
+}
+
+PixelImage::PixelImage(PixelImage&& other) noexcept
+    : m_width(other.m_width), m_height(other.m_height), m_bytes(std::move(other.m_bytes)), m_id(g_nextId++) {}
+
+PixelImage& PixelImage::operator=(PixelImage&& other) noexcept {
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_bytes = std::move(other.m_bytes);
+    m_id = g_nextId++;
+    return *this;
+}
+
+PixelImage::PixelImage(int width, int height) : m_width(width), m_height(height), m_id(g_nextId++) {
     if (width < 0 || height < 0) {
         throw std::invalid_argument("image size must not be negative");
     }
-    m_pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    m_bytes.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
 }
 
 PixelImage PixelImage::FromTopDownRgba8(int width, int height, const std::uint8_t* rgba) {
     PixelImage image(width, height);
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* source = rgba + static_cast<size_t>(row) * static_cast<size_t>(width) * 4;
-        const int y = height - 1 - row;
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t* p = source + static_cast<size_t>(x) * 4;
-            image.m_pixels[static_cast<size_t>(x + y * width)] =
-                Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-        }
-    }
+    std::copy(rgba, rgba + image.m_bytes.size(), image.m_bytes.begin());
     return image;
 }
 
@@ -36,12 +60,17 @@ void PixelImage::CheckBlock(int x, int y, int width, int height) const {
 
 Color PixelImage::GetPixel(int x, int y) const {
     CheckBlock(x, y, 1, 1);
-    return m_pixels[static_cast<size_t>(x + y * m_width)];
+    const std::uint8_t* p = &m_bytes[Offset(x, y)];
+    return Color::Bytes(p[0], p[1], p[2], p[3]);
 }
 
 void PixelImage::SetPixel(int x, int y, Color color) {
     CheckBlock(x, y, 1, 1);
-    m_pixels[static_cast<size_t>(x + y * m_width)] = color;
+    std::uint8_t* p = &m_bytes[Offset(x, y)];
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    p[3] = ToByte(color.a);
 }
 
 std::vector<Color> PixelImage::GetPixels(int x, int y, int width, int height) const {
@@ -49,8 +78,10 @@ std::vector<Color> PixelImage::GetPixels(int x, int y, int width, int height) co
     std::vector<Color> block;
     block.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int row = y; row < y + height; ++row) {
-        const auto first = m_pixels.begin() + (x + row * m_width);
-        block.insert(block.end(), first, first + width);
+        for (int column = x; column < x + width; ++column) {
+            const std::uint8_t* p = &m_bytes[Offset(column, row)];
+            block.push_back(Color::Bytes(p[0], p[1], p[2], p[3]));
+        }
     }
     return block;
 }
@@ -64,7 +95,12 @@ void PixelImage::SetPixels(int x, int y, int width, int height, const std::vecto
     size_t next = 0;
     for (int row = y; row < y + height; ++row) {
         for (int column = x; column < x + width; ++column) {
-            m_pixels[static_cast<size_t>(column + row * m_width)] = pixels[next++];
+            const Color& c = pixels[next++];
+            std::uint8_t* p = &m_bytes[Offset(column, row)];
+            p[0] = ToByte(c.r);
+            p[1] = ToByte(c.g);
+            p[2] = ToByte(c.b);
+            p[3] = ToByte(c.a);
         }
     }
 }

@@ -34,4 +34,14 @@ std::string Resources::LoadText(std::string_view path) {
     return *std::move(text);
 }
 
+std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
+    auto sprite = Provider().LoadSprite(path);
+    if (!sprite) {
+        throw ResourceError("image not found: " + std::string(path));
+    }
+    return sprite;
+}
+
+std::string Resources::FilePath(std::string_view relative) { return Provider().FilePath(relative); }
+
 }  // namespace engine

@@ -25,6 +25,10 @@ public:
     virtual std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view path) = 0;
     // The text resource at path (without file extension), or nothing when there is none.
     virtual std::optional<std::string> LoadText(std::string_view path) = 0;
+    // The image at path (without file extension) as one sprite, or null.
+    virtual std::shared_ptr<const Sprite> LoadSprite(std::string_view) { return nullptr; }
+    // The file of a resource that is opened by name (a font, a sound), such as "fonts/ja.otf".
+    virtual std::string FilePath(std::string_view relative) { return std::string(relative); }
 };
 
 // Resources loaded by path from the installed provider.
@@ -35,6 +39,9 @@ public:
     static std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view path);
     // Throws ResourceError when the provider has no text at path.
     static std::string LoadText(std::string_view path);
+    // Throws ResourceError when the provider has no image at path.
+    static std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+    static std::string FilePath(std::string_view relative);
 };
 
 // Resources held in memory, for tests and tools.
@@ -44,6 +51,13 @@ public:
         m_atlases.insert_or_assign(std::move(path), std::move(atlas));
     }
     void AddText(std::string path, std::string text) { m_texts.insert_or_assign(std::move(path), std::move(text)); }
+    void AddSprite(std::string path, std::shared_ptr<const Sprite> sprite) {
+        m_sprites.insert_or_assign(std::move(path), std::move(sprite));
+    }
+    std::shared_ptr<const Sprite> LoadSprite(std::string_view path) override {
+        const auto found = m_sprites.find(path);
+        return found == m_sprites.end() ? nullptr : found->second;
+    }
 
     std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view path) override {
         const auto found = m_atlases.find(path);
@@ -60,6 +74,7 @@ public:
 private:
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> m_atlases;
     std::map<std::string, std::string, std::less<>> m_texts;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> m_sprites;
 };
 
 }  // namespace engine

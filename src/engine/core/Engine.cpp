@@ -1,0 +1,265 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/RenderVersion.h"
+#include "engine/core/Routine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/rx/Watchers.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine()
+    : m_input(std::make_unique<InputSystem>()),
+      m_tweens(std::make_unique<TweenManager>()),
+      m_watchers(std::make_unique<Watchers>()),
+      m_timers(std::make_unique<Timers>()),
+      m_routines(std::make_unique<Routines>()),
+      m_audio(std::make_unique<AudioSystem>()) {
+    if (g_current != nullptr) {
+        throw std::logic_error("only one engine may exist at a time");
+    }
+    g_current = this;
+    m_persistentScene = std::make_unique<Scene>("Persistent");
+}
+
+Engine::~Engine() {
+    m_activeScene.reset();
+    m_persistentScene.reset();
+    m_routines.reset();
+    m_tweens->KillAll();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (g_current == nullptr) {
+        throw std::logic_error("no engine exists");
+    }
+    return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    m_builders.insert_or_assign(std::move(name), std::move(builder));
+}
+
+bool Engine::HasScene(std::string_view name) const { return m_builders.find(name) != m_builders.end(); }
+
+void Engine::LoadScene(std::string name) {
+    if (!HasScene(name)) {
+        throw std::invalid_argument("no scene named " + name);
+    }
+    if (m_pendingScene.empty()) {
+        m_pendingScene = std::move(name);
+    }
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    const auto builder = m_builders.find(name);
+    if (builder == m_builders.end()) {
+        throw std::invalid_argument("no scene named " + name);
+    }
+    m_activeScene.reset();
+    CompactComponents();
+    m_activeScene = std::make_unique<Scene>(name);
+    {
+        Build build;
+        builder->second(*m_activeScene);
+    }
+    RenderVersion::Touch();
+    if (m_sceneLoaded) {
+        m_sceneLoaded(name);
+    }
+}
+
+void Engine::ChangeScene() {
+    if (m_pendingScene.empty()) {
+        return;
+    }
+    const std::string name = std::move(m_pendingScene);
+    m_pendingScene.clear();
+    LoadSceneNow(name);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& root) {
+    if (root.parent() != nullptr || root.scene() == m_persistentScene.get()) {
+        return;
+    }
+    Scene* from = root.scene();
+    auto& roots = from->m_roots;
+    const auto found = std::find_if(roots.begin(), roots.end(), [&](const auto& o) { return o.get() == &root; });
+    if (found == roots.end()) {
+        return;
+    }
+    std::unique_ptr<GameObject> moved = std::move(*found);
+    roots.erase(found);
+    std::function<void(GameObject&)> rescene = [&](GameObject& o) {
+        o.m_scene = m_persistentScene.get();
+        for (auto& c : o.m_children) {
+            rescene(*c);
+        }
+    };
+    rescene(*moved);
+    m_persistentScene->m_roots.push_back(std::move(moved));
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    if (m_activeScene) {
+        if (GameObject* found = m_activeScene->Find(name)) {
+            return found;
+        }
+    }
+    return m_persistentScene->Find(name);
+}
+
+void Engine::Post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(m_postedMutex);
+    m_posted.push_back(std::move(fn));
+}
+
+Engine::Build::Build() { ++Current().m_buildDepth; }
+
+Engine::Build::~Build() {
+    Engine& engine = Current();
+    if (--engine.m_buildDepth == 0) {
+        engine.FlushBuild();
+    }
+}
+
+void Engine::Register(Component* component) { m_components.emplace_back(component); }
+
+void Engine::Wake(Component* component) {
+    if (m_buildDepth > 0) {
+        m_toWake.emplace_back(component);
+        return;
+    }
+    if (component->m_awoken || component->m_destroyPending) {
+        return;
+    }
+    component->m_awoken = true;
+    component->Awake();
+    component->RefreshLive();
+}
+
+void Engine::FlushBuild() {
+    // Waking may build more (templates instantiated in Awake); those are woken in this loop too.
+    for (std::size_t i = 0; i < m_toWake.size(); ++i) {
+        Component* component = m_toWake[i].get();
+        if (component != nullptr && component->gameObject().activeInHierarchy()) {
+            Wake(component);
+        }
+    }
+    m_toWake.clear();
+}
+
+void Engine::QueueDestroy(GameObject* object) { m_destroyObjects.emplace_back(object); }
+
+void Engine::QueueDestroy(Component* component) {
+    component->m_destroyPending = true;
+    m_destroyComponents.emplace_back(component);
+}
+
+void Engine::RunDestruction() {
+    while (!m_destroyObjects.empty() || !m_destroyComponents.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(m_destroyComponents);
+        for (auto& ref : components) {
+            Component* component = ref.get();
+            if (component == nullptr) {
+                continue;
+            }
+            if (component->m_live) {
+                component->m_live = false;
+                component->OnDisable();
+            }
+            if (component->m_awoken) {
+                component->OnDestroy();
+            }
+            component->MarkDead();
+            auto& owned = component->m_gameObject->m_components;
+            std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
+            m_componentsHaveGaps = true;
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(m_destroyObjects);
+        for (auto& ref : objects) {
+            GameObject* object = ref.get();
+            if (object == nullptr) {
+                continue;
+            }
+            object->TearDown();
+            object->Detach();  // the returned owner deletes the subtree here
+            m_componentsHaveGaps = true;
+        }
+    }
+    if (m_componentsHaveGaps) {
+        CompactComponents();
+    }
+}
+
+void Engine::CompactComponents() {
+    std::erase_if(m_components, [](const Ref<Component>& c) { return !c; });
+    m_componentsHaveGaps = false;
+}
+
+void Engine::Step(float deltaSeconds, float realSeconds) {
+    m_time.Advance(deltaSeconds, realSeconds < 0 ? deltaSeconds : realSeconds);
+    ChangeScene();
+    m_input->BeginFrame();
+
+    // Components added during Start or Update lie beyond count and wait for the next frame; the
+    // list is only compacted after destruction, so indices hold for the whole frame.
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i].get();
+        if (c != nullptr && c->m_live && !c->m_started) {
+            c->m_started = true;
+            c->Start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i].get();
+        if (c != nullptr && c->m_live && c->m_started) {
+            c->Update();
+        }
+    }
+    m_routines->Resume();
+    m_watchers->Poll();
+    m_timers->Poll();
+    m_tweens->Update(m_time);
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i].get();
+        if (c != nullptr && c->m_live && c->m_started) {
+            c->LateUpdate();
+        }
+    }
+
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard<std::mutex> lock(m_postedMutex);
+        posted.swap(m_posted);
+    }
+    for (auto& fn : posted) {
+        fn();
+    }
+
+    RunDestruction();
+    if (m_renderer != nullptr) {
+        m_renderer->Render();
+    }
+    std::vector<std::function<void()>> endOfFrame;
+    endOfFrame.swap(m_endOfFrame);
+    for (auto& fn : endOfFrame) {
+        fn();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class InputSystem;
+class TweenManager;
+class Watchers;
+class Timers;
+class Routines;
+class AudioSystem;
+
+// Draws the scenes at the end of a frame; the platform layer provides it.
+class FrameRenderer {
+public:
+    virtual ~FrameRenderer() = default;
+    // Draws the frame if anything changed since the last one.
+    virtual void Render() = 0;
+};
+
+// Builds a scene's objects, components and graphs.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The engine: one main thread, one frame at a time, driven from outside by Step.
+//
+// A frame, in order: a requested scene change; input events; Start of new components, then Update
+// (state machines run here); routines; value watchers; timers; tweens and their callbacks;
+// LateUpdate; work posted from other threads; deferred destruction; rendering; end-of-frame work
+// (screen capture).
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process; throws std::logic_error when none exists.
+    static Engine& Current();
+    static bool Exists();
+
+    // Runs one frame of deltaSeconds of game time (and as much real time, unless given).
+    void Step(float deltaSeconds, float realSeconds = -1);
+
+    // Scenes.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Loads the named scene at the start of the next frame; the current one is unloaded then.
+    void LoadScene(std::string name);
+    // Loads the named scene now (for start-up and tests).
+    void LoadSceneNow(const std::string& name);
+    Scene* activeScene() const { return m_activeScene.get(); }
+    // Objects here survive scene changes.
+    Scene& persistentScene() { return *m_persistentScene; }
+    // Moves a root object into the persistent scene.
+    void DontDestroyOnLoad(GameObject& root);
+    // The first object of that name in the active scene, then the persistent one; or null.
+    GameObject* Find(std::string_view name) const;
+    // Called with the scene's name each time a scene has been loaded.
+    void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
+        m_sceneLoaded = std::move(listener);
+    }
+
+    // Systems.
+    Time& time() { return m_time; }
+    InputSystem& input() { return *m_input; }
+    TweenManager& tweens() { return *m_tweens; }
+    Watchers& watchers() { return *m_watchers; }
+    Timers& timers() { return *m_timers; }
+    Routines& routines() { return *m_routines; }
+    AudioSystem& audio() { return *m_audio; }
+    void SetRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
+
+    // Runs fn on the main thread during the next frame; safe to call from any thread.
+    void Post(std::function<void()> fn);
+    // Runs fn once at the end of the current frame, after rendering.
+    void AtEndOfFrame(std::function<void()> fn) { m_endOfFrame.push_back(std::move(fn)); }
+
+    // Building: components added inside a build are woken together when the outermost build ends.
+    class Build {
+    public:
+        Build();
+        ~Build();
+        Build(const Build&) = delete;
+        Build& operator=(const Build&) = delete;
+    };
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend void Destroy(GameObject&);
+    friend void Destroy(Component&);
+
+    void Register(Component* component);
+    void Wake(Component* component);
+    void FlushBuild();
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    void RunDestruction();
+    void ChangeScene();
+    void CompactComponents();
+
+    Time m_time;
+    std::unique_ptr<InputSystem> m_input;
+    std::unique_ptr<TweenManager> m_tweens;
+    std::unique_ptr<Watchers> m_watchers;
+    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<Routines> m_routines;
+    std::unique_ptr<AudioSystem> m_audio;
+    FrameRenderer* m_renderer = nullptr;
+
+    std::map<std::string, SceneBuilder, std::less<>> m_builders;
+    std::unique_ptr<Scene> m_activeScene;
+    std::unique_ptr<Scene> m_persistentScene;
+    std::string m_pendingScene;
+    std::function<void(const std::string&)> m_sceneLoaded;
+
+    std::vector<Ref<Component>> m_components;  // every component, in the order added; empty once gone
+    bool m_componentsHaveGaps = false;
+    int m_buildDepth = 0;
+    std::vector<Ref<Component>> m_toWake;
+    std::vector<Ref<GameObject>> m_destroyObjects;
+    std::vector<Ref<Component>> m_destroyComponents;
+
+    std::mutex m_postedMutex;
+    std::vector<std::function<void()>> m_posted;
+    std::vector<std::function<void()>> m_endOfFrame;
+};
+
+}  // namespace engine

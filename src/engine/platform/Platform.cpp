@@ -1,0 +1,44 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+std::shared_ptr<PlatformServices>& Installed() {
+    static std::shared_ptr<PlatformServices> services = std::make_shared<RecordingPlatform>();
+    return services;
+}
+bool g_haptics = true;
+std::function<void(const std::string&)>& Writer() {
+    static std::function<void(const std::string&)> writer;
+    return writer;
+}
+}  // namespace
+
+void Platform::Install(std::shared_ptr<PlatformServices> services) {
+    Installed() = services ? std::move(services) : std::make_shared<RecordingPlatform>();
+}
+
+PlatformServices& Platform::Get() { return *Installed(); }
+
+void Haptics::SetEnabled(bool enabled) { g_haptics = enabled; }
+bool Haptics::enabled() { return g_haptics; }
+void Haptics::Play(HapticPattern pattern) {
+    if (g_haptics) {
+        Platform::Get().PlayHaptic(pattern);
+    }
+}
+
+void ScreenCapture::SetWriter(std::function<void(const std::string&)> writer) { Writer() = std::move(writer); }
+
+bool ScreenCapture::CaptureScreenshot(const std::string& path) {
+    if (!Writer()) {
+        return false;
+    }
+    auto writer = Writer();
+    Engine::Current().AtEndOfFrame([writer, path] { writer(path); });
+    return true;
+}
+
+}  // namespace engine

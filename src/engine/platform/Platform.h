@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The haptic patterns the game plays.
+enum class HapticPattern { MediumImpact, Success };
+
+// Services of the device the game runs on. The desktop build implements them with SDL; tests use
+// RecordingPlatform.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+    // The device's preferred language as a language tag: "ja", "en-US", "zh-Hant-TW", ...
+    virtual std::string SystemLanguage() = 0;
+    // Opens a web or mail address in the user's program for it; false when that failed.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    // Plays a haptic pattern (controller rumble on the desktop, when a controller is connected).
+    virtual void PlayHaptic(HapticPattern pattern) = 0;
+    // The platform's name, such as "Linux" or "Android".
+    virtual std::string PlatformName() = 0;
+};
+
+// Records what it was asked to do, and answers with set values.
+class RecordingPlatform final : public PlatformServices {
+public:
+    std::string language = "en";
+    std::vector<std::string> openedUrls;
+    std::vector<HapticPattern> haptics;
+
+    std::string SystemLanguage() override { return language; }
+    bool OpenUrl(const std::string& url) override {
+        openedUrls.push_back(url);
+        return true;
+    }
+    void PlayHaptic(HapticPattern pattern) override { haptics.push_back(pattern); }
+    std::string PlatformName() override { return "Test"; }
+};
+
+// The installed platform services.
+class Platform {
+public:
+    static void Install(std::shared_ptr<PlatformServices> services);
+    // The installed services; a RecordingPlatform until others are installed.
+    static PlatformServices& Get();
+};
+
+// The haptics library: a global switch in front of the platform's patterns.
+class Haptics {
+public:
+    static void SetEnabled(bool enabled);
+    static bool enabled();
+    // Plays pattern when haptics are switched on.
+    static void Play(HapticPattern pattern);
+};
+
+// Screen capture: a PNG of the screen written at the end of the current frame.
+class ScreenCapture {
+public:
+    // Set by the renderer: writes what was last drawn to a file.
+    static void SetWriter(std::function<void(const std::string& path)> writer);
+    // Writes a screenshot to path at the end of this frame; false when no screen can be captured.
+    static bool CaptureScreenshot(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderDevice.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+std::string ControllerButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "Pad A";
+        case SDL_CONTROLLER_BUTTON_B: return "Pad B";
+        case SDL_CONTROLLER_BUTTON_X: return "Pad X";
+        case SDL_CONTROLLER_BUTTON_Y: return "Pad Y";
+        case SDL_CONTROLLER_BUTTON_BACK: return "Pad Back";
+        case SDL_CONTROLLER_BUTTON_START: return "Pad Start";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Pad Up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Pad Down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Pad Left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Pad Right";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Pad L";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Pad R";
+        default: return "Pad " + std::to_string(button);
+    }
+}
+
+}  // namespace
+
+struct SdlApp::Impl {
+    AppOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<SceneRenderer> sceneRenderer;
+    std::unique_ptr<SdlAudioDevice> audio;
+    std::shared_ptr<SdlPlatform> platform;
+    EventSystem events;
+    InputScript script;
+    bool hasScript = false;
+    long frame = 0;
+    bool quit = false;
+    bool vsync = false;
+    std::map<SDL_FingerID, int> fingers;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers;
+
+    ~Impl() {
+        ScreenCapture::SetWriter({});
+        if (engine) {
+            engine->SetRenderer(nullptr);
+            engine->audio().SetDevice(nullptr);
+        }
+        engine.reset();
+        sceneRenderer.reset();
+        device.reset();
+        audio.reset();
+        for (auto& [id, controller] : controllers) {
+            SDL_GameControllerClose(controller);
+        }
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+
+    // Window coordinates to renderer pixels (they differ on high-density screens).
+    Vec2 Pixels(float x, float y) const {
+        if (window == nullptr) {
+            return {x, y};
+        }
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        return {x * static_cast<float>(pw) / static_cast<float>(ww), y * static_cast<float>(ph) / static_cast<float>(wh)};
+    }
+
+    int FingerId(SDL_FingerID id, bool assign) {
+        if (const auto found = fingers.find(id); found != fingers.end()) {
+            return found->second;
+        }
+        if (!assign) {
+            return -2;
+        }
+        int next = 0;
+        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == next; })) {
+            ++next;
+        }
+        fingers[id] = next;
+        return next;
+    }
+
+    void Pointer(PointerEvent::Kind kind, int id, Vec2 position) {
+        PointerEvent event;
+        event.kind = kind;
+        event.pointerId = id;
+        event.position = position;
+        engine->input().Queue(event);
+    }
+
+    void PumpEvents() {
+        InputSystem& input = engine->input();
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+            switch (e.type) {
+                case SDL_QUIT: quit = true; break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                        Pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1,
+                                Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                        Pointer(PointerEvent::Kind::Move, -1,
+                                Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    }
+                    break;
+                case SDL_MOUSEWHEEL: {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    input.Queue(WheelEvent{Pixels(static_cast<float>(x), static_cast<float>(y)), e.wheel.preciseY});
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    const Vec2 size = device->size();
+                    const Vec2 at{e.tfinger.x * size.x, e.tfinger.y * size.y};
+                    const int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+                    if (id < 0) {
+                        break;
+                    }
+                    const auto kind = e.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
+                                      : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                               : PointerEvent::Kind::Move;
+                    Pointer(kind, id, at);
+                    if (e.type == SDL_FINGERUP) {
+                        fingers.erase(e.tfinger.fingerId);
+                    }
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                    if (e.key.repeat == 0) {
+                        input.Queue(KeyEvent{SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN});
+                    }
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) {
+                        controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
+                        platform->AddController(controller);
+                    }
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    if (const auto found = controllers.find(e.cdevice.which); found != controllers.end()) {
+                        platform->RemoveController(found->second);
+                        SDL_GameControllerClose(found->second);
+                        controllers.erase(found);
+                    }
+                    break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERBUTTONUP:
+                    input.Queue(KeyEvent{ControllerButtonName(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN});
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        input.ReleaseAll();
+                        fingers.clear();
+                    } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                               e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        sceneRenderer->Invalidate();
+                    }
+                    break;
+                default: break;
+            }
+        }
+    }
+
+    void Step(float seconds) {
+        engine->input().SetScreenSize(device->size());
+        if (hasScript) {
+            script.Feed(frame, engine->input(), [](const std::string& file) { ScreenCapture::CaptureScreenshot(file); });
+        }
+        engine->Step(seconds);
+        ++frame;
+    }
+};
+
+SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
+    Impl& a = *m_impl;
+    a.options = std::move(options);
+    if (a.options.headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(systems) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) {
+        throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    }
+    if (!a.options.inputScript.empty()) {
+        a.script = InputScript::Load(a.options.inputScript);
+        a.hasScript = true;
+        if (a.options.headless && a.script.lastFrame() >= a.options.frames) {
+            throw std::runtime_error("the input script runs to frame " + std::to_string(a.script.lastFrame()) +
+                                     " but only " + std::to_string(a.options.frames) + " frames are run");
+        }
+    }
+    if (a.options.headless) {
+        a.surface = SDL_CreateRGBSurfaceWithFormat(0, a.options.width, a.options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (a.surface == nullptr) {
+            throw std::runtime_error(std::string("cannot create the screen surface: ") + SDL_GetError());
+        }
+        a.renderer = SDL_CreateSoftwareRenderer(a.surface);
+    } else {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        a.window = SDL_CreateWindow(a.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (a.window == nullptr) {
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        }
+        SDL_SetWindowMinimumSize(a.window, 480, 270);
+        a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (a.renderer == nullptr) {
+            a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (a.renderer == nullptr) {
+        throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(a.renderer, &info) == 0) {
+        a.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    a.engine = std::make_unique<Engine>();
+    a.device = std::make_unique<SdlRenderDevice>(a.renderer);
+    a.sceneRenderer = std::make_unique<SceneRenderer>(*a.device);
+    a.engine->SetRenderer(a.sceneRenderer.get());
+    SdlRenderDevice* device = a.device.get();
+    ScreenCapture::SetWriter([device](const std::string& path) { device->SaveScreenshot(path); });
+    a.platform = std::make_shared<SdlPlatform>();
+    Platform::Install(a.platform);
+    try {
+        a.audio = std::make_unique<SdlAudioDevice>();
+        a.engine->audio().SetDevice(a.audio.get());
+    } catch (const std::exception& error) {
+        Log::Error(std::string(error.what()) + "; playing without sound");
+    }
+    a.events.Install();
+    a.engine->input().SetScreenSize(a.device->size());
+}
+
+SdlApp::~SdlApp() = default;
+
+Engine& SdlApp::engine() { return *m_impl->engine; }
+
+long SdlApp::frame() const { return m_impl->frame; }
+
+void SdlApp::StepFrame() { m_impl->Step(kFrameSeconds); }
+
+void SdlApp::Run() {
+    Impl& a = *m_impl;
+    if (a.options.headless) {
+        for (long i = 0; i < a.options.frames; ++i) {
+            a.Step(kFrameSeconds);
+        }
+        if (!a.options.screenshot.empty()) {
+            a.device->SaveScreenshot(a.options.screenshot);
+        }
+        return;
+    }
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!a.quit) {
+        a.PumpEvents();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        // A long stall (a dragged window, a breakpoint) must not make the game leap ahead.
+        a.Step(std::min(real, 0.1f));
+        // Vsync paces the frames that were presented; any other frame waits out its 1/60 s.
+        if (!a.vsync || !a.sceneRenderer->drewLastFrame()) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < kFrameSeconds) {
+                SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+
+// How the program runs: in a window until it is closed, or headless for a number of frames.
+struct AppOptions {
+    bool headless = false;
+    // Headless: how many frames to run, at a fixed 1/60 s each.
+    long frames = 0;
+    // Headless: where to write a PNG of the last frame (none when empty).
+    std::string screenshot;
+    // A scripted input file to replay (none when empty).
+    std::string inputScript;
+    // Headless: the size of the software-rendered screen.
+    int width = 1920;
+    int height = 1080;
+    std::string title = "Kenmora";
+};
+
+// The desktop platform around the engine: SDL video, input, audio and fonts, and the frame loop.
+class SdlApp {
+public:
+    // Starts SDL and creates the screen; throws std::runtime_error naming what failed.
+    explicit SdlApp(AppOptions options);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    Engine& engine();
+    // Runs until the window closes or the frames are done; throws on a failure.
+    void Run();
+    // Steps one frame (for tests that drive the app themselves).
+    void StepFrame();
+    long frame() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace engine

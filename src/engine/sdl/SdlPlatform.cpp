@@ -1,0 +1,35 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::string SdlPlatform::SystemLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string tag = "en";
+    if (locales != nullptr && locales[0].language != nullptr) {
+        tag = locales[0].language;
+        if (locales[0].country != nullptr) {
+            tag += "-";
+            tag += locales[0].country;
+        }
+    }
+    SDL_free(locales);
+    return tag;
+}
+
+bool SdlPlatform::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+void SdlPlatform::PlayHaptic(HapticPattern pattern) {
+    const bool success = pattern == HapticPattern::Success;
+    for (SDL_GameController* controller : m_controllers) {
+        SDL_GameControllerRumble(controller, success ? 0x6000 : 0x3000, success ? 0xC000 : 0x7000,
+                                 success ? 140 : 35);
+    }
+}
+
+void SdlPlatform::RemoveController(SDL_GameController* controller) {
+    std::erase(m_controllers, controller);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+// Platform services of a desktop through SDL: locale, URL opening and controller rumble.
+class SdlPlatform final : public PlatformServices {
+public:
+    std::string SystemLanguage() override;
+    bool OpenUrl(const std::string& url) override;
+    void PlayHaptic(HapticPattern pattern) override;
+    std::string PlatformName() override { return SDL_GetPlatform(); }
+
+    void AddController(SDL_GameController* controller) { m_controllers.push_back(controller); }
+    void RemoveController(SDL_GameController* controller);
+
+private:
+    std::vector<SDL_GameController*> m_controllers;
+};
+
+}  // namespace engine

@@ -1,0 +1,301 @@
+#include "engine/sdl/SdlRenderDevice.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+bool AxisAligned(const Vertex quad[4]) {
+    return quad[0].position.y == quad[1].position.y && quad[2].position.y == quad[3].position.y &&
+           quad[0].position.x == quad[3].position.x && quad[1].position.x == quad[2].position.x;
+}
+
+bool Whole(float v) { return std::abs(v - std::round(v)) < 1e-3f; }
+
+// A text rendered to a texture.
+class SdlTextImage final : public TextImage {
+public:
+    SdlTextImage(SDL_Texture* texture, int width, int height) : m_texture(texture), m_width(width), m_height(height) {}
+    ~SdlTextImage() override { SDL_DestroyTexture(m_texture); }
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    SDL_Texture* texture() const { return m_texture; }
+
+private:
+    SDL_Texture* m_texture;
+    int m_width;
+    int m_height;
+};
+
+constexpr long kEvictAfterFrames = 600;
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : m_renderer(renderer) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
+    }
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (auto& [key, cached] : m_textures) {
+        SDL_DestroyTexture(cached.texture);
+    }
+    for (auto& [key, font] : m_fonts) {
+        TTF_CloseFont(font);
+    }
+}
+
+Vec2 SdlRenderDevice::size() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+    ++m_frame;
+    m_clips.clear();
+    m_clipEmpty = false;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderDevice::EndFrame() {
+    SDL_RenderPresent(m_renderer);
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (m_frame - it->second.lastUsed > kEvictAfterFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* SdlRenderDevice::TextureFor(const PixelImage& image, bool pointFilter, bool silhouette) {
+    CachedTexture& cached = m_textures[{image.id(), pointFilter, silhouette}];
+    cached.lastUsed = m_frame;
+    if (cached.texture != nullptr && cached.version == image.version()) {
+        return cached.texture;
+    }
+    if (cached.texture == nullptr) {
+        cached.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                           std::max(1, image.width()), std::max(1, image.height()));
+        if (cached.texture == nullptr) {
+            Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+            m_textures.erase({image.id(), pointFilter, silhouette});
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture, pointFilter ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    if (silhouette) {
+        std::vector<std::uint8_t> white(image.bytes());
+        for (std::size_t i = 0; i < white.size(); i += 4) {
+            white[i] = white[i + 1] = white[i + 2] = 255;
+        }
+        SDL_UpdateTexture(cached.texture, nullptr, white.data(), image.width() * 4);
+    } else {
+        SDL_UpdateTexture(cached.texture, nullptr, image.bytes().data(), image.width() * 4);
+    }
+    cached.version = image.version();
+    return cached.texture;
+}
+
+void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]) {
+    const SDL_Color color = ToSdl(quad[0].color);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float sx = quad[0].uv.x * w, sy = quad[0].uv.y * h;
+    const float sw = (quad[2].uv.x - quad[0].uv.x) * w, sh = (quad[2].uv.y - quad[0].uv.y) * h;
+    if (AxisAligned(quad) && Whole(sx) && Whole(sy) && Whole(sw) && Whole(sh) && sw > 0 && sh > 0) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect src{static_cast<int>(std::round(sx)), static_cast<int>(std::round(sy)),
+                           static_cast<int>(std::round(sw)), static_cast<int>(std::round(sh))};
+        const float x0 = std::min(quad[0].position.x, quad[1].position.x);
+        const float x1 = std::max(quad[0].position.x, quad[1].position.x);
+        const float y0 = std::min(quad[0].position.y, quad[3].position.y);
+        const float y1 = std::max(quad[0].position.y, quad[3].position.y);
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        int flip = SDL_FLIP_NONE;
+        if (quad[0].position.x > quad[1].position.x) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (quad[0].position.y > quad[3].position.y) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = {{quad[i].position.x, quad[i].position.y}, ToSdl(quad[i].color), {quad[i].uv.x, quad[i].uv.y}};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderDevice::DrawImage(const PixelImage& image, bool pointFilter, bool silhouette, const Vertex quad[4]) {
+    if (m_clipEmpty) {
+        return;
+    }
+    SDL_Texture* texture = TextureFor(image, pointFilter, silhouette);
+    if (texture != nullptr) {
+        DrawTexture(texture, image.width(), image.height(), quad);
+    }
+}
+
+void SdlRenderDevice::DrawColor(const Vertex quad[4]) {
+    if (m_clipEmpty) {
+        return;
+    }
+    const SDL_Color c = ToSdl(quad[0].color);
+    if (AxisAligned(quad)) {
+        const float x0 = std::min(quad[0].position.x, quad[1].position.x);
+        const float x1 = std::max(quad[0].position.x, quad[1].position.x);
+        const float y0 = std::min(quad[0].position.y, quad[3].position.y);
+        const float y1 = std::max(quad[0].position.y, quad[3].position.y);
+        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(m_renderer, &rect);
+        return;
+    }
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = {{quad[i].position.x, quad[i].position.y}, c, {0, 0}};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, kIndices, 6);
+}
+
+TTF_Font* SdlRenderDevice::Font(const std::string& path, int size) {
+    const auto key = std::make_pair(path, size);
+    if (const auto found = m_fonts.find(key); found != m_fonts.end()) {
+        return found->second;
+    }
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+    if (font == nullptr) {
+        if (std::find(m_missingFonts.begin(), m_missingFonts.end(), path) == m_missingFonts.end()) {
+            m_missingFonts.push_back(path);
+            Log::Error("cannot open font " + (path.empty() ? std::string("(none set)") : path) + ": " +
+                       TTF_GetError());
+        }
+        return nullptr;
+    }
+    m_fonts.emplace(key, font);
+    return font;
+}
+
+std::shared_ptr<TextImage> SdlRenderDevice::RenderText(const TextStyle& style, std::string_view text) {
+    if (text.empty()) {
+        return nullptr;
+    }
+    TTF_Font* font = Font(style.fontPath, style.pixelSize);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(font, style.align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                  : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                     : TTF_WRAPPED_ALIGN_LEFT);
+    const std::string copy(text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(style.wrapWidth));
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTextImage>(texture, w, h);
+}
+
+void SdlRenderDevice::DrawText(const TextImage& text, const Vertex quad[4]) {
+    if (m_clipEmpty) {
+        return;
+    }
+    const auto& image = static_cast<const SdlTextImage&>(text);
+    DrawTexture(image.texture(), image.width(), image.height(), quad);
+}
+
+void SdlRenderDevice::ApplyClip() {
+    if (m_clips.empty()) {
+        m_clipEmpty = false;
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect& top = m_clips.back();
+    m_clipEmpty = top.w <= 0 || top.h <= 0;
+    if (!m_clipEmpty) {
+        SDL_RenderSetClipRect(m_renderer, &top);
+    }
+}
+
+void SdlRenderDevice::PushClip(PixelRect rect) {
+    SDL_Rect next{rect.x, rect.y, std::max(0, rect.width), std::max(0, rect.height)};
+    if (!m_clips.empty()) {
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&m_clips.back(), &next, &both) == SDL_FALSE) {
+            both = {0, 0, 0, 0};
+        }
+        next = both;
+    }
+    m_clips.push_back(next);
+    ApplyClip();
+}
+
+void SdlRenderDevice::PopClip() {
+    if (!m_clips.empty()) {
+        m_clips.pop_back();
+    }
+    ApplyClip();
+}
+
+void SdlRenderDevice::SaveScreenshot(const std::filesystem::path& path) {
+    const Vec2 s = size();
+    const int w = static_cast<int>(s.x), h = static_cast<int>(s.y);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr) {
+        throw std::runtime_error("cannot capture the screen to " + path.string() + ": " + SDL_GetError());
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    const int read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch);
+    // Screenshots are opaque, as the screen is.
+    if (read == 0) {
+        auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                bytes[y * surface->pitch + x * 4 + 3] = 255;
+            }
+        }
+    }
+    const int saved = read == 0 ? IMG_SavePNG(surface, path.c_str()) : -1;
+    SDL_FreeSurface(surface);
+    ApplyClip();
+    if (saved != 0) {
+        throw std::runtime_error("cannot write screenshot " + path.string() + ": " + SDL_GetError());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+// The render device over an SDL renderer: the GPU renderer of a window, or the software renderer
+// of a surface for headless runs.
+class SdlRenderDevice final : public RenderDevice {
+public:
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    Vec2 size() const override;
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void DrawImage(const PixelImage& image, bool pointFilter, bool silhouette, const Vertex quad[4]) override;
+    void DrawColor(const Vertex quad[4]) override;
+    std::shared_ptr<TextImage> RenderText(const TextStyle& style, std::string_view text) override;
+    void DrawText(const TextImage& text, const Vertex quad[4]) override;
+    void PushClip(PixelRect rect) override;
+    void PopClip() override;
+    void SaveScreenshot(const std::filesystem::path& path) override;
+
+    std::size_t cachedTextures() const { return m_textures.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        long lastUsed = 0;
+    };
+    SDL_Texture* TextureFor(const PixelImage& image, bool pointFilter, bool silhouette);
+    void DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]);
+    TTF_Font* Font(const std::string& path, int size);
+    void ApplyClip();
+
+    SDL_Renderer* m_renderer;
+    std::map<std::tuple<std::uint64_t, bool, bool>, CachedTexture> m_textures;
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::vector<std::string> m_missingFonts;
+    std::vector<SDL_Rect> m_clips;
+    bool m_clipEmpty = false;
+    long m_frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void Canvas::Awake() {
+    rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect().SetPivot({0.5f, 0.5f});
+    rect().SetAnchoredPosition({0, 0});
+    Fit({1920, 1080});
+}
+
+Affine2 Canvas::Fit(Vec2 screenSize) {
+    const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+    const Vec2 reference = scaler != nullptr ? scaler->referenceResolution() : Vec2{1920, 1080};
+    const CanvasScaler::Mode mode = scaler != nullptr ? scaler->mode() : CanvasScaler::Mode::Fit;
+    const float scale = std::min(screenSize.x / reference.x, screenSize.y / reference.y);
+    const Vec2 size = mode == CanvasScaler::Mode::Fit ? reference : screenSize / scale;
+    rect().SetSizeDelta(size);
+    m_toScreen = {scale, 0, 0, -scale, screenSize.x / 2, screenSize.y / 2};
+    m_screenRect = {(screenSize.x - size.x * scale) / 2, (screenSize.y - size.y * scale) / 2, size.x * scale,
+                    size.y * scale};
+    return m_toScreen;
+}
+
+Canvas* Canvas::Main() {
+    Engine& engine = Engine::Current();
+    for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
+        if (scene == nullptr) {
+            continue;
+        }
+        for (const auto& root : scene->roots()) {
+            if (auto* canvas = root->GetComponent<Canvas>()) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Vec2 WorldPosition(const Component& component) {
+    return component.gameObject().rect().CanvasPosition() / Canvas::kUnitsPerWorldUnit;
+}
+
+}  // namespace engine

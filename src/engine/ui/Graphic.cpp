@@ -1,0 +1,40 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RenderVersion.h"
+
+namespace engine {
+
+void Graphic::SetColor(Color color) {
+    if (m_color != color) {
+        m_color = color;
+        RenderVersion::Touch();
+    }
+}
+
+void Graphic::SetTint(Color tint) {
+    if (m_tint != tint) {
+        m_tint = tint;
+        RenderVersion::Touch();
+    }
+}
+
+void Graphic::OnEnable() { RenderVersion::Touch(); }
+void Graphic::OnDisable() { RenderVersion::Touch(); }
+
+Color Graphic::DrawColor(const DrawContext& context) const {
+    Color c = m_color * m_tint;
+    c.a *= context.alpha;
+    return c;
+}
+
+bool Graphic::Hits(Vec2 local) const { return rect().rect().Contains(local); }
+
+void QuadCorners(const Affine2& toScreen, const RectF& local, Vec2 out[4]) {
+    out[0] = toScreen.Apply({local.x, local.yMax()});
+    out[1] = toScreen.Apply({local.xMax(), local.yMax()});
+    out[2] = toScreen.Apply({local.xMax(), local.y});
+    out[3] = toScreen.Apply({local.x, local.y});
+}
+
+}  // namespace engine

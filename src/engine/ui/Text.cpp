@@ -1,0 +1,96 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RenderVersion.h"
+#include "engine/render/Fonts.h"
+
+namespace engine {
+
+void Text::SetText(std::string text) {
+    if (m_text != text) {
+        m_text = std::move(text);
+        RenderVersion::Touch();
+    }
+}
+
+void Text::SetFontSize(float size) {
+    m_fontSize = size;
+    RenderVersion::Touch();
+}
+
+void Text::SetAlignment(Align horizontal, VerticalAlign vertical) {
+    m_align = horizontal;
+    m_verticalAlign = vertical;
+    RenderVersion::Touch();
+}
+
+void Text::SetWrap(bool wrap) {
+    m_wrap = wrap;
+    RenderVersion::Touch();
+}
+
+void Text::SetFont(std::string path) {
+    m_font = std::move(path);
+    RenderVersion::Touch();
+}
+
+bool Text::Hits(Vec2 local) const { return rect().rect().Contains(local); }
+
+void Text::Draw(DrawContext& context) {
+    const Color color = DrawColor(context);
+    if (m_text.empty() || color.a <= 0) {
+        return;
+    }
+    const RectF local = rect().rect();
+    // Pixels per canvas unit along the text's own x axis.
+    const float scale = std::sqrt(context.toScreen.a * context.toScreen.a + context.toScreen.b * context.toScreen.b);
+    if (scale <= 0) {
+        return;
+    }
+    TextStyle style;
+    style.fontPath = m_font.empty() ? Fonts::Current() : m_font;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(m_fontSize * scale)));
+    style.wrapWidth = m_wrap ? std::max(1, static_cast<int>(local.width * scale)) : 0;
+    style.align = static_cast<int>(m_align);
+    if (!m_image || m_imageStyle != style || m_imageText != m_text || m_imageDevice != &context.device) {
+        m_image = context.device.RenderText(style, m_text);
+        m_imageStyle = style;
+        m_imageText = m_text;
+        m_imageDevice = &context.device;
+    }
+    if (!m_image) {
+        return;
+    }
+    const float w = static_cast<float>(m_image->width()) / scale;
+    const float h = static_cast<float>(m_image->height()) / scale;
+    float x = local.x;
+    if (m_align == Align::Center) {
+        x = local.x + (local.width - w) / 2;
+    } else if (m_align == Align::Right) {
+        x = local.xMax() - w;
+    }
+    float y = local.y + (local.height - h) / 2;
+    if (m_verticalAlign == VerticalAlign::Top) {
+        y = local.yMax() - h;
+    } else if (m_verticalAlign == VerticalAlign::Bottom) {
+        y = local.y;
+    }
+    // Whole pixels keep glyphs crisp when the text is not rotated.
+    Vec2 corners[4];
+    QuadCorners(context.toScreen, {x, y, w, h}, corners);
+    if (context.toScreen.IsAxisAligned()) {
+        const Vec2 offset{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
+        for (Vec2& corner : corners) {
+            corner += offset;
+        }
+    }
+    const Vertex quad[4] = {{corners[0], color, {0, 0}},
+                            {corners[1], color, {1, 0}},
+                            {corners[2], color, {1, 1}},
+                            {corners[3], color, {0, 1}}};
+    context.device.DrawText(*m_image, quad);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A UTF-8 text drawn in its rectangle in one font, size and colour.
+class Text : public Graphic {
+public:
+    enum class Align { Left = 0, Center = 1, Right = 2 };
+    enum class VerticalAlign { Top, Middle, Bottom };
+
+    Text() { SetColor(Color::Black()); }
+
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text);
+    float fontSize() const { return m_fontSize; }
+    void SetFontSize(float size);
+    void SetAlignment(Align horizontal, VerticalAlign vertical = VerticalAlign::Middle);
+    // Wraps lines at the rectangle's width.
+    void SetWrap(bool wrap);
+    // The font file; empty: the current language's font.
+    void SetFont(std::string path);
+    const std::string& font() const { return m_font; }
+    bool Hits(Vec2 local) const override;
+
+    void Draw(DrawContext& context) override;
+
+private:
+    std::string m_text;
+    std::string m_font;
+    float m_fontSize = 32;
+    Align m_align = Align::Left;
+    VerticalAlign m_verticalAlign = VerticalAlign::Middle;
+    bool m_wrap = false;
+
+    std::shared_ptr<TextImage> m_image;
+    TextStyle m_imageStyle;
+    std::string m_imageText;
+    const RenderDevice* m_imageDevice = nullptr;
+};
+
+}  // namespace engine

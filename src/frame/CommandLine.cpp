@@ -1,0 +1,80 @@
+#include "frame/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+
+long Number(const std::string& option, const std::string& text, long min, long max) {
+    long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < min || value > max) {
+        throw std::invalid_argument(option + " needs a whole number from " + std::to_string(min) + " to " +
+                                    std::to_string(max) + ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: kenmora [--headless --frames N [--screenshot FILE] [--size WxH]] [--input FILE]\n"
+           "               [--data-dir DIR] [--lang ja|en|zh|ko] [--crest NAME --stage N]\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool framesGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) {
+                throw std::invalid_argument(option + " needs a value");
+            }
+            return arguments[++i];
+        };
+        if (option == "--headless") {
+            line.headless = true;
+        } else if (option == "--frames") {
+            line.frames = Number(option, value(), 1, 10'000'000);
+            framesGiven = true;
+        } else if (option == "--screenshot") {
+            line.screenshot = value();
+        } else if (option == "--input") {
+            line.inputScript = value();
+        } else if (option == "--data-dir") {
+            line.dataDir = value();
+        } else if (option == "--lang") {
+            line.language = value();
+            if (line.language != "ja" && line.language != "en" && line.language != "zh" && line.language != "ko") {
+                throw std::invalid_argument("--lang must be ja, en, zh or ko, not \"" + line.language + "\"");
+            }
+        } else if (option == "--size") {
+            const std::string& size = value();
+            const auto x = size.find('x');
+            if (x == std::string::npos) {
+                throw std::invalid_argument("--size must be WIDTHxHEIGHT, such as 1280x720");
+            }
+            line.width = static_cast<int>(Number(option, size.substr(0, x), 16, 8192));
+            line.height = static_cast<int>(Number(option, size.substr(x + 1), 16, 8192));
+        } else if (option == "--crest") {
+            line.crest = value();
+        } else if (option == "--stage") {
+            line.stage = static_cast<int>(Number(option, value(), 0, 24));
+        } else if (option == "--help" || option == "-h") {
+            line.help = true;
+        } else {
+            throw std::invalid_argument("unknown option \"" + option + "\"");
+        }
+    }
+    if (line.headless && !framesGiven) {
+        throw std::invalid_argument("--headless needs --frames N");
+    }
+    if (!line.headless && (framesGiven || !line.screenshot.empty())) {
+        throw std::invalid_argument("--frames and --screenshot need --headless");
+    }
+    if (line.crest.empty() != (line.stage < 0)) {
+        throw std::invalid_argument("--crest and --stage go together");
+    }
+    return line;
+}

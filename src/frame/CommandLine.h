@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the kenmora command was asked to do.
+struct CommandLine {
+    bool headless = false;
+    long frames = 0;
+    std::string screenshot;
+    std::string inputScript;
+    std::string dataDir;
+    std::string language;  // "ja", "en", "zh" or "ko"; empty: the system's
+    int width = 1920;
+    int height = 1080;
+    std::string crest;
+    int stage = -1;
+    bool help = false;
+
+    // Reads the arguments after the program name; throws std::invalid_argument with a clear message.
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
