@@ -78,3 +78,34 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 }  // namespace testing_support
+
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace testing_support {
+
+EngineFixture::EngineFixture() : m_engine(std::make_unique<engine::Engine>()) {
+    m_engine->RegisterScene("Test", [this](engine::Scene& scene) { m_canvas = &engine::ui::MakeCanvas(scene); });
+    m_engine->LoadSceneNow("Test");
+    m_events.Install();
+    m_engine->input().SetScreenSize({1920, 1080});
+    m_canvas->GetComponent<engine::Canvas>()->Fit({1920, 1080});
+}
+
+EngineFixture::~EngineFixture() = default;
+
+void EngineFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_engine->Step(1.0f / 60.0f);
+    }
+}
+
+void EngineFixture::Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int id) {
+    engine::PointerEvent event;
+    event.kind = kind;
+    event.pointerId = id;
+    event.position = at;
+    m_engine->input().Queue(event);
+}
+
+}  // namespace testing_support

@@ -47,3 +47,31 @@ private:
 };
 
 }  // namespace testing_support
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/input/InputEvents.h"
+
+namespace testing_support {
+
+// An engine with one loaded scene holding a canvas, its event system installed, and a fixed step.
+class EngineFixture {
+public:
+    EngineFixture();
+    ~EngineFixture();
+    engine::Engine& engine() { return *m_engine; }
+    engine::Scene& scene() { return *m_engine->activeScene(); }
+    engine::GameObject& canvas() { return *m_canvas; }
+    // Runs frames of 1/60 s each.
+    void Step(int frames = 1);
+    // Queues a pointer event in screen pixels of a 1920x1080 screen.
+    void Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int id = 0);
+
+private:
+    std::unique_ptr<engine::Engine> m_engine;
+    engine::EventSystem m_events;
+    engine::GameObject* m_canvas = nullptr;
+};
+
+}  // namespace testing_support

@@ -27,7 +27,7 @@ Clock::TimePoint LocalTime::LocalMidnight(Clock::TimePoint time) {
 
 std::string LocalTime::Format(Clock::TimePoint time) {
     const std::tm l = ToLocal(time);
-    char text[32];
+    char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", l.tm_year + 1900, l.tm_mon + 1, l.tm_mday,
                   l.tm_hour, l.tm_min, l.tm_sec);
     return text;

@@ -44,28 +44,29 @@ Tween::Tween(Object* target, float duration, std::function<void()> capture, std:
       m_capture(std::move(capture)),
       m_apply(std::move(apply)) {}
 
-bool Tween::Goto(float seconds) {
+bool Tween::Goto(double seconds) {
     if (TargetGone()) {
         return false;
     }
-    if (seconds < m_delay) {
+    if (seconds + kTimeEpsilon < m_delay) {
         return false;
     }
     if (!m_captured) {
         m_captured = true;
         m_capture();
     }
-    const float local = seconds - m_delay;
-    const float t = m_duration <= 0 ? 1.0f : std::min(1.0f, local / m_duration);
+    const double local = seconds - m_delay;
+    const bool reached = local + kTimeEpsilon >= m_duration;
+    const float t = m_duration <= 0 || reached ? 1.0f : static_cast<float>(std::max(0.0, local / m_duration));
     m_apply(Evaluate(m_ease, t));
-    return local >= m_duration;
+    return reached;
 }
 
-void Sequence::Place(float start, const std::shared_ptr<Animation>& tween) {
+void Sequence::Place(double start, const std::shared_ptr<Animation>& tween) {
     tween->m_nested = true;
     m_items.push_back({start, tween, nullptr});
     m_lastStart = start;
-    m_duration = std::max(m_duration, start + tween->duration());
+    m_duration = std::max(m_duration, start + static_cast<double>(tween->duration()));
 }
 
 Sequence& Sequence::Append(const std::shared_ptr<Animation>& tween) {
@@ -79,15 +80,15 @@ Sequence& Sequence::Join(const std::shared_ptr<Animation>& tween) {
 }
 
 Sequence& Sequence::Insert(float seconds, const std::shared_ptr<Animation>& tween) {
-    const float last = m_lastStart;
-    Place(seconds, tween);
+    const double last = m_lastStart;
+    Place(static_cast<double>(seconds), tween);
     m_lastStart = last;
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
     m_lastStart = m_duration;
-    m_duration += std::max(0.0f, seconds);
+    m_duration += std::max(0.0, static_cast<double>(seconds));
     return *this;
 }
 
@@ -102,10 +103,10 @@ bool Sequence::TargetGone() const {
                        [](const Item& item) { return item.animation && item.animation->TargetGone(); });
 }
 
-bool Sequence::Goto(float seconds) {
+bool Sequence::Goto(double seconds) {
     for (std::size_t i = 0; i < m_items.size() && IsActive(); ++i) {
         Item& item = m_items[i];
-        if (item.done || seconds < item.start) {
+        if (item.done || seconds + kTimeEpsilon < item.start) {
             continue;
         }
         if (!item.animation) {
@@ -125,7 +126,7 @@ bool Sequence::Goto(float seconds) {
             animation.Complete();
         }
     }
-    return seconds >= m_duration;
+    return seconds + kTimeEpsilon >= m_duration;
 }
 
 }  // namespace engine

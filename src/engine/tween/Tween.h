@@ -12,6 +12,10 @@ namespace engine {
 
 class TweenManager;
 
+// Times within this many seconds count as reached, so that frame steps that add up to a time
+// reach it in that frame despite rounding.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 // What tweens and sequences share: playing, completing, killing and the completion callback.
 class Animation {
 public:
@@ -42,7 +46,7 @@ public:
 
     // Moves it to seconds from its start, applying what lies on the way. Used by the manager and
     // by sequences; returns true once it has reached its end.
-    virtual bool Goto(float seconds) = 0;
+    virtual bool Goto(double seconds) = 0;
     // True when the object it animates has been destroyed: it then stops quietly.
     virtual bool TargetGone() const { return false; }
     // Advances by dt seconds; completes it at its end.
@@ -51,7 +55,7 @@ public:
 protected:
     void Complete();
 
-    float m_elapsed = 0;
+    double m_elapsed = 0;  // in double, so that frame steps add up to exact times
     bool m_killed = false;
     bool m_completed = false;
     bool m_paused = false;
@@ -79,7 +83,7 @@ public:
         m_delay = seconds;
         return *this;
     }
-    bool Goto(float seconds) override;
+    bool Goto(double seconds) override;
     bool TargetGone() const override { return m_hasTarget && !m_target; }
 
 private:
@@ -96,7 +100,7 @@ private:
 // Tweens, waits and callbacks placed one after another, or together.
 class Sequence : public Animation {
 public:
-    float duration() const override { return m_duration; }
+    float duration() const override { return static_cast<float>(m_duration); }
 
     // Places tween after everything so far.
     Sequence& Append(const std::shared_ptr<Animation>& tween);
@@ -109,21 +113,21 @@ public:
     // A callback run when the sequence reaches the end of everything so far.
     Sequence& AppendCallback(std::function<void()> callback);
 
-    bool Goto(float seconds) override;
+    bool Goto(double seconds) override;
     bool TargetGone() const override;
 
 private:
     struct Item {
-        float start;
+        double start;
         std::shared_ptr<Animation> animation;  // null for a callback
         std::function<void()> callback;
         bool done = false;
     };
-    void Place(float start, const std::shared_ptr<Animation>& tween);
+    void Place(double start, const std::shared_ptr<Animation>& tween);
 
     std::vector<Item> m_items;
-    float m_duration = 0;
-    float m_lastStart = 0;
+    double m_duration = 0;
+    double m_lastStart = 0;
 };
 
 }  // namespace engine

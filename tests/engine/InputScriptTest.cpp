@@ -1,0 +1,79 @@
+// Scripted input: what each line becomes, at which frame, and the lines that are refused.
+
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSystem.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(InputScript, LinesBecomeEventsAtTheirFrames) {
+    const auto script = InputScript::Parse(
+        "{\"frame\":3,\"tap\":[100,200]}\n"
+        "\n"
+        "{\"frame\":3,\"key\":\"Z\"}\n"
+        "{\"frame\":4,\"down\":[10,20],\"id\":2}\n"
+        "{\"frame\":5,\"move\":[30,40],\"id\":2}\n"
+        "{\"frame\":6,\"up\":[30,40],\"id\":2}\n"
+        "{\"frame\":6,\"keydown\":\"Left\"}\n"
+        "{\"frame\":9,\"keyup\":\"Left\"}\n"
+        "{\"frame\":9,\"screenshot\":\"shot.png\"}\n");
+    InputSystem input;
+    input.SetScreenSize({960, 540});  // half size: positions are halved
+    std::vector<std::string> events;
+    input.SetPointerDispatcher([&](const PointerEvent& e) {
+        const char* kinds[] = {"down", "move", "up", "cancel"};
+        events.push_back(std::string(kinds[static_cast<int>(e.kind)]) + " " + std::to_string(e.pointerId) + " " +
+                         std::to_string(static_cast<int>(e.position.x)) + "," +
+                         std::to_string(static_cast<int>(e.position.y)));
+    });
+    std::vector<std::string> shots;
+    for (long frame = 0; frame <= script.lastFrame(); ++frame) {
+        script.Feed(frame, input, [&](const std::string& file) { shots.push_back(file); });
+        input.BeginFrame();
+        for (const auto& key : input.keyEvents()) {
+            events.push_back("frame " + std::to_string(frame) + " " + key.key + (key.down ? " down" : " up"));
+        }
+        if (frame == 7) {
+            EXPECT_TRUE(input.IsKeyHeld("Left"));
+        }
+    }
+    // Pointer events are dispatched as the frame starts; the keys are listed after them.
+    EXPECT_EQ(events, (std::vector<std::string>{"down 0 50,100", "frame 3 Z down", "up 0 50,100", "down 2 5,10",
+                                                "frame 4 Z up", "move 2 15,20", "up 2 15,20", "frame 6 Left down",
+                                                "frame 9 Left up"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"shot.png"}));
+}
+
+TEST(InputScript, MalformedLinesAreErrorsNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not json", "input line 1: not a JSON object"},
+        {"{\"frame\":1,\"tap\":[1,2]}\n[1]", "input line 2: not a JSON object"},
+        {"{\"tap\":[1,2]}", "input line 1: \"frame\" must be a whole number of at least 0"},
+        {"{\"frame\":-1,\"tap\":[1,2]}", "input line 1: \"frame\" must be a whole number of at least 0"},
+        {"{\"frame\":5,\"key\":\"A\"}\n{\"frame\":4,\"key\":\"B\"}", "input line 2: frame 4 comes after frame 5"},
+        {"{\"frame\":1,\"tap\":[1]}", "input line 1: a position must be [x, y]"},
+        {"{\"frame\":1,\"key\":3}", "input line 1: a key must be named by a text"},
+        {"{\"frame\":1,\"jump\":true}", "input line 1: unknown event {\"frame\":1,\"jump\":true}"},
+        {"{\"frame\":1,\"tap\":[1,2],\"key\":\"A\"}", "input line 1: expected \"frame\" and one event"},
+        {"{\"frame\":1,\"down\":[1,2],\"id\":-3}", "input line 1: \"id\" must be a whole number of at least 0"},
+        {"{\"frame\":1,\"screenshot\":\"\"}", "input line 1: a screenshot needs a file name"},
+    };
+    for (const auto& c : cases) {
+        try {
+            InputScript::Parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+}  // namespace

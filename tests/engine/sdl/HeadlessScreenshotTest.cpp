@@ -1,0 +1,85 @@
+// A known scene rendered headless by the software renderer and read back from its screenshot.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Fonts.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlImages.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiBuilder.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace engine;
+
+// The pixel at (x, y) of an image, counted from its top-left corner.
+Color At(const PixelImage& image, int x, int y) { return image.GetPixel(x, image.height() - 1 - y); }
+
+void ExpectColor(Color actual, Color expected, const std::string& where) {
+    EXPECT_NEAR(actual.r, expected.r, 0.02f) << where;
+    EXPECT_NEAR(actual.g, expected.g, 0.02f) << where;
+    EXPECT_NEAR(actual.b, expected.b, 0.02f) << where;
+}
+
+// A sprite of 4x4 pixels whose left half is opaque.
+std::shared_ptr<const Sprite> HalfSprite() {
+    auto image = std::make_shared<PixelImage>(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            image->SetPixel(x, y, Color::White());
+        }
+    }
+    return std::make_shared<const Sprite>(Sprite{"half", image, {0, 0, 4, 4}});
+}
+
+TEST(HeadlessScreenshot, AKnownSceneIsDrawnWhereItsLayoutSays) {
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.path() / "shot.png";
+    AppOptions options;
+    options.headless = true;
+    options.frames = 3;
+    options.width = 960;  // half the reference size: every canvas unit is half a pixel
+    options.height = 540;
+    options.screenshot = file.string();
+    SdlApp app(options);
+    Fonts::SetLanguageFont("en", std::string(KENMORA_TEST_ASSETS) + "/fonts/en.otf");
+    Fonts::SetLanguage("en");
+    app.engine().RegisterScene("Known", [](Scene& scene) {
+        GameObject& canvas = ui::MakeCanvas(scene);
+        ui::MakeStretched(canvas, "bg").AddComponent<Image>().SetColor(Color::Bytes(0, 0, 255));
+        ui::MakeImage(canvas, "red", {-480, 0}, {400, 400}, Color::Bytes(255, 0, 0));
+        Image& faded = ui::MakeImage(canvas, "faded", {480, 0}, {400, 400}, Color::White());
+        faded.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+        Image& mask = ui::MakeImage(canvas, "mask", {0, -300}, {400, 400}, Color::White(), HalfSprite());
+        mask.SetPixelArt(true);
+        mask.gameObject().AddComponent<Mask>().SetShowMaskGraphic(false);
+        ui::MakeImage(mask.gameObject(), "overlay", {0, 0}, {400, 400}, Color::Bytes(0, 255, 0));
+        Image& turned = ui::MakeImage(canvas, "turned", {0, 300}, {200, 200}, Color::Bytes(255, 255, 0));
+        turned.rect().SetRotationZ(45);
+        ui::MakeText(canvas, "label", {0, 0}, {600, 120}, "Kenmora", 100, Color::White());
+    });
+    app.engine().LoadSceneNow("Known");
+    app.Run();
+
+    const PixelImage shot = DecodeImageFile(file);
+    ASSERT_EQ(shot.width(), 960);
+    ASSERT_EQ(shot.height(), 540);
+    ExpectColor(At(shot, 10, 10), Color::Bytes(0, 0, 255), "background");
+    ExpectColor(At(shot, 240, 270), Color::Bytes(255, 0, 0), "red square's centre");
+    ExpectColor(At(shot, 240 - 105, 270), Color::Bytes(0, 0, 255), "just left of the red square");
+    ExpectColor(At(shot, 720, 270), Color::Bytes(128, 128, 255), "white at half opacity over blue");
+    ExpectColor(At(shot, 480 - 50, 420), Color::Bytes(0, 255, 0), "overlay inside the mask's opaque half");
+    ExpectColor(At(shot, 480 + 50, 420), Color::Bytes(0, 0, 255), "the mask's clear half hides the overlay");
+    ExpectColor(At(shot, 480, 120 - 65), Color::Bytes(255, 255, 0), "the turned square reaches up to its corner");
+    ExpectColor(At(shot, 480 - 45, 120 - 45), Color::Bytes(0, 0, 255), "but not at its unturned corner");
+    int white = 0;
+    for (int x = 330; x < 630; ++x) {
+        const Color c = At(shot, x, 270);
+        white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+    }
+    EXPECT_GT(white, 10) << "the label's letters are drawn";
+}
+
+}  // namespace
