@@ -39,7 +39,7 @@ public:
 
 // A vertical list that keeps only the rows in view alive and reuses the ones that scroll away.
 // It scrolls by dragging (with a fling that slows down), by the mouse wheel, and by code; its own
-// rectangle is the viewport and clips the rows.
+// rectangle is the viewport and clips the rows. Give its object an image to catch drags between rows.
 class ListView : public Component, public IDragHandler, public IPointerDownHandler, public IScrollHandler {
 public:
     void SetDataSource(ListDataSource* source) { m_source = source; }
