@@ -9,7 +9,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "frame/AppSetup.h"
 #include "frame/CommandLine.h"
-#include "scenes/ShowcaseScene.h"
+#include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
     CommandLine line;
@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
         engine::SdlApp app(options);
         engine::Engine& engine = app.engine();
         engine.SetSceneLoadedListener([](const std::string& name) { std::cerr << "scene: " << name << '\n'; });
-        engine.RegisterScene("Showcase", scenes::BuildShowcaseScene);
-        engine.LoadSceneNow("Showcase");
+        scenes::RegisterGameScenes(engine);
+        engine.LoadSceneNow(line.showcase ? "Showcase" : "TitleScene");
         app.Run();
         return 0;
     } catch (const std::exception& error) {

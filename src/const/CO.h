@@ -18,6 +18,14 @@ struct CO {
     static constexpr std::string_view KEY_PAZZLE_PREFS = "KEY_PAZZLE_PREFS";
     static constexpr std::string_view KEY_REMINDERREVIEW_PREFS = "KEY_REMINDERREVIEW_PREFS";
 
+    // Scenes.
+    static constexpr std::string_view TITLE_SCENE = "TitleScene";
+    static constexpr std::string_view STAGE_SCENE = "StageScene";
+    static constexpr std::string_view PAZZLE_SCENE = "PazzleScene";
+
+    // The fresh progress record's password field: a placeholder that nothing reads, not a credential.
+    static constexpr std::string_view PLACEHOLDER_PASSWD = "KENMORAP";
+
     // Resources.
     static constexpr std::string_view KAMON_ATLAS_PATH = "kamonDataAtlas/KamonData Atlas";
     static constexpr std::string_view MASTER_FILE_NAME = "levels/master";

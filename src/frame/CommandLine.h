@@ -17,6 +17,7 @@ struct CommandLine {
     std::string crest;
     int stage = -1;
     bool help = false;
+    bool showcase = false;  // opens the engine showcase instead of the game
 
     // Reads the arguments after the program name; throws std::invalid_argument with a clear message.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -65,6 +65,22 @@ public:
     void DontDestroyOnLoad(GameObject& root);
     // The first object of that name in the active scene, then the persistent one; or null.
     GameObject* Find(std::string_view name) const;
+    // The first live component of type T in the active scene, then the persistent one, inactive
+    // objects included; or null.
+    template <class T>
+    T* FindComponent() const {
+        for (const Scene* scene : {m_activeScene.get(), m_persistentScene.get()}) {
+            if (scene == nullptr) {
+                continue;
+            }
+            for (const auto& root : scene->roots()) {
+                if (T* found = root->GetComponentInChildren<T>(true)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
     // Called with the scene's name each time a scene has been loaded.
     void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
         m_sceneLoaded = std::move(listener);

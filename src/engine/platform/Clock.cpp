@@ -14,4 +14,15 @@ std::shared_ptr<Clock> Clock::System() {
     return clock;
 }
 
+namespace {
+std::shared_ptr<Clock>& Installed() {
+    static std::shared_ptr<Clock> clock;
+    return clock;
+}
+}  // namespace
+
+const Clock& Clock::Current() { return Installed() ? *Installed() : *System(); }
+
+void Clock::Install(std::shared_ptr<Clock> clock) { Installed() = std::move(clock); }
+
 }  // namespace engine

@@ -15,6 +15,9 @@ public:
 
     // The real clock of the device.
     static std::shared_ptr<Clock> System();
+    // The clock the app reads dates from: the system's unless a test installs another.
+    static const Clock& Current();
+    static void Install(std::shared_ptr<Clock> clock);
 };
 
 // A clock that stands still until it is moved, for tests.

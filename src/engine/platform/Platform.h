@@ -10,6 +10,16 @@ namespace engine {
 // The haptic patterns the game plays.
 enum class HapticPattern { MediumImpact, Success };
 
+// The screen orientations the display may follow, and whether it turns by itself.
+struct ScreenOrientations {
+    bool portrait = true;
+    bool portraitUpsideDown = true;
+    bool landscapeLeft = true;
+    bool landscapeRight = true;
+    bool autoRotation = true;
+    friend bool operator==(const ScreenOrientations&, const ScreenOrientations&) = default;
+};
+
 // Services of the device the game runs on. The desktop build implements them with SDL; tests use
 // RecordingPlatform.
 class PlatformServices {
@@ -23,6 +33,8 @@ public:
     virtual void PlayHaptic(HapticPattern pattern) = 0;
     // The platform's name, such as "Linux" or "Android".
     virtual std::string PlatformName() = 0;
+    // Which orientations the display may turn to when the device turns; on a desktop it only records them.
+    virtual void SetOrientations(const ScreenOrientations& orientations) = 0;
 };
 
 // Records what it was asked to do, and answers with set values.
@@ -39,6 +51,8 @@ public:
     }
     void PlayHaptic(HapticPattern pattern) override { haptics.push_back(pattern); }
     std::string PlatformName() override { return "Test"; }
+    void SetOrientations(const ScreenOrientations& set) override { orientations = set; }
+    ScreenOrientations orientations;
 };
 
 // The installed platform services.

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -26,6 +27,21 @@ void SdlPlatform::PlayHaptic(HapticPattern pattern) {
         SDL_GameControllerRumble(controller, success ? 0x6000 : 0x3000, success ? 0xC000 : 0x7000,
                                  success ? 140 : 35);
     }
+}
+
+void SdlPlatform::SetOrientations(const ScreenOrientations& orientations) {
+    // SDL reads the hint on devices that rotate; a desktop window keeps its shape.
+    std::string allowed;
+    auto add = [&](bool on, const char* name) {
+        if (on) {
+            allowed += allowed.empty() ? name : std::string(" ") + name;
+        }
+    };
+    add(orientations.landscapeLeft, "LandscapeLeft");
+    add(orientations.landscapeRight, "LandscapeRight");
+    add(orientations.portrait, "Portrait");
+    add(orientations.portraitUpsideDown, "PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.c_str());
 }
 
 void SdlPlatform::RemoveController(SDL_GameController* controller) {

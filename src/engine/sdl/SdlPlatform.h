@@ -15,6 +15,7 @@ public:
     bool OpenUrl(const std::string& url) override;
     void PlayHaptic(HapticPattern pattern) override;
     std::string PlatformName() override { return SDL_GetPlatform(); }
+    void SetOrientations(const ScreenOrientations& orientations) override;
 
     void AddController(SDL_GameController* controller) { m_controllers.push_back(controller); }
     void RemoveController(SDL_GameController* controller);

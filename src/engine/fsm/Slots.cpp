@@ -1,0 +1,34 @@
+#include "engine/fsm/Slots.h"
+
+namespace engine::fsm {
+
+bool Calculator::IsOutOfDate() const {
+    if (m_calculating) {
+        return false;  // an output read while computing gives what it holds
+    }
+    if (!m_calculated || AlwaysOutOfDate()) {
+        return true;
+    }
+    for (const Input& input : m_inputs) {
+        if (input.input->Version() != input.seen) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Calculator::Calculate() {
+    m_calculating = true;
+    struct Done {
+        bool& calculating;
+        ~Done() { calculating = false; }
+    } done{m_calculating};
+    OnCalculate();
+    for (Input& input : m_inputs) {
+        input.seen = input.input->Version();
+    }
+    m_calculated = true;
+    ++m_calculations;
+}
+
+}  // namespace engine::fsm

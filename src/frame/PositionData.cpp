@@ -1,0 +1,17 @@
+#include "frame/PositionData.h"
+
+#include "const/CO.h"
+#include "engine/platform/StoredRecords.h"
+
+std::shared_ptr<PositionData> PositionData::LoadPositionData() {
+    if (auto stored = engine::StoredRecords::Load<PositionData>(CO::KEY_POSITION_PREFS)) {
+        return std::make_shared<PositionData>(std::move(*stored));
+    }
+    auto fresh = std::make_shared<PositionData>();
+    fresh->sceneName = std::string(CO::TITLE_SCENE);
+    return fresh;
+}
+
+void PositionData::SavePositionData(PositionData& positionData) {
+    engine::StoredRecords::Save(CO::KEY_POSITION_PREFS, positionData);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// The player's place in the app, so that a new start resumes there.
+struct PositionData {
+    std::string version;
+    std::string sceneName;
+    float scrollPosition = 0;
+    std::string kamonName;
+    int stageId = 0;
+    bool isStageClear = false;
+    int clearStageId = 0;
+    float tilesize = 0;
+
+    static void Fields(auto& self, auto&& field) {
+        field("version", self.version);
+        field("sceneName", self.sceneName);
+        field("scrollPosition", self.scrollPosition);
+        field("kamonName", self.kamonName);
+        field("stageId", self.stageId);
+        field("isStageClear", self.isStageClear);
+        field("clearStageId", self.clearStageId);
+        field("tilesize", self.tilesize);
+    }
+
+    // The stored place, or a fresh one on the title (not saved).
+    static std::shared_ptr<PositionData> LoadPositionData();
+    static void SavePositionData(PositionData& positionData);
+};

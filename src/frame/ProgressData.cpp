@@ -1,0 +1,32 @@
+#include "frame/ProgressData.h"
+
+#include "const/CO.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/LocalTime.h"
+#include "engine/platform/StoredRecords.h"
+
+std::shared_ptr<ProgressData> ProgressData::LoadProgressData() {
+    if (auto stored = engine::StoredRecords::Load<ProgressData>(CO::KEY_PROGRESS_PREFS)) {
+        return std::make_shared<ProgressData>(std::move(*stored));
+    }
+    auto fresh = std::make_shared<ProgressData>();
+    fresh->gameStartDateTime =
+        engine::LocalTime::Format(engine::LocalTime::LocalMidnight(engine::Clock::Current().Now()));
+    fresh->userid = "USER";
+    fresh->passwd = std::string(CO::PLACEHOLDER_PASSWD);
+    fresh->points = CO::START_POINT;
+    return fresh;
+}
+
+void ProgressData::SaveProgressData(ProgressData& progressData) {
+    engine::StoredRecords::Save(CO::KEY_PROGRESS_PREFS, progressData);
+}
+
+KamonData* ProgressData::Find(const std::string& kamonName) {
+    for (KamonData& data : kamonDatas) {
+        if (data.kamonName == kamonName) {
+            return &data;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,36 @@
+#include "frame/ResumeStoredPlace.h"
+
+#include "const/CO.h"
+#include "engine/core/Log.h"
+
+ResumeStoredPlace::ResumeStoredPlace()
+    : _SceneName(std::string(CO::TITLE_SCENE)), _StageId(0), _GameMaster(std::make_shared<GameMaster>()) {}
+
+std::string ResumeStoredPlace::Misfit(const std::string& sceneName, const std::string& kamonName, int stageId,
+                                      const GameMaster& master) {
+    if (sceneName != CO::STAGE_SCENE && sceneName != CO::PAZZLE_SCENE) {
+        return sceneName == CO::TITLE_SCENE ? "" : "the stored place names an unknown scene \"" + sceneName + "\"";
+    }
+    const KamonMaster* crest = master.Find(kamonName);
+    if (crest == nullptr) {
+        return "the stored place names crest \"" + kamonName + "\", which the game does not have";
+    }
+    if (sceneName == CO::PAZZLE_SCENE &&
+        (stageId < 0 || stageId >= static_cast<int>(crest->stageKind.size()) ||
+         !IsPlayable(crest->stageKind[static_cast<size_t>(stageId)]))) {
+        return "the stored place names stage " + std::to_string(stageId) + " of crest \"" + kamonName +
+               "\", which is not a stage to play";
+    }
+    return "";
+}
+
+void ResumeStoredPlace::OnStateBegin() {
+    const std::string scene = _SceneName.Value();
+    const std::string why = Misfit(scene, _KamonName.Value(), _StageId.Value(), *_GameMaster.Value());
+    if (!why.empty()) {
+        engine::Log::Error(why + "; starting at the title");
+        Transition(_TitleState);
+        return;
+    }
+    Transition(scene == CO::TITLE_SCENE ? _TitleState : _ResumeState);
+}

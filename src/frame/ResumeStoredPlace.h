@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/fsm/StateMachine.h"
+#include "frame/TypedWrappers.h"
+
+// On entering: decides whether the start-up resumes the scene of the stored place. It follows
+// _ResumeState when the place names the crest map of a crest the master has, or a playable stage of
+// one; otherwise _TitleState (the title is the place), reporting a place that no longer exists in
+// one line. Nothing stored is changed.
+class ResumeStoredPlace : public engine::fsm::StateBehaviour {
+public:
+    ResumeStoredPlace();
+    engine::fsm::Flexible<std::string> _SceneName;
+    engine::fsm::Flexible<std::string> _KamonName;
+    engine::fsm::Flexible<int> _StageId;
+    FlexibleGameMaster _GameMaster;
+    engine::fsm::StateLink _ResumeState;
+    engine::fsm::StateLink _TitleState;
+
+    // Why the place cannot be resumed, or empty when it can.
+    static std::string Misfit(const std::string& sceneName, const std::string& kamonName, int stageId,
+                              const GameMaster& master);
+
+protected:
+    void OnStateBegin() override;
+};

@@ -1,0 +1,53 @@
+#include "frame/SettingData.h"
+
+#include "const/CO.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/platform/StoredRecords.h"
+
+namespace {
+
+struct VersionOnly {
+    std::string version;
+    static void Fields(auto& self, auto&& field) { field("version", self.version); }
+};
+
+bool IsOldLayout(const std::string& version) {
+    return version == "1.0.0" || version == "1.0.1" || version == "1.0.2" || version == "1.0.3";
+}
+
+}  // namespace
+
+std::shared_ptr<SettingData> SettingData::LoadSettingData() {
+    auto& store = engine::Preferences::Store();
+    if (store.HasKey(CO::KEY_SETTING_PREFS)) {
+        const auto version = engine::json::FromJson<VersionOnly>(store.GetString(CO::KEY_SETTING_PREFS));
+        if (version && IsOldLayout(version->version)) {
+            if (auto old = engine::StoredRecords::Load<SettingData1_0_3>(CO::KEY_SETTING_PREFS)) {
+                auto migrated = std::make_shared<SettingData>();
+                migrated->bgm = old->bgm;
+                migrated->bgmVolume = old->bgmVolume;
+                migrated->se = old->se;
+                migrated->seVolume = old->seVolume;
+                migrated->autoFill = old->autoFill;
+                migrated->lineGuid = old->lineGuid;
+                migrated->vibrate = false;
+                return migrated;
+            }
+        } else if (auto stored = engine::StoredRecords::Load<SettingData>(CO::KEY_SETTING_PREFS)) {
+            return std::make_shared<SettingData>(std::move(*stored));
+        }
+    }
+    auto fresh = std::make_shared<SettingData>();
+    fresh->bgm = true;
+    fresh->bgmVolume = CO::AUDIO_BGM;
+    fresh->se = true;
+    fresh->seVolume = CO::AUDIO_SE;
+    fresh->vibrate = false;
+    fresh->autoFill = true;
+    fresh->lineGuid = true;
+    return fresh;
+}
+
+void SettingData::SaveSettingData(SettingData& settingData) {
+    engine::StoredRecords::Save(CO::KEY_SETTING_PREFS, settingData);
+}

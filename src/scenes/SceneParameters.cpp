@@ -1,0 +1,81 @@
+#include "scenes/SceneParameters.h"
+
+#include "const/CO.h"
+#include "engine/fsm/GraphSteps.h"
+#include "engine/fsm/ParameterContainer.h"
+
+namespace scenes {
+
+using engine::fsm::Flexible;
+using engine::fsm::ParameterContainer;
+using engine::fsm::SetParameter;
+using engine::fsm::State;
+using engine::fsm::StateMachine;
+
+ParameterContainer& MakeSceneParameters(engine::Scene& scene) {
+    ParameterContainer& p = scene.CreateObject("ParameterContainer").AddComponent<ParameterContainer>();
+    p.Define("ProgressData", ProgressDataVariable(std::make_shared<ProgressData>()));
+    p.Define("SettingData", SettingDataVariable(std::make_shared<SettingData>()));
+    p.Define("KamonName", std::string());
+    p.Define("ClickKamonName", std::string());
+    p.Define("TouchPosition", engine::Vec3{});
+    p.Define("SceneName", std::string());
+    p.Define("ScrollPosition", 0.0f);
+    p.Define("StageId", 0);
+    p.Define("ClearStageId", 0);
+    p.Define("IsStageClear", false);
+    p.Define("Tilesize", 0.0f);
+    return p;
+}
+
+RecordSources AddRecordSources(StateMachine& machine) {
+    RecordSources s{&machine.AddCalculator<LoadProgressData>(), &machine.AddCalculator<LoadSettingData>(),
+                    &machine.AddCalculator<LoadGameMaster>(), &machine.AddCalculator<MergeProgressData>(),
+                    &machine.AddCalculator<LoadPositionData>()};
+    s.merge->_ProgressData.Connect(s.progress->_ProgressData);
+    s.merge->_GameMaster.Connect(s.master->_GameMaster);
+    return s;
+}
+
+State& AddLoadRecordsState(StateMachine& machine, ParameterContainer& scene, const RecordSources& sources) {
+    State& state = machine.AddState("LoadRecords");
+    state.Add<SetParameter<SettingDataVariable>>(scene, "SettingData", FlexibleSettingData(sources.settings->_SettingData));
+    state.Add<SetParameter<ProgressDataVariable>>(scene, "ProgressData",
+                                                  FlexibleProgressData(sources.merge->_MergedProgressData));
+    return state;
+}
+
+State& AddLoadPlaceState(StateMachine& machine, ParameterContainer& scene, const RecordSources& sources) {
+    State& state = machine.AddState("LoadPlace");
+    LoadPositionData& position = *sources.position;
+    state.Add<SetParameter<float>>(scene, "ScrollPosition", Flexible<float>(position._ScrollPosition));
+    state.Add<SetParameter<std::string>>(scene, "KamonName", Flexible<std::string>(position._KamonName));
+    state.Add<SetParameter<int>>(scene, "StageId", Flexible<int>(position._StageId));
+    state.Add<SetParameter<bool>>(scene, "IsStageClear", Flexible<bool>(position._IsStageClear));
+    state.Add<SetParameter<int>>(scene, "ClearStageId", Flexible<int>(position._ClearStageId));
+    state.Add<SetParameter<float>>(scene, "Tilesize", Flexible<float>(position._Tilesize));
+    return state;
+}
+
+void BindToParameters(SavePositionData& save, ParameterContainer& scene) {
+    save._SceneName.BindParameter(scene, "SceneName");
+    save._ScrollPosition.BindParameter(scene, "ScrollPosition");
+    save._KamonName.BindParameter(scene, "KamonName");
+    save._StageId.BindParameter(scene, "StageId");
+    save._IsStageClear.BindParameter(scene, "IsStageClear");
+    save._ClearStageId.BindParameter(scene, "ClearStageId");
+    save._Tilesize.BindParameter(scene, "Tilesize");
+}
+
+State& AddGoToSceneState(StateMachine& machine, ParameterContainer& scene, const char* stateName,
+                         std::string sceneName) {
+    State& state = machine.AddState(stateName);
+    state.Add<SetParameter<std::string>>(scene, "SceneName", Flexible<std::string>(std::move(sceneName)));
+    BindToParameters(state.Add<SavePositionData>(), scene);
+    Flexible<std::string> target;
+    target.BindParameter(scene, "SceneName");
+    state.Add<engine::fsm::LoadSceneStep>(target);
+    return state;
+}
+
+}  // namespace scenes

@@ -1,0 +1,217 @@
+// The saved records: fresh-install defaults, the JSON form, the settings migration, the merge of
+// the master into the progress, and damaged texts.
+
+#include <gtest/gtest.h>
+
+#include "const/CO.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AppVersion.h"
+#include "engine/platform/LocalTime.h"
+#include "frame/GameMaster.h"
+#include "frame/PositionData.h"
+#include "frame/ProgressData.h"
+#include "frame/RecordHandlers.h"
+#include "frame/SettingData.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+KamonMaster Crest(const std::string& name, std::vector<StageKind> kinds) {
+    return {name, name + "紋", std::move(kinds)};
+}
+
+class RecordsTest : public ::testing::Test {
+protected:
+    RecordsTest() {
+        engine::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
+        std::tm day{};
+        day.tm_year = 2026 - 1900;
+        day.tm_mon = 11;
+        day.tm_mday = 23;
+        day.tm_hour = 15;
+        day.tm_min = 42;
+        engine::Clock::Install(std::make_shared<engine::ManualClock>(engine::LocalTime::FromLocal(day)));
+    }
+    ~RecordsTest() override {
+        engine::Clock::Install(nullptr);
+        engine::Log::SetSink({});
+    }
+    std::string Stored(std::string_view key) { return services.store().GetString(key); }
+
+    // The merge, run the way a graph runs it.
+    std::shared_ptr<ProgressData> Merge(std::shared_ptr<ProgressData> progress, GameMaster master) {
+        MergeProgressData merge;
+        merge._ProgressData.SetConstant(progress);
+        merge._GameMaster.SetConstant(std::make_shared<GameMaster>(std::move(master)));
+        return merge._MergedProgressData.GetValue();
+    }
+
+    std::vector<std::string> log;
+    testing_support::InstalledServices services;
+};
+
+TEST_F(RecordsTest, AFreshInstallStartsWithEveryCrestSealedAndOpenStagesComplete) {
+    auto progress = ProgressData::LoadProgressData();
+    EXPECT_EQ(progress->points, 100);
+    EXPECT_EQ(progress->gameStartDateTime, "2026-12-23 00:00:00");
+    EXPECT_EQ(progress->userid, "USER");
+    EXPECT_EQ(progress->passwd.size(), 8u);
+    EXPECT_TRUE(progress->kamonDatas.empty());
+    EXPECT_TRUE(progress->version.empty());
+    EXPECT_TRUE(services.store().Writes().empty()) << "a fresh record is not saved";
+
+    GameMaster master{{Crest("k001", {StageKind::Target, StageKind::Open, StageKind::TargetHanten}),
+                       Crest("k002", {StageKind::Open, StageKind::Horizontal})}};
+    auto merged = Merge(progress, master);
+    EXPECT_EQ(merged, progress) << "the merge changes the record in place";
+    ASSERT_EQ(merged->kamonDatas.size(), 2u);
+    EXPECT_EQ(merged->kamonDatas[0].kamonName, "k001");
+    EXPECT_EQ(merged->kamonDatas[0].kamonState, KamonState::Sealed);
+    EXPECT_EQ(merged->kamonDatas[0].stageStates,
+              (std::vector<StageState>{StageState::Incomplete, StageState::Complete, StageState::Incomplete}));
+    EXPECT_EQ(merged->kamonDatas[1].stageStates, (std::vector<StageState>{StageState::Complete, StageState::Incomplete}));
+}
+
+TEST_F(RecordsTest, TheMergeAppendsNewCrestsAndLeavesEveryExistingEntry) {
+    auto progress = std::make_shared<ProgressData>();
+    progress->kamonDatas.push_back({"k001", KamonState::Complete, {StageState::Complete}});
+    progress->kamonDatas.push_back({"gone", KamonState::Release, {}});
+    GameMaster master{{Crest("k001", {StageKind::Target, StageKind::Target}), Crest("k003", {StageKind::Target}),
+                       Crest("k003", {StageKind::Open})}};
+    Merge(progress, master);
+    ASSERT_EQ(progress->kamonDatas.size(), 3u);
+    EXPECT_EQ(progress->kamonDatas[0].kamonState, KamonState::Complete);
+    EXPECT_EQ(progress->kamonDatas[0].stageStates.size(), 1u) << "a crest that gained stages keeps its list";
+    EXPECT_EQ(progress->kamonDatas[1].kamonName, "gone");
+    EXPECT_EQ(progress->kamonDatas[2].kamonName, "k003");
+    EXPECT_EQ(progress->kamonDatas[2].stageStates, (std::vector<StageState>{StageState::Incomplete}))
+        << "a second master entry of the same name is skipped";
+}
+
+TEST_F(RecordsTest, SavingStampsTheVersionAndWritesTheFieldsInOrder) {
+    auto progress = ProgressData::LoadProgressData();
+    progress->kamonDatas.push_back({"k001", KamonState::Release, {StageState::Complete, StageState::Incomplete}});
+    ProgressData::SaveProgressData(*progress);
+    const std::string v = engine::AppVersion::Text();
+    EXPECT_EQ(Stored(CO::KEY_PROGRESS_PREFS),
+              R"({"version":")" + v + R"(","gameStartDateTime":"2026-12-23 00:00:00","userid":"USER","passwd":")" +
+                  progress->passwd + R"(","points":100,"kamonDatas":[{"kamonName":"k001","kamonState":1,)" +
+                  R"("stageStates":[1,0]}]})");
+    EXPECT_EQ(ProgressData::LoadProgressData()->version, v);
+
+    PositionData position;
+    position.sceneName = "StageScene";
+    position.scrollPosition = 0.25f;
+    position.stageId = 7;
+    PositionData::SavePositionData(position);
+    EXPECT_EQ(Stored(CO::KEY_POSITION_PREFS),
+              R"({"version":")" + v + R"(","sceneName":"StageScene","scrollPosition":0.25,"kamonName":"",)" +
+                  R"("stageId":7,"isStageClear":false,"clearStageId":0,"tilesize":0})");
+}
+
+TEST_F(RecordsTest, PositionAndSettingsDefaults) {
+    const auto position = PositionData::LoadPositionData();
+    EXPECT_EQ(position->sceneName, "TitleScene");
+    EXPECT_EQ(position->kamonName, "");
+    const auto settings = SettingData::LoadSettingData();
+    EXPECT_TRUE(settings->bgm);
+    EXPECT_FLOAT_EQ(settings->bgmVolume, 0);
+    EXPECT_TRUE(settings->se);
+    EXPECT_FLOAT_EQ(settings->seVolume, -15);
+    EXPECT_FALSE(settings->vibrate);
+    EXPECT_TRUE(settings->autoFill);
+    EXPECT_TRUE(settings->lineGuid);
+    EXPECT_TRUE(services.store().Writes().empty());
+}
+
+TEST_F(RecordsTest, SettingsOfVersionOneZeroTwoReadInTheOldLayout) {
+    services.store().SetString(CO::KEY_SETTING_PREFS,
+                               R"({"version":"1.0.2","bgm":false,"bgmVolume":-6.5,"se":true,"seVolume":-20,)"
+                               R"("autoFill":false,"lineGuid":true,"vibrate":true})");
+    const auto settings = SettingData::LoadSettingData();
+    EXPECT_FALSE(settings->bgm);
+    EXPECT_FLOAT_EQ(settings->bgmVolume, -6.5f);
+    EXPECT_TRUE(settings->se);
+    EXPECT_FLOAT_EQ(settings->seVolume, -20);
+    EXPECT_FALSE(settings->autoFill);
+    EXPECT_TRUE(settings->lineGuid);
+    EXPECT_FALSE(settings->vibrate) << "the old layout has no vibrate";
+    EXPECT_TRUE(settings->version.empty());
+}
+
+TEST_F(RecordsTest, AMissingMemberReadsAsItsZeroValueNotItsDefault) {
+    services.store().SetString(CO::KEY_SETTING_PREFS, R"({"version":"1.1.0","bgm":true,"lineGuid":true})");
+    const auto settings = SettingData::LoadSettingData();
+    EXPECT_FALSE(settings->autoFill);
+    EXPECT_FALSE(settings->se);
+    EXPECT_TRUE(settings->lineGuid);
+}
+
+TEST_F(RecordsTest, ADamagedRecordGivesTheDefaultsAndIsKeptAside) {
+    struct Case {
+        std::string_view key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {CO::KEY_PROGRESS_PREFS, "{\"points\":"},
+        {CO::KEY_PROGRESS_PREFS, R"({"points":"many"})"},
+        {CO::KEY_PROGRESS_PREFS, R"({"kamonDatas":[{"kamonName":"k001","stageStates":"all"}]})"},
+        {CO::KEY_POSITION_PREFS, R"({"sceneName":42})"},
+        {CO::KEY_SETTING_PREFS, "not json"},
+        {CO::KEY_SETTING_PREFS, R"({"version":"1.0.1","bgm":"yes"})"},
+        {CO::KEY_SETTING_PREFS, R"({"version":"1.1.0","seVolume":[]})"},
+    };
+    for (const auto& c : cases) {
+        services.store().SetString(c.key, c.text);
+        if (c.key == CO::KEY_PROGRESS_PREFS) {
+            EXPECT_EQ(ProgressData::LoadProgressData()->points, 100) << c.text;
+        } else if (c.key == CO::KEY_POSITION_PREFS) {
+            EXPECT_EQ(PositionData::LoadPositionData()->sceneName, "TitleScene") << c.text;
+        } else {
+            EXPECT_TRUE(SettingData::LoadSettingData()->autoFill) << c.text;
+        }
+        EXPECT_FALSE(services.store().HasKey(c.key)) << c.text;
+        EXPECT_EQ(Stored(std::string(c.key) + ".bad"), c.text);
+    }
+    EXPECT_EQ(log.size(), std::size(cases));
+}
+
+TEST_F(RecordsTest, TheMasterIsReadFromItsResourceAndAMissingOneIsAClearError) {
+    EXPECT_THROW(GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME), engine::ResourceError);
+    services.resources().AddText(std::string(CO::MASTER_FILE_NAME),
+                                 R"({"kamonMasters":[{"kamonName":"k001","kamonJpnName":"丸","stageKind":[0,1,6]}]})");
+    const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
+    ASSERT_EQ(master->kamonMasters.size(), 1u);
+    EXPECT_EQ(master->kamonMasters[0].kamonJpnName, "丸");
+    EXPECT_EQ(master->kamonMasters[0].stageKind[2], static_cast<StageKind>(6)) << "an unknown kind is kept";
+    services.resources().AddText(std::string(CO::MASTER_FILE_NAME), R"({"kamonMasters":{}})");
+    try {
+        GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "master data levels/master: kamonMasters: expected a list");
+    }
+}
+
+TEST_F(RecordsTest, TheSaveStatesWriteWhatTheirInputsHold) {
+    testing_support::EngineFixture fixture;
+    auto& machine = fixture.canvas().AddComponent<engine::fsm::StateMachine>();
+    auto& state = machine.AddState("save");
+    auto& save = state.Add<SavePositionData>();
+    save._SceneName.SetConstant("PazzleScene");
+    save._KamonName.SetConstant("");
+    save._StageId.SetConstant(3);
+    auto& saveProgress = state.Add<SaveProgressData>();
+    auto progress = std::make_shared<ProgressData>();
+    progress->points = 55;
+    saveProgress._ProgressData.SetConstant(progress);
+    fixture.Step();
+    const auto position = PositionData::LoadPositionData();
+    EXPECT_EQ(position->sceneName, "PazzleScene");
+    EXPECT_EQ(position->kamonName, "");
+    EXPECT_EQ(position->stageId, 3);
+    EXPECT_EQ(ProgressData::LoadProgressData()->points, 55);
+    EXPECT_EQ(progress->version, engine::AppVersion::Text());
+}
+
+}  // namespace
