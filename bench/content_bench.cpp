@@ -1,0 +1,88 @@
+// Speed of the stage checker: one 20-cell line, one whole stage, and every shipped stage.
+//
+// Run: build/release/content_bench
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "LineSolver.h"
+#include "const/CO.h"
+#include "engine/res/FileResources.h"
+#include "engine/sdl/SdlImages.h"
+#include "frame/GameMaster.h"
+#include "model/LevelLoader.h"
+
+namespace {
+
+std::vector<std::vector<bool>> RandomLines(int count) {
+    std::mt19937 random(5);
+    std::vector<std::vector<bool>> lines;
+    for (int i = 0; i < count; ++i) {
+        std::vector<bool> line(20);
+        for (auto&& cell : line) {
+            cell = random() % 3 != 0;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Solving a line from nothing known, and from a third of its cells known.
+void BM_SolveLine(benchmark::State& state) {
+    const auto lines = RandomLines(256);
+    std::vector<checker::Clue> clues;
+    for (const auto& line : lines) {
+        clues.push_back(checker::ClueOf(line));
+    }
+    std::size_t i = 0;
+    const bool partly = state.range(0) != 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ % lines.size();
+        std::vector<checker::Cell> cells(20, checker::Cell::Unknown);
+        if (partly) {
+            for (std::size_t c = 0; c < 20; c += 3) {
+                cells[c] = lines[k][c] ? checker::Cell::Filled : checker::Cell::Empty;
+            }
+        }
+        benchmark::DoNotOptimize(checker::SolveLine(clues[k], cells));
+    }
+}
+BENCHMARK(BM_SolveLine)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+std::vector<std::vector<bool>> ShippedStages() {
+    engine::Resources::Install(
+        std::make_shared<engine::FileResources>(KENMORA_BENCH_ASSETS, engine::DecodeImageFile));
+    const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
+    std::vector<std::vector<bool>> stages;
+    for (const KamonMaster& crest : master->kamonMasters) {
+        for (int stage = 0; stage < 25; ++stage) {
+            const StageKind kind = crest.stageKind[static_cast<size_t>(stage)];
+            const Level level = LevelLoader::load(crest.kamonName, stage, kind == StageKind::TargetHanten);
+            std::vector<bool> cells;
+            for (const Board::State s : level.map()) {
+                cells.push_back(s == Board::State::Box);
+            }
+            stages.push_back(cells);
+        }
+    }
+    return stages;
+}
+
+// The checker over every shipped stage (loading excluded).
+void BM_CheckAllShippedStages(benchmark::State& state) {
+    const auto stages = ShippedStages();
+    for (auto _ : state) {
+        int solvable = 0;
+        for (const auto& stage : stages) {
+            solvable += checker::CheckStage(20, 20, stage).solvable;
+        }
+        benchmark::DoNotOptimize(solvable);
+    }
+    state.counters["stages"] = static_cast<double>(stages.size());
+}
+BENCHMARK(BM_CheckAllShippedStages)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,220 @@
+// The shipped content: every stage of every crest, read the way the game reads it, is a puzzle
+// that line logic solves alone (or an empty Open stage), its solution replayed through the game
+// wins, and the texts and fonts cover everything the game shows.
+
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "LineSolver.h"
+#include "const/CO.h"
+#include "engine/res/FileResources.h"
+#include "engine/sdl/SdlImages.h"
+#include "frame/GameMaster.h"
+#include "model/LevelLoader.h"
+#include "model/Picmi.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const std::filesystem::path kAssets = KENMORA_TEST_ASSETS;
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ShippedContentTest : public ::testing::Test {
+protected:
+    ShippedContentTest() {
+        engine::Resources::Install(std::make_shared<engine::FileResources>(kAssets, engine::DecodeImageFile));
+        master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
+    }
+    ~ShippedContentTest() override { engine::Resources::Install(nullptr); }
+
+    std::vector<bool> Solution(const Level& level) {
+        std::vector<bool> cells;
+        for (const Board::State s : level.map()) {
+            cells.push_back(s == Board::State::Box);
+        }
+        return cells;
+    }
+
+    std::shared_ptr<GameMaster> master;
+};
+
+TEST_F(ShippedContentTest, EveryCrestHasANameTwentyFiveStagesAndNoUnplayableKinds) {
+    ASSERT_GE(master->kamonMasters.size(), 40u);
+    std::set<std::string> names;
+    for (const KamonMaster& crest : master->kamonMasters) {
+        EXPECT_GE(crest.kamonName.size(), 4u) << crest.kamonName;
+        EXPECT_TRUE(names.insert(crest.kamonName).second) << "duplicate " << crest.kamonName;
+        EXPECT_FALSE(crest.kamonJpnName.empty()) << crest.kamonName;
+        ASSERT_EQ(crest.stageKind.size(), 25u) << crest.kamonName;
+        for (const StageKind kind : crest.stageKind) {
+            EXPECT_TRUE(kind == StageKind::Target || kind == StageKind::TargetHanten || kind == StageKind::Open)
+                << crest.kamonName << " has a stage that can never be completed";
+        }
+    }
+}
+
+TEST_F(ShippedContentTest, EveryPlayableStageIsSolvedByLineLogicAndEveryOpenStageIsEmpty) {
+    int playable = 0, hanten = 0;
+    for (const KamonMaster& crest : master->kamonMasters) {
+        for (int stage = 0; stage < 25; ++stage) {
+            const StageKind kind = crest.stageKind[static_cast<size_t>(stage)];
+            const Level picture = LevelLoader::load(crest.kamonName, stage, false);
+            const auto report = checker::CheckStage(20, 20, Solution(picture));
+            if (kind == StageKind::Open) {
+                EXPECT_TRUE(report.empty) << crest.kamonName << " stage " << stage;
+                continue;
+            }
+            ++playable;
+            hanten += kind == StageKind::TargetHanten;
+            const Level puzzle = LevelLoader::load(crest.kamonName, stage, kind == StageKind::TargetHanten);
+            const auto solved = checker::CheckStage(20, 20, Solution(puzzle));
+            EXPECT_TRUE(solved.solvable && !solved.empty)
+                << crest.kamonName << " stage " << stage << ": " << solved.undecided << " cells undecided";
+        }
+    }
+    EXPECT_GE(hanten * 10, playable) << "about one playable stage in ten or more is inverted";
+}
+
+TEST_F(ShippedContentTest, EverySolutionSatisfiesItsHintsByTheGamesOwnRules) {
+    for (const KamonMaster& crest : master->kamonMasters) {
+        for (int stage = 0; stage < 25; ++stage) {
+            const StageKind kind = crest.stageKind[static_cast<size_t>(stage)];
+            if (kind == StageKind::Open) {
+                continue;
+            }
+            const Level level = LevelLoader::load(crest.kamonName, stage, kind == StageKind::TargetHanten);
+            const BoardMap map(level.width(), level.height(), level.map());
+            for (int i = 0; i < 20; ++i) {
+                for (const auto& line : {Streaks::rowToLine(map, i), Streaks::colToLine(map, i)}) {
+                    const auto runs = Streaks::lineToStreaks(line, Board::State::Nothing);
+                    EXPECT_TRUE(Streaks::SolvedlStreak(Streaks::processStreak(runs, line, Board::State::Any)))
+                        << crest.kamonName << " stage " << stage << " line " << i;
+                }
+            }
+        }
+    }
+}
+
+// One stage of every crest played to the end through the game itself.
+TEST_F(ShippedContentTest, AStageOfEveryCrestPlayedThroughTheGameWins) {
+    testing_support::InstalledServices services;  // the game writes its record to a memory store
+    engine::Resources::Install(std::make_shared<engine::FileResources>(kAssets, engine::DecodeImageFile));
+    for (const KamonMaster& crest : master->kamonMasters) {
+        const auto playable = std::find_if(crest.stageKind.begin(), crest.stageKind.end(), IsPlayable);
+        ASSERT_NE(playable, crest.stageKind.end()) << crest.kamonName;
+        const int stage = static_cast<int>(playable - crest.stageKind.begin());
+        const Level level = LevelLoader::load(crest.kamonName, stage, *playable == StageKind::TargetHanten);
+        Picmi game(BoardMap(level.width(), level.height(), level.map()), crest.kamonName, stage, true);
+        for (int y = 0; y < 20 && !game.isGameClear(); ++y) {
+            for (int x = 0; x < 20 && !game.isGameClear(); ++x) {
+                if (level.map()[static_cast<size_t>(x + y * 20)] == Board::State::Box) {
+                    game.saveState();
+                    game.setState(x, y, Board::State::Box);
+                }
+            }
+        }
+        EXPECT_TRUE(game.isGameClear()) << crest.kamonName << " stage " << stage;
+    }
+}
+
+TEST_F(ShippedContentTest, TheTextTableHasEveryKeyInEveryLanguage) {
+    const std::string csv = Read(kAssets / "Localize.csv");
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "KEY,JAPANESE,ENGLISH,CHINESE,KOREAN");
+    std::set<std::string> keys;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, ',');) {
+            cells.push_back(cell);
+        }
+        ASSERT_EQ(cells.size(), 5u) << line;
+        for (const auto& cell : cells) {
+            EXPECT_FALSE(cell.empty()) << line;
+        }
+        keys.insert(cells[0]);
+    }
+    const char* required[] = {
+        "MSG_ABOUT_APP", "MSG_ASK_RETIRE_TITLE", "MSG_ASK_RETIRE_TEXT", "MSG_ASK_REVIEW_TITLE",
+        "MSG_ASK_REVIEW_TITLE_ANDROID", "MSG_BACK", "MSG_BGM", "MSG_CONF_NETWORK_TITLE", "MSG_CONF_NETWORK_TEXT",
+        "MSG_DAILY_BONUS_POINT_TEXT", "MSG_DAY3_NOTICE_TITLE", "MSG_DAY3_NOTICE_TEXT", "MSG_LACK_POINTS_TITLE",
+        "MSG_LACK_POINTS_TEXT", "MSG_NO", "MSG_REPORT_BUG", "MSG_REVIEW", "MSG_REWARD_TITLE", "MSG_REWARD_TEXT",
+        "MSG_SE", "MSG_SETTING", "MSG_SHARE_TEXT", "MSG_START", "MSG_UNLOCK_TITLE", "MSG_UNLOCK_TEXT",
+        "MSG_VIBRATE", "MSG_WELCOME_BACK_BONUS_POINT_TEXT", "MSG_WELCOME_BACK_BONUS_POINT_NOTICE_TITLE",
+        "MSG_WELCOME_BACK_BONUS_POINT_NOTICE_TEXT", "MSG_YES", "MAIL_TEXT_INFO"};
+    for (const char* key : required) {
+        EXPECT_EQ(keys.count(key), 1u) << key;
+    }
+    EXPECT_EQ(keys.size(), std::size(required));
+}
+
+// Every character of a UTF-8 text, as code points.
+std::set<char32_t> CodePoints(const std::string& text) {
+    std::set<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? c : c & (0x3F >> (length - 1));
+        for (int k = 1; k < length; ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+        }
+        if (point >= 0x20) {
+            points.insert(point);
+        }
+        i += static_cast<size_t>(length);
+    }
+    return points;
+}
+
+TEST_F(ShippedContentTest, EveryFontHoldsEveryCharacterTheGameShows) {
+    std::string shown = Read(kAssets / "Localize.csv");
+    for (const KamonMaster& crest : master->kamonMasters) {
+        shown += crest.kamonJpnName;
+    }
+    const auto points = CodePoints(shown);
+    ASSERT_EQ(TTF_Init(), 0);
+    for (const char* language : {"ja", "en", "zh", "ko"}) {
+        const auto file = kAssets / "fonts" / (std::string(language) + ".otf");
+        TTF_Font* font = TTF_OpenFont(file.c_str(), 24);
+        ASSERT_NE(font, nullptr) << file;
+        for (const char32_t point : points) {
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, point)) << language << " lacks U+" << std::hex
+                                                            << static_cast<unsigned>(point);
+        }
+        TTF_CloseFont(font);
+    }
+    TTF_Quit();
+}
+
+TEST(ContentTool, RegeneratesTheShippedContentByteForByte) {
+    testing_support::TemporaryFolder out;
+    const std::string command = std::string("\"") + KENMORA_CONTENT_TOOL + "\" \"" + out.path().string() + "\" > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    int compared = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out.path())) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const auto relative = std::filesystem::relative(entry.path(), out.path());
+        ASSERT_TRUE(std::filesystem::exists(kAssets / relative)) << relative << " is not committed";
+        EXPECT_TRUE(Read(entry.path()) == Read(kAssets / relative)) << relative << " differs from the committed file";
+        ++compared;
+    }
+    EXPECT_GE(compared, 3 + 5 + 7);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "LineSolver.h"
+
+#include <algorithm>
+
+namespace checker {
+
+Clue ClueOf(const std::vector<bool>& line) {
+    Clue clue;
+    int run = 0;
+    for (const bool filled : line) {
+        if (filled) {
+            ++run;
+        } else if (run > 0) {
+            clue.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        clue.push_back(run);
+    }
+    return clue;
+}
+
+bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
+    const int n = static_cast<int>(line.size());
+    const int k = static_cast<int>(clue.size());
+    // emptyBefore[i]: cells known empty among [0, i), so "can [a, b) be filled" is a subtraction.
+    std::vector<int> emptyBefore(static_cast<size_t>(n) + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        emptyBefore[static_cast<size_t>(i) + 1] = emptyBefore[static_cast<size_t>(i)] + (line[static_cast<size_t>(i)] == Cell::Empty);
+    }
+    auto canFill = [&](int from, int to) {
+        return to <= n && emptyBefore[static_cast<size_t>(to)] == emptyBefore[static_cast<size_t>(from)];
+    };
+    auto canEmpty = [&](int i) { return line[static_cast<size_t>(i)] != Cell::Filled; };
+    const auto at = [&](std::vector<char>& table, int i, int j) -> char& {
+        return table[static_cast<size_t>(i) * static_cast<size_t>(k + 1) + static_cast<size_t>(j)];
+    };
+    // fwd(i, j): the first i cells hold exactly the first j runs, and a run may start at i.
+    // bwd(i, j): the cells from i on hold exactly runs j.., with a run allowed to start at i.
+    std::vector<char> fwd(static_cast<size_t>(n + 1) * static_cast<size_t>(k + 1), 0);
+    std::vector<char> bwd(fwd.size(), 0);
+    auto after = [&](int start, int j) {
+        const int end = start + clue[static_cast<size_t>(j)];
+        return end == n ? n : end + 1;
+    };
+    auto fits = [&](int start, int j) {
+        const int end = start + clue[static_cast<size_t>(j)];
+        return canFill(start, end) && (end == n || (end < n && canEmpty(end)));
+    };
+    at(fwd, 0, 0) = 1;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j <= k; ++j) {
+            if (!at(fwd, i, j)) {
+                continue;
+            }
+            if (canEmpty(i)) {
+                at(fwd, i + 1, j) = 1;
+            }
+            if (j < k && fits(i, j)) {
+                at(fwd, after(i, j), j + 1) = 1;
+            }
+        }
+    }
+    if (!at(fwd, n, k)) {
+        return false;
+    }
+    at(bwd, n, k) = 1;
+    for (int i = n - 1; i >= 0; --i) {
+        for (int j = k; j >= 0; --j) {
+            bool ok = canEmpty(i) && at(bwd, i + 1, j);
+            if (!ok && j < k && fits(i, j)) {
+                ok = at(bwd, after(i, j), j + 1) != 0;
+            }
+            at(bwd, i, j) = ok;
+        }
+    }
+    std::vector<char> mayEmpty(static_cast<size_t>(n), 0);
+    std::vector<int> fillCover(static_cast<size_t>(n) + 1, 0);  // difference array of possible runs
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j <= k; ++j) {
+            if (!at(fwd, i, j)) {
+                continue;
+            }
+            if (canEmpty(i) && at(bwd, i + 1, j)) {
+                mayEmpty[static_cast<size_t>(i)] = 1;
+            }
+            if (j < k && fits(i, j) && at(bwd, after(i, j), j + 1)) {
+                const int end = i + clue[static_cast<size_t>(j)];
+                ++fillCover[static_cast<size_t>(i)];
+                --fillCover[static_cast<size_t>(end)];
+                if (end < n) {
+                    mayEmpty[static_cast<size_t>(end)] = 1;  // the gap that closes the run
+                }
+            }
+        }
+    }
+    std::vector<Cell> solved = line;
+    int cover = 0;
+    for (int i = 0; i < n; ++i) {
+        cover += fillCover[static_cast<size_t>(i)];
+        const bool mayFill = cover > 0;
+        const bool mayBeEmpty = mayEmpty[static_cast<size_t>(i)] != 0;
+        if (!mayFill && !mayBeEmpty) {
+            return false;
+        }
+        if (mayFill != mayBeEmpty) {
+            solved[static_cast<size_t>(i)] = mayFill ? Cell::Filled : Cell::Empty;
+        }
+    }
+    line = std::move(solved);
+    return true;
+}
+
+int GridResult::undecided() const {
+    return static_cast<int>(std::count(cells.begin(), cells.end(), Cell::Unknown));
+}
+
+GridResult SolveGrid(int width, int height, const std::vector<Clue>& rows, const std::vector<Clue>& columns) {
+    GridResult result;
+    result.cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Cell::Unknown);
+    std::vector<char> rowDirty(static_cast<size_t>(height), 1);
+    std::vector<char> columnDirty(static_cast<size_t>(width), 1);
+    auto cell = [&](int x, int y) -> Cell& { return result.cells[static_cast<size_t>(x + y * width)]; };
+    std::vector<Cell> line;
+    bool any = true;
+    while (any) {
+        any = false;
+        bool swept = false;
+        for (int y = 0; y < height; ++y) {
+            if (!rowDirty[static_cast<size_t>(y)]) {
+                continue;
+            }
+            rowDirty[static_cast<size_t>(y)] = 0;
+            swept = true;
+            line.resize(static_cast<size_t>(width));
+            for (int x = 0; x < width; ++x) {
+                line[static_cast<size_t>(x)] = cell(x, y);
+            }
+            ++result.lineSolves;
+            if (!SolveLine(rows[static_cast<size_t>(y)], line)) {
+                result.consistent = false;
+                return result;
+            }
+            for (int x = 0; x < width; ++x) {
+                if (line[static_cast<size_t>(x)] != cell(x, y)) {
+                    cell(x, y) = line[static_cast<size_t>(x)];
+                    columnDirty[static_cast<size_t>(x)] = 1;
+                }
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            if (!columnDirty[static_cast<size_t>(x)]) {
+                continue;
+            }
+            columnDirty[static_cast<size_t>(x)] = 0;
+            swept = true;
+            line.resize(static_cast<size_t>(height));
+            for (int y = 0; y < height; ++y) {
+                line[static_cast<size_t>(y)] = cell(x, y);
+            }
+            ++result.lineSolves;
+            if (!SolveLine(columns[static_cast<size_t>(x)], line)) {
+                result.consistent = false;
+                return result;
+            }
+            for (int y = 0; y < height; ++y) {
+                if (line[static_cast<size_t>(y)] != cell(x, y)) {
+                    cell(x, y) = line[static_cast<size_t>(y)];
+                    rowDirty[static_cast<size_t>(y)] = 1;
+                    any = true;
+                }
+            }
+        }
+        if (swept) {
+            ++result.passes;
+        }
+    }
+    result.solved = result.undecided() == 0;
+    return result;
+}
+
+StageReport CheckStage(int width, int height, const std::vector<bool>& picture) {
+    StageReport report;
+    report.empty = std::none_of(picture.begin(), picture.end(), [](bool b) { return b; });
+    std::vector<Clue> rows, columns;
+    std::vector<bool> line;
+    for (int y = 0; y < height; ++y) {
+        line.assign(picture.begin() + y * width, picture.begin() + (y + 1) * width);
+        rows.push_back(ClueOf(line));
+    }
+    for (int x = 0; x < width; ++x) {
+        line.clear();
+        for (int y = 0; y < height; ++y) {
+            line.push_back(picture[static_cast<size_t>(x + y * width)]);
+        }
+        columns.push_back(ClueOf(line));
+    }
+    const GridResult grid = SolveGrid(width, height, rows, columns);
+    report.passes = grid.passes;
+    report.undecided = grid.undecided();
+    report.cells = grid.cells;
+    report.solvable = grid.consistent && grid.solved;
+    if (report.solvable) {
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            if ((grid.cells[i] == Cell::Filled) != picture[i]) {
+                report.solvable = false;  // cannot happen for clues of the picture itself
+            }
+        }
+    }
+    return report;
+}
+
+}  // namespace checker

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace checker {
+
+// A cell as line logic knows it.
+enum class Cell : std::uint8_t { Unknown = 0, Filled = 1, Empty = 2 };
+
+// The lengths of the runs of filled cells of a line, in order; empty for a line without any.
+using Clue = std::vector<int>;
+
+// The clue of a line of solution cells (true: filled).
+Clue ClueOf(const std::vector<bool>& line);
+
+// Decides every cell of a line that all arrangements of the clue consistent with what is known
+// agree on. Returns false when no arrangement fits (a contradiction); the cells are then unchanged.
+bool SolveLine(const Clue& clue, std::vector<Cell>& line);
+
+// A grid solved by line logic alone: each line in turn, again for every line a change touched,
+// until nothing more follows.
+struct GridResult {
+    bool consistent = true;  // no line ran into a contradiction
+    bool solved = false;     // every cell decided
+    int passes = 0;          // sweeps over the changed rows, then the changed columns
+    int lineSolves = 0;      // single lines solved
+    std::vector<Cell> cells; // row after row
+    int undecided() const;
+};
+
+GridResult SolveGrid(int width, int height, const std::vector<Clue>& rows, const std::vector<Clue>& columns);
+
+// What the checker says of one stage's picture.
+struct StageReport {
+    bool empty = false;     // no filled cell
+    bool solvable = false;  // line logic reaches the picture, so it is also the only solution
+    int passes = 0;         // difficulty: sweeps line logic needed
+    int undecided = 0;      // cells line logic could not decide
+    std::vector<Cell> cells;  // what line logic reached
+};
+
+// Checks a picture of width by height cells, row after row (true: filled).
+StageReport CheckStage(int width, int height, const std::vector<bool>& picture);
+
+}  // namespace checker

@@ -1,0 +1,288 @@
+#include "Crests.h"
+
+#include <cmath>
+
+namespace content {
+
+using namespace shapes;
+
+namespace {
+
+// The outer ring most crests sit in.
+Shape OuterRing(double width = 6) { return Ring(0, 0, 49.6, 49.6 - width); }
+// What fits inside the outer ring, with a gap.
+Shape Inside(double width = 6, double gap = 3.5) { return Disc(0, 0, 49.6 - width - gap); }
+
+// A comma (tomoe): a round head at angle `at`, a tail that sweeps on counter-clockwise for `span`
+// degrees, thinning to a point on the outer edge.
+Shape Tomoe(double at, double span, double outer, double headDistance, double headRadius) {
+    const Shape head = Disc(headDistance * std::cos(Radians(at)), headDistance * std::sin(Radians(at)), headRadius);
+    const Shape tail = [=](P p) {
+        const double rho = std::sqrt(p.x * p.x + p.y * p.y);
+        if (rho > outer) {
+            return false;
+        }
+        double a = std::atan2(p.y, p.x) * 180.0 / kPi - at;
+        a = std::fmod(std::fmod(a, 360.0) + 360.0, 360.0);
+        if (a > span) {
+            return false;
+        }
+        const double t = a / span;
+        const double inner = (headDistance - headRadius) + (outer - (headDistance - headRadius)) * t;
+        return rho >= inner;
+    };
+    return head | tail;
+}
+
+// n commas in a circle of radius outer, separated by gaps.
+Shape Tomoes(int n, double outer, double gap) {
+    const double headDistance = n == 2 ? outer * 0.5 : outer * 0.5;
+    const double headRadius = n == 2 ? outer * 0.5 - gap / 2 : outer * 0.37;
+    Shape all = Nothing();
+    for (int i = 0; i < n; ++i) {
+        const double at = 90 + 360.0 * i / n;
+        Shape comma = Tomoe(at, n == 2 ? 180 : 150, outer, headDistance, headRadius);
+        // Each comma keeps clear of the next one's head.
+        const double next = at + 360.0 / n;
+        comma = comma - Disc(headDistance * std::cos(Radians(next)), headDistance * std::sin(Radians(next)),
+                             headRadius + gap);
+        all = all | comma;
+    }
+    return all;
+}
+
+// A hawk feather pointing up along the y axis: a long blade with white bands across it and a
+// white shaft down its middle.
+Shape Feather(double length, double width, int bands) {
+    const double r = (length * length / 4 + width * width) / (2 * width);
+    const Shape blade = Disc(width - r, 0, r) & Disc(r - width, 0, r);
+    Shape gaps = Nothing();
+    for (int i = 1; i < bands; ++i) {
+        const double y = -length / 2 + length * i / bands;
+        gaps = gaps | Rotate(Box(0, y, width * 2, 1.7), 22, 0, y);
+    }
+    return blade - gaps - Box(0, 0, 1.1, length * 0.42);
+}
+
+// A ginkgo leaf with its stem at the origin, opening upwards: a fan of the given span between
+// radius inner and outer, notched in the middle of its edge.
+Shape Ginkgo(double inner, double outer, double span) {
+    const Shape fan = (Disc(0, 0, outer) & Sector(0, 0, 90 - span / 2, span)) - Disc(0, 0, inner);
+    const Shape notch = Lozenge(0, outer, outer * 0.07, outer * 0.22);
+    const Shape stem = Capsule(0, -8, 0, inner + 4, 2.8);
+    return (fan - notch) | stem;
+}
+
+// A pointed leaf (two arcs meeting) along the y axis from (0, 0) to (0, length).
+Shape Leaf(double length, double width) {
+    const double r = (length * length / 4 + width * width) / (2 * width);
+    return Disc(width - r, length / 2, r) & Disc(r - width, length / 2, r);
+}
+
+// A petal of a bellflower: round, ending in a point.
+Shape PointedPetal(double at, double distance, double size) {
+    const Shape round = Disc(0, distance, size);
+    const Shape point = Lozenge(0, distance + size * 0.55, size * 0.75, size * 0.95);
+    return Rotate(round | point, at - 90);
+}
+
+// A fan opening upwards from a pivot below the centre, cut into ribs.
+Shape Fan(int ribs, double from, double span) {
+    const double pivotY = -40;
+    Shape leaf = (Disc(0, pivotY, 86) - Disc(0, pivotY, 40)) & Sector(0, pivotY, from, span);
+    for (int i = 1; i < ribs; ++i) {
+        const double a = Radians(from + span * i / ribs);
+        leaf = leaf - Capsule(0, pivotY, 90 * std::cos(a), pivotY + 90 * std::sin(a), 1.2);
+    }
+    const Shape handle = (Sector(0, pivotY, from + span * 0.30, span * 0.40) & Disc(0, pivotY, 40)) - Disc(0, pivotY, 6);
+    return leaf | handle;
+}
+
+// A band of waves: crests at intervals along x.
+Shape WaveBand(double y, double amplitude, double period, double thickness) {
+    return [=](P p) {
+        const double center = y + amplitude * std::sin(p.x * 2 * kPi / period);
+        return std::abs(p.y - center) <= thickness;
+    };
+}
+
+// A hexagon outline with its corners up and down.
+Shape HexagonOutline(double cx, double cy, double r, double width) {
+    return RegularPolygon(cx, cy, r, 6, 90) - RegularPolygon(cx, cy, r - width * 1.1547, 6, 90);
+}
+
+// A square turned by degrees.
+Shape Square(double cx, double cy, double half, double degrees = 0) {
+    return Rotate(Box(cx, cy, half, half), degrees, cx, cy);
+}
+
+}  // namespace
+
+std::vector<CrestDesign> AllCrests() {
+    std::vector<CrestDesign> crests;
+    auto add = [&](const char* jpn, Shape picture) {
+        char name[16];
+        std::snprintf(name, sizeof name, "k%03d", static_cast<int>(crests.size()) + 1);
+        crests.push_back({name, jpn, std::move(picture)});
+    };
+
+    // Bars in a ring.
+    add("丸に一つ引", OuterRing(7) | (Box(0, 0, 45, 8) & Inside(7)));
+    add("丸に二つ引", OuterRing(7) | ((Box(0, 12, 45, 7.5) | Box(0, -12, 45, 7.5)) & Inside(7)));
+    add("丸に三つ引", OuterRing(7) | ((Box(0, 19, 45, 5.5) | Box(0, 0, 45, 5.5) | Box(0, -19, 45, 5.5)) & Inside(7)));
+
+    // Rings and circles.
+    add("蛇の目", Ring(0, 0, 49.6, 28));
+    add("二重輪", Ring(0, 0, 49.6, 42) | Ring(0, 0, 34, 26));
+    add("丸に日足", OuterRing(6) | Disc(0, 0, 16) |
+                        Around(Lozenge(0, 29, 6.5, 11) & Inside(6), 8, 0));
+    add("月に星", (Disc(0, 0, 48) - Disc(13, 9, 41)) | Disc(18, 12, 11));
+    add("九曜", Disc(0, 0, 15) | Around(Disc(0, 35, 13.2), 8, 0));
+    add("七曜", Disc(0, 0, 16.5) | Around(Disc(0, 33.5, 15.2), 6, 0));
+    add("一文字に三つ星",
+        Box(0, 33, 46, 8) | Disc(0, 4, 13) | Disc(-17, -28, 13) | Disc(17, -28, 13));
+    add("丸に三つ星", OuterRing(6) | Disc(0, 14, 14) | Disc(-16, -13, 14) | Disc(16, -13, 14));
+
+    // Commas.
+    add("三つ巴", Tomoes(3, 49.6, 4.8));
+    add("二つ巴", Tomoes(2, 49.6, 4.8));
+    add("丸に三つ巴", OuterRing(6) | Tomoes(3, 39.5, 4.2));
+    add("丸に二つ巴", OuterRing(6) | Tomoes(2, 39.5, 4.2));
+
+    // Flowers.
+    add("梅鉢", Around(Disc(0, 30, 16.5), 5, 0) | Disc(0, 0, 8.5));
+    add("丸に梅鉢", OuterRing(6) | Around(Disc(0, 23.5, 13.5), 5, 0) | Disc(0, 0, 6.5));
+    add("梅", (Around(Disc(0, 27, 20.5), 5, 0) - Disc(0, 0, 11)) |
+                  Around(Capsule(0, 0, 0, 7, 1.6), 5, 36) | Disc(0, 0, 3.5));
+    add("桔梗", [] {
+        Shape petals = Nothing();
+        for (int i = 0; i < 5; ++i) {
+            petals = petals | PointedPetal(90 + 72.0 * i, 22, 19);
+        }
+        const Shape gaps = Around(Capsule(0, 0, 0, 60, 1.4), 5, 36);
+        return ((petals - gaps) - RegularPolygon(0, 0, 9, 5, 90 + 36)) | Disc(0, 0, 3);
+    }());
+    add("六つ花", (Around(Ellipse(0, 26, 12.5, 21.5), 6, 0) - Disc(0, 0, 7)) | Disc(0, 0, 3.5));
+    add("木瓜", [] {
+        const Shape lobes = Around(Disc(0, 22, 25), 4, 45);
+        const Shape outline = lobes - Scale(lobes, 0.78);
+        const Shape flower = Around(Disc(0, 8, 6.5), 4, 45) | Disc(0, 0, 5);
+        return outline | (flower - Disc(0, 0, 2.5));
+    }());
+    add("五瓜", [] {
+        const Shape lobes = Around(Disc(0, 24, 23.5), 5, 0);
+        const Shape outline = lobes - Scale(lobes, 0.76);
+        return outline | Around(Disc(0, 9, 6.5), 5, 36) | Disc(0, 0, 5.5);
+    }());
+
+    // Lozenges.
+    add("菱", Lozenge(0, 0, 49, 33) - Lozenge(0, 0, 30, 19));
+    add("三つ盛り菱", Lozenge(0, 22, 25, 17) | Lozenge(-24, -14, 25, 17) | Lozenge(24, -14, 25, 17));
+    add("四つ割菱", Lozenge(0, 0, 49, 35) - Box(0, 0, 2.6, 50) - Box(0, 0, 50, 2.6));
+    add("松皮菱", [] {
+        const Shape middle = Lozenge(0, 0, 49, 24);
+        const Shape top = Lozenge(0, 16, 29, 19);
+        const Shape bottom = Lozenge(0, -16, 29, 19);
+        return (middle | top | bottom) - (Lozenge(0, 0, 29, 13) | Lozenge(0, 14, 15, 9) | Lozenge(0, -14, 15, 9));
+    }());
+    add("花菱", [] {
+        Shape petals = Nothing();
+        for (int i = 0; i < 4; ++i) {
+            const Shape petal = (Disc(-7, 24, 12) | Disc(7, 24, 12) | Lozenge(0, 13, 13, 17)) - Disc(0, 36, 5);
+            petals = petals | Rotate(petal, 90.0 * i);
+        }
+        return (petals - Lozenge(0, 0, 7, 7)) | Disc(0, 0, 3);
+    }());
+
+    // Hexagons.
+    add("亀甲", HexagonOutline(0, 0, 49.6, 7.5) | RegularPolygon(0, 0, 19, 6, 90));
+    add("三つ盛亀甲",
+        HexagonOutline(0, 20.25, 27, 5.5) | HexagonOutline(-23.383, -20.25, 27, 5.5) |
+            HexagonOutline(23.383, -20.25, 27, 5.5));
+    add("二重亀甲", HexagonOutline(0, 0, 49.6, 6) | HexagonOutline(0, 0, 34, 6));
+    add("亀甲に三つ引", HexagonOutline(0, 0, 49.6, 6.5) |
+                            ((Box(0, 16, 40, 5) | Box(0, 0, 40, 5) | Box(0, -16, 40, 5)) &
+                             RegularPolygon(0, 0, 36, 6, 90)));
+
+    // Interlocking rings.
+    add("輪違い", Ring(-17, 0, 32, 24) | Ring(17, 0, 32, 24));
+    add("三つ輪違い", Ring(0, 15, 27, 20) | Ring(-17, -14, 27, 20) | Ring(17, -14, 27, 20));
+
+    // Crosses and square eyes.
+    add("丸に十字", OuterRing(7) | ((Box(0, 0, 7.5, 45) | Box(0, 0, 45, 7.5)) & Inside(7)));
+    add("石持ち地抜き十字", Disc(0, 0, 49.6) - (Box(0, 0, 7, 35) | Box(0, 0, 35, 7)));
+    add("隅立て四つ目", Square(0, 24, 15.5, 45) | Square(0, -24, 15.5, 45) | Square(24, 0, 15.5, 45) |
+                            Square(-24, 0, 15.5, 45));
+    add("平四つ目", Square(-21, 21, 18) | Square(21, 21, 18) | Square(-21, -21, 18) | Square(21, -21, 18));
+    add("丸に平四つ目",
+        OuterRing(6) | Square(-14.5, 14.5, 11.5) | Square(14.5, 14.5, 11.5) | Square(-14.5, -14.5, 11.5) |
+            Square(14.5, -14.5, 11.5));
+    add("四つ目結", [] {
+        Shape eyes = Nothing();
+        for (const P c : {P{0, 24}, P{0, -24}, P{24, 0}, P{-24, 0}}) {
+            eyes = eyes | (Square(c.x, c.y, 16, 45) - Square(c.x, c.y, 6.5, 45));
+        }
+        return eyes;
+    }());
+    add("井桁", (Box(-14, 0, 6.5, 46) | Box(14, 0, 6.5, 46) | Box(0, -14, 46, 6.5) | Box(0, 14, 46, 6.5)));
+    add("丸に井桁", OuterRing(6) | ((Box(-12, 0, 5.5, 45) | Box(12, 0, 5.5, 45) | Box(0, -12, 45, 5.5) |
+                                   Box(0, 12, 45, 5.5)) &
+                                  Inside(6)));
+
+    // Fans, waves, feathers, leaves.
+    add("扇", Fan(5, 35, 110));
+    add("日の丸扇", (Fan(5, 35, 110) - Disc(0, 18, 12)) | Disc(0, 18, 7.5));
+    add("青海波", [] {
+        Shape waves = Nothing();
+        for (const P c : {P{-26, -14}, P{26, -14}, P{0, -38}}) {
+            Shape set = Nothing();
+            for (double r = 27; r > 4; r -= 9) {
+                set = set | Ring(c.x, c.y, r, r - 4.5);
+            }
+            waves = waves | (Move(set, 0, 0) & Box(c.x, c.y + 14, 28, 14));
+        }
+        Shape top = Nothing();
+        for (double r = 27; r > 4; r -= 9) {
+            top = top | Ring(0, 10, r, r - 4.5);
+        }
+        waves = (waves - Box(0, 10 + 14, 28, 14)) | (top & Box(0, 10 + 14, 28, 14));
+        return waves & Disc(0, 0, 49.6);
+    }());
+    add("丸に波", OuterRing(6) | ((WaveBand(14, 5, 30, 4.5) | WaveBand(-6, 5, 30, 4.5) | WaveBand(-26, 5, 30, 4.5)) &
+                                  Inside(6)));
+    {
+        // Two hawk feathers side by side, their white bands slanting.
+        const Shape pair = Move(Feather(94, 15, 5), -18, 0) | Move(MirrorX(Feather(94, 15, 5)), 18, 0);
+        add("並び鷹の羽", pair);
+        add("丸に並び鷹の羽", OuterRing(6) | (Scale(pair, 0.76) & Inside(6)));
+    }
+    add("三つ銀杏", Around(Move(Ginkgo(5, 41, 98), 0, 8), 3, 0) | Disc(0, 0, 5));
+    add("三つ葉", Around(Leaf(42, 13) - Capsule(0, 2, 0, 36, 1.3), 3, 0) | Disc(0, 0, 5));
+    add("丸に三つ葉", OuterRing(6) | Scale(Around(Leaf(42, 13) - Capsule(0, 2, 0, 36, 1.3), 3, 0), 0.85));
+    add("三つ鱗", Polygon({{0, 46}, {-24, 4}, {24, 4}}) | Polygon({{-25, 0}, {-49, -42}, {-1, -42}}) |
+                       Polygon({{25, 0}, {1, -42}, {49, -42}}));
+    add("籠目", ((RegularPolygon(0, 0, 48, 3, 90) | RegularPolygon(0, 0, 48, 3, -90)) -
+                 (RegularPolygon(0, 0, 36, 3, 90) | RegularPolygon(0, 0, 36, 3, -90))) |
+                    ((RegularPolygon(0, 0, 36, 3, 90) & RegularPolygon(0, 0, 36, 3, -90)) -
+                     RegularPolygon(0, 0, 24, 6, 90)));
+    add("雪", [] {
+        const Shape arm = Capsule(0, 0, 0, 44, 3.2) | Capsule(0, 26, 11, 35, 2.6) | Capsule(0, 26, -11, 35, 2.6) |
+                          Capsule(0, 12, 9, 19, 2.4) | Capsule(0, 12, -9, 19, 2.4);
+        return Around(arm, 6, 0) | Disc(0, 0, 7);
+    }());
+    add("源氏車", [] {
+        const Shape rim = Ring(0, 0, 49.6, 41);
+        const Shape hub = Ring(0, 0, 15, 8);
+        const Shape spokes = Around(Box(0, 28, 3.2, 14), 8, 0);
+        const Shape teeth = Around(Box(0, 42, 5, 6) & Disc(0, 0, 49.6), 16, 11.25) - Disc(0, 0, 41);
+        return rim | hub | spokes | teeth;
+    }());
+    add("矢車", [] {
+        const Shape vane = Polygon({{-2.2, 10}, {-11, 46}, {0, 40}, {11, 46}, {2.2, 10}});
+        return Around(vane, 8, 0) | Ring(0, 0, 9, 4);
+    }());
+
+    return crests;
+}
+
+}  // namespace content
