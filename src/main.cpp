@@ -1,15 +1,53 @@
 // kenmora: the game, in a window or headless.
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/render/Fonts.h"
+#include "const/CO.h"
 #include "engine/sdl/SdlApp.h"
 #include "frame/AppSetup.h"
 #include "frame/CommandLine.h"
+#include "frame/GameMaster.h"
+#include "frame/PositionData.h"
 #include "scenes/GameScenes.h"
+#include "shell/Localize.h"
+
+namespace {
+
+// The place the title resumes: the stage the command line names, or, on a first start, the first
+// stage to play of the first crest.
+void PlaceToOpen(const CommandLine& line) {
+    const auto stored = PositionData::LoadPositionData();
+    std::string crest = line.crest;
+    int stage = line.stage;
+    if (crest.empty()) {
+        if (stored->sceneName != CO::TITLE_SCENE) {
+            return;
+        }
+        const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
+        if (master->kamonMasters.empty()) {
+            return;
+        }
+        const KamonMaster& first = master->kamonMasters.front();
+        const auto playable = std::find_if(first.stageKind.begin(), first.stageKind.end(), IsPlayable);
+        if (playable == first.stageKind.end()) {
+            return;
+        }
+        crest = first.kamonName;
+        stage = static_cast<int>(playable - first.stageKind.begin());
+    }
+    PositionData place = *stored;
+    place.sceneName = std::string(CO::PAZZLE_SCENE);
+    place.kamonName = crest;
+    place.stageId = stage;
+    place.isStageClear = false;
+    PositionData::SavePositionData(place);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine line;
@@ -26,7 +64,8 @@ int main(int argc, char** argv) {
     try {
         AppSetup::InstallPreferences(line.dataDir);
         AppSetup::InstallResources(AppSetup::AssetsFolder());
-        engine::Fonts::SetLanguage(line.language.empty() ? "en" : line.language);
+        InitLocalize::SetLanguageOverride(line.language);
+        PlaceToOpen(line);
 
         engine::AppOptions options;
         options.headless = line.headless;

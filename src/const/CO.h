@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 // The game's fixed configuration: sizes, keys, amounts and timings.
 struct CO {
     // Grid and crest geometry.
@@ -29,6 +31,25 @@ struct CO {
     // Resources.
     static constexpr std::string_view KAMON_ATLAS_PATH = "kamonDataAtlas/KamonData Atlas";
     static constexpr std::string_view MASTER_FILE_NAME = "levels/master";
+
+    // The puzzle screen: the square of hints and grid, and the tile size over the hint size.
+    static constexpr float PAZZLE_AREA_SIZE = 620;
+    static constexpr float DIFF_HINT_TILE_SIZE = 2;
+    static constexpr engine::Color COLOR_SOLVED{0.5f, 0.5f, 0.5f, 1};
+    static constexpr engine::Color COLOR_UNSOLVED_FOCUS{1, 1, 1, 1};
+    static constexpr engine::Color COLOR_UNSOLVED_UNFOCUS{0, 0, 0, 1};
+    // The flash of a solved line: peak opacity, fade in, hold, fade out, and start delays per cell.
+    static constexpr float SOLVED_ALPHA = 0.5f;
+    static constexpr float SOLVED_MAX_DELAY = 0.1f;
+    static constexpr float SOLVED_MAX_KEEP = 0.4f;
+    static constexpr float SOLVED_MIN_DELAY = 0.1f;
+    static constexpr float SOLVED_START_DELAY = 0.02f;
+    static constexpr float ALL_SOLVED_START_DELAY = 0.04f;
+    // The cursor's first cell and the colours of the keys' parts.
+    static constexpr int GRID_START_X = 0;
+    static constexpr int GRID_START_Y = 0;
+    static constexpr engine::Color UI_KEY_DEFAULT_COLOR = engine::Color::Bytes(255, 255, 255, 255);
+    static constexpr engine::Color UI_KEY_PRESSED_COLOR = engine::Color::Bytes(123, 119, 119, 255);
 
     // Points.
     static constexpr int START_POINT = 100;

@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include <algorithm>
+
 #include "const/CO.h"
 #include "engine/fsm/GraphSteps.h"
 #include "engine/ui/UiBuilder.h"
@@ -7,47 +9,70 @@
 #include "frame/ResumeStoredPlace.h"
 #include "scenes/SceneParameters.h"
 #include "scenes/ShowcaseScene.h"
+#include "shell/Localize.h"
+#include "shell/UiColors.h"
 
 namespace scenes {
 
 using namespace engine;
 using engine::fsm::Flexible;
+using engine::fsm::ParameterContainer;
 using engine::fsm::State;
 using engine::fsm::StateMachine;
+namespace colors = ui_colors;
 
 namespace {
 
-const Color kPaper = Color::Bytes(244, 238, 226);
-const Color kInk = Color::Bytes(34, 30, 28);
-
-// A plain screen: background, a caption and, when given, a button.
+// A plain screen: background, a title, a caption and two buttons.
 struct PlainScreen {
     Text* caption;
-    Button* button;
+    Button* first;
+    Button* second;
 };
 
-PlainScreen MakePlainScreen(Scene& scene, const std::string& title, const char* buttonLabel) {
-    GameObject& canvas = ui::MakeCanvas(scene);
-    ui::MakeStretched(canvas, "Background").AddComponent<Image>().SetColor(kPaper);
-    ui::MakeText(canvas, "Title", {0, 300}, {1600, 140}, title, 96, kInk);
-    Text& caption = ui::MakeText(canvas, "Caption", {0, 80}, {1600, 100}, "", 56, kInk);
-    Button* button = nullptr;
-    if (buttonLabel != nullptr) {
-        button = &ui::MakeButton(canvas, "Back", {0, -220}, {360, 110}, buttonLabel, 48, kInk, kPaper);
+PlainScreen MakePlainScreen(Scene& scene, const std::string& title) {
+    GameObject& canvas = ui::MakeCanvas(scene, "MainCanvas");
+    ui::MakeStretched(canvas, "Background").AddComponent<Image>().SetColor(colors::kPaper);
+    ui::MakeText(canvas, "Title", {0, 300}, {1600, 140}, title, 96, colors::kInk);
+    Text& caption = ui::MakeText(canvas, "Caption", {0, 100}, {1600, 100}, "", 56, colors::kInk);
+    Button& first = ui::MakeButton(canvas, "Play", {0, -120}, {420, 120}, "", 48, colors::kVermilion, colors::kPaper);
+    Button& second = ui::MakeButton(canvas, "Back", {0, -290}, {420, 110}, "", 44, colors::kIndigo, colors::kPaper);
+    return {&caption, &first, &second};
+}
+
+// The first stage of a crest still to be solved, or -1.
+int NextStage(const KamonData& progress, const KamonMaster& master) {
+    for (std::size_t i = 0; i < master.stageKind.size() && i < progress.stageStates.size(); ++i) {
+        if (IsPlayable(master.stageKind[i]) && progress.stageStates[i] == StageState::Incomplete) {
+            return static_cast<int>(i);
+        }
     }
-    return {&caption, button};
+    return -1;
+}
+
+// The crest to play next: the first in play with a stage to solve, else the first one.
+std::string NextCrest(ProgressData& progress, const GameMaster& master) {
+    for (const KamonMaster& crest : master.kamonMasters) {
+        if (const KamonData* data = progress.Find(crest.kamonName); data != nullptr && NextStage(*data, crest) >= 0) {
+            return crest.kamonName;
+        }
+    }
+    return master.kamonMasters.empty() ? "" : master.kamonMasters.front().kamonName;
 }
 
 }  // namespace
 
 void BuildTitleScene(Scene& scene) {
-    fsm::ParameterContainer& parameters = MakeSceneParameters(scene);
-    MakePlainScreen(scene, "Kenmora", nullptr).caption->SetText("家紋");
+    ParameterContainer& parameters = MakeSceneParameters(scene);
+    const PlainScreen screen = MakePlainScreen(scene, "Kenmora");
+    screen.caption->SetText("家紋");
+    screen.second->gameObject().SetActive(false);
 
     StateMachine& flow = scene.CreateObject("TitleFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
     State& boot = flow.AddState("Boot");
     boot.Add<InitScreen>();
+    boot.Add<InitLocalize>();
     State& records = boot.Then(AddLoadRecordsState(flow, parameters, sources));
     State& resume = records.Then(flow.AddState("Resume"));
     auto& place = resume.Add<ResumeStoredPlace>();
@@ -58,43 +83,85 @@ void BuildTitleScene(Scene& scene) {
     State& load = flow.AddState("LoadStoredScene");
     load.Add<fsm::LoadSceneStep>(Flexible<std::string>(sources.position->_SceneName));
     State& title = flow.AddState("Title");
+    Ref<Button> start(screen.first);
+    title.Add<fsm::Invoke>([start] {
+        start->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_START"));
+    });
     place._ResumeState.Connect(load);
     place._TitleState.Connect(title);
+
+    // Until the collection list exists, Start opens the crest to play next.
+    auto& pressed = title.Add<fsm::OnButtonClick>(*screen.first);
+    State& choose = flow.AddState("ChooseCrest");
+    Ref<ParameterContainer> p(&parameters);
+    LoadGameMaster* master = sources.master;
+    choose.Add<fsm::Invoke>([p, master] {
+        p->SetString("KamonName", NextCrest(*p->GetObject<ProgressData>("ProgressData"), *master->_GameMaster.GetValue()));
+    });
+    pressed._NextState.Connect(choose);
+    choose.Then(AddGoToSceneState(flow, parameters, "OpenCrest", std::string(CO::STAGE_SCENE)));
     flow.SetStartState(boot);
 }
 
-namespace {
+// Until the crest map exists: the crest's screen records a pending clear, tells how many of its
+// stages are solved, and opens the next one.
+void BuildStageScene(Scene& scene) {
+    ParameterContainer& parameters = MakeSceneParameters(scene);
+    const PlainScreen screen = MakePlainScreen(scene, "Kenmora");
 
-// The scenes whose own screens are still to come: they load the records and the stored place,
-// show where the player is, and lead back.
-void BuildPlaceScene(Scene& scene, const std::string& title, bool showStage, std::string backTo) {
-    fsm::ParameterContainer& parameters = MakeSceneParameters(scene);
-    const PlainScreen screen = MakePlainScreen(scene, title, "Back");
-
-    StateMachine& flow = scene.CreateObject(title + "Flow").AddComponent<StateMachine>();
+    StateMachine& flow = scene.CreateObject("StageFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
     State& records = AddLoadRecordsState(flow, parameters, sources);
     State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
     State& show = place.Then(flow.AddState("Show"));
-    Ref<Text> caption(screen.caption);
-    Ref<fsm::ParameterContainer> p(&parameters);
-    show.Add<fsm::Invoke>([caption, p, showStage] {
-        std::string text = "crest " + p->Get<std::string>("KamonName");
-        if (showStage) {
-            text += ", stage " + std::to_string(p->Get<int>("StageId"));
+    Ref<ParameterContainer> p(&parameters);
+    LoadGameMaster* master = sources.master;
+    const PlainScreen s = screen;
+    show.Add<fsm::Invoke>([p, master, s] {
+        auto progress = p->GetObject<ProgressData>("ProgressData");
+        const std::string name = p->Get<std::string>("KamonName");
+        KamonData* data = progress->Find(name);
+        const KamonMaster* crest = master->_GameMaster.GetValue()->Find(name);
+        if (data == nullptr || crest == nullptr) {
+            s.first->gameObject().SetActive(false);
+            return;
         }
-        caption->SetText(text);
+        if (p->Get<bool>("IsStageClear")) {
+            const auto stage = static_cast<std::size_t>(p->Get<int>("ClearStageId"));
+            if (stage < data->stageStates.size()) {
+                data->stageStates[stage] = StageState::Complete;
+            }
+            if (data->kamonState == KamonState::Sealed) {
+                data->kamonState = KamonState::Release;
+            }
+            if (std::none_of(data->stageStates.begin(), data->stageStates.end(),
+                             [](StageState st) { return st == StageState::Incomplete; })) {
+                data->kamonState = KamonState::Complete;
+            }
+            p->SetBool("IsStageClear", false);
+            p->SetInt("ClearStageId", 0);
+            ProgressData::SaveProgressData(*progress);
+        }
+        const auto solved = std::count(data->stageStates.begin(), data->stageStates.end(), StageState::Complete);
+        const std::string shortName = name.substr(0, 4);
+        s.caption->SetText((data->kamonState == KamonState::Complete ? crest->kamonJpnName + "  " : shortName + "  ") +
+                           std::to_string(solved) + " / " + std::to_string(data->stageStates.size()));
+        const int next = NextStage(*data, *crest);
+        s.first->gameObject().SetActive(next >= 0);
+        if (next >= 0) {
+            char label[32];
+            std::snprintf(label, sizeof label, "%s-%02d", shortName.c_str(), next + 1);
+            s.first->gameObject().GetComponentInChildren<Text>()->SetText(label);
+            p->SetInt("StageId", next);
+        }
+        s.second->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_BACK"));
     });
-    auto& back = show.Add<fsm::OnButtonClick>(*screen.button);
-    back._NextState.Connect(AddGoToSceneState(flow, parameters, "Leave", std::move(backTo)));
+    auto& play = show.Add<fsm::OnButtonClick>(*screen.first);
+    play._NextState.Connect(AddGoToSceneState(flow, parameters, "Play", std::string(CO::PAZZLE_SCENE)));
+    auto& back = show.Add<fsm::OnButtonClick>(*screen.second);
+    back._NextState.Connect(AddGoToSceneState(flow, parameters, "Leave", std::string(CO::TITLE_SCENE)));
     flow.SetStartState(records);
 }
-
-}  // namespace
-
-void BuildStageScene(Scene& scene) { BuildPlaceScene(scene, "StageScene", false, std::string(CO::TITLE_SCENE)); }
-
-void BuildPazzleScene(Scene& scene) { BuildPlaceScene(scene, "PazzleScene", true, std::string(CO::STAGE_SCENE)); }
 
 void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(std::string(CO::TITLE_SCENE), BuildTitleScene);

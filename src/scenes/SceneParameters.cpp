@@ -3,6 +3,7 @@
 #include "const/CO.h"
 #include "engine/fsm/GraphSteps.h"
 #include "engine/fsm/ParameterContainer.h"
+#include "shell/Localize.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ using engine::fsm::State;
 using engine::fsm::StateMachine;
 
 ParameterContainer& MakeSceneParameters(engine::Scene& scene) {
+    scene.CreateObject("Localize").AddComponent<Localize>();
     ParameterContainer& p = scene.CreateObject("ParameterContainer").AddComponent<ParameterContainer>();
     p.Define("ProgressData", ProgressDataVariable(std::make_shared<ProgressData>()));
     p.Define("SettingData", SettingDataVariable(std::make_shared<SettingData>()));

@@ -16,6 +16,7 @@
 #include "LineSolver.h"
 #include "Png.h"
 #include "Sounds.h"
+#include "UiArt.h"
 
 namespace {
 
@@ -303,6 +304,7 @@ int main(int argc, char** argv) {
         WriteText(assets / "kamonDataAtlas" / "KamonData Atlas.json", index);
         WriteText(assets / "levels" / "master.json", master);
         WritePlaceholders(assets / "ui" / "placeholders");
+        content::WriteUiArt(assets / "ui");
         content::WriteSounds(assets / "sounds");
 
         if (!sheetFile.empty()) {

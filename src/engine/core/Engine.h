@@ -95,6 +95,9 @@ public:
     Routines& routines() { return *m_routines; }
     AudioSystem& audio() { return *m_audio; }
     void SetRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
+    // The frame rate the platform's loop aims for.
+    int targetFrameRate() const { return m_targetFrameRate; }
+    void SetTargetFrameRate(int rate) { m_targetFrameRate = rate > 0 ? rate : 60; }
 
     // Runs fn on the main thread during the next frame; safe to call from any thread.
     void Post(std::function<void()> fn);
@@ -133,6 +136,7 @@ private:
     std::unique_ptr<Routines> m_routines;
     std::unique_ptr<AudioSystem> m_audio;
     FrameRenderer* m_renderer = nullptr;
+    int m_targetFrameRate = 60;
 
     std::map<std::string, SceneBuilder, std::less<>> m_builders;
     std::unique_ptr<Scene> m_activeScene;

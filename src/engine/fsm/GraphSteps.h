@@ -69,6 +69,25 @@ private:
     T m_value;
 };
 
+// Follows _NextState in the first frame in which a condition holds (tested on entry too).
+class When : public StateBehaviour {
+public:
+    explicit When(std::function<bool()> condition) : m_condition(std::move(condition)) {}
+    StateLink _NextState;
+
+protected:
+    void OnStateBegin() override { Check(); }
+    void OnStateUpdate() override { Check(); }
+
+private:
+    void Check() {
+        if (m_condition()) {
+            Transition(_NextState);
+        }
+    }
+    std::function<bool()> m_condition;
+};
+
 // Sets a parameter to a value on entering.
 template <class T>
 class SetParameter : public StateBehaviour {

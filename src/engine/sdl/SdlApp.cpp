@@ -311,11 +311,12 @@ void SdlApp::Run() {
         last = now;
         // A long stall (a dragged window, a breakpoint) must not make the game leap ahead.
         a.Step(std::min(real, 0.1f));
-        // Vsync paces the frames that were presented; any other frame waits out its 1/60 s.
+        // Vsync paces the frames that were presented; any other frame waits out its share of a second.
         if (!a.vsync || !a.sceneRenderer->drewLastFrame()) {
+            const double frame = 1.0 / a.engine->targetFrameRate();
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < kFrameSeconds) {
-                SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+            if (spent < frame) {
+                SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
             }
         }
     }

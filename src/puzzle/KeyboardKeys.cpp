@@ -1,0 +1,112 @@
+#include "puzzle/KeyboardKeys.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "puzzle/Cursor.h"
+#include "shell/DialogHandler.h"
+
+namespace {
+
+// Where a key press points on its on-screen key, in world units from the key's centre.
+bool DirectionOffset(const std::string& key, engine::Vec2& offset) {
+    if (key == "Up" || key == "Pad Up") offset = {0, 1.2f};
+    else if (key == "Down" || key == "Pad Down") offset = {0, -1.2f};
+    else if (key == "Left" || key == "Pad Left") offset = {-1.2f, 0};
+    else if (key == "Right" || key == "Pad Right") offset = {1.2f, 0};
+    else return false;
+    return true;
+}
+
+bool HalfOffset(const std::string& key, engine::Vec2& offset) {
+    if (key == "Z" || key == "Space" || key == "Pad A") offset = {0, 1.0f};
+    else if (key == "X" || key == "Left Shift" || key == "Right Shift" || key == "Pad B") offset = {0, -1.0f};
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+engine::Vec2 KeyboardKeys::ScreenPoint(const engine::Component& key, engine::Vec2 worldOffset) const {
+    const engine::Canvas* canvas = key.gameObject().GetComponentInParent<engine::Canvas>();
+    const engine::Vec2 canvasPoint = key.rect().CanvasPosition() + worldOffset * engine::Canvas::kUnitsPerWorldUnit;
+    return canvas->toScreen().Apply(canvasPoint);
+}
+
+void KeyboardKeys::Drive(const std::vector<std::string>& held, bool cross) {
+    KeyScript* key = cross ? static_cast<KeyScript*>(crossKey) : static_cast<KeyScript*>(enterKey);
+    if (key == nullptr) {
+        return;
+    }
+    engine::PointerEventData data;
+    data.pointerId = kPointer;
+    if (held.empty()) {
+        key->touch_ended(data);
+        return;
+    }
+    engine::Vec2 offset;
+    const bool known = cross ? DirectionOffset(held.back(), offset) : HalfOffset(held.back(), offset);
+    if (!known) {
+        return;
+    }
+    data.position = ScreenPoint(*key, offset);
+    if (!key->held()) {
+        key->touch_began(data);
+    } else {
+        key->touch_move(data);
+    }
+}
+
+void KeyboardKeys::Release() {
+    m_directions.clear();
+    m_halves.clear();
+    Drive(m_directions, true);
+    Drive(m_halves, false);
+}
+
+void KeyboardKeys::SetListening(bool listening) {
+    m_listening = listening;
+    if (!listening) {
+        Release();
+    }
+}
+
+void KeyboardKeys::Update() {
+    if (!m_listening || DialogHandler::OpenCount() > 0) {
+        if (!m_directions.empty() || !m_halves.empty()) {
+            Release();
+        }
+        return;
+    }
+    bool directions = false, halves = false;
+    for (const engine::KeyEvent& event : engine::Engine::Current().input().keyEvents()) {
+        engine::Vec2 unused;
+        auto update = [&](std::vector<std::string>& held) {
+            std::erase(held, event.key);
+            if (event.down) {
+                held.push_back(event.key);
+            }
+        };
+        if (DirectionOffset(event.key, unused)) {
+            update(m_directions);
+            directions = true;
+        } else if (HalfOffset(event.key, unused)) {
+            update(m_halves);
+            halves = true;
+        } else if (event.down && (event.key == "Backspace" || event.key == "Pad Y") && backButton != nullptr) {
+            backButton->Press();
+        } else if (event.down && (event.key == "Escape" || event.key == "Pad Back") && retireButton != nullptr) {
+            retireButton->Press();
+        }
+    }
+    if (directions) {
+        Drive(m_directions, true);
+    }
+    if (halves) {
+        Drive(m_halves, false);
+    }
+}

@@ -1,0 +1,240 @@
+#include "puzzle/PazzleFlow.h"
+
+#include <cmath>
+
+#include "const/CO.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/rx/Watchers.h"
+#include "engine/tween/TweenManager.h"
+#include "model/LevelLoader.h"
+#include "puzzle/Cursor.h"
+#include "puzzle/HintViews.h"
+#include "puzzle/TileViews.h"
+#include "shell/DialogHandler.h"
+#include "shell/Localize.h"
+
+using State = Board::State;
+
+namespace {
+// The hint size for hint counts 1 to 9; any other count gets the last.
+constexpr float kHintSizes[9] = {26.9f, 25.8f, 24.7f, 23.7f, 22.8f, 21.9f, 21.1f, 20.4f, 19.7f};
+constexpr float kSmallestHintSize = 19.1f;
+}  // namespace
+
+LoadPazzle::LoadPazzle() : _GameMaster(std::make_shared<GameMaster>()), _SettingData(std::make_shared<SettingData>()) {}
+
+void LoadPazzle::OnStateBegin() {
+    const std::string kamonName = _KamonName.Value();
+    const int stageId = _StageId.Value();
+    const std::shared_ptr<SettingData> settings = _SettingData.Value();
+    const KamonMaster* crest = _GameMaster.Value()->Find(kamonName);
+    if (crest == nullptr || stageId < 0 || stageId >= static_cast<int>(crest->stageKind.size())) {
+        engine::Log::Error("there is no stage " + std::to_string(stageId) + " of crest \"" + kamonName +
+                           "\" to play; back to the title");
+        Transition(_FailedState);
+        return;
+    }
+    const StageKind kind = crest->stageKind[static_cast<size_t>(stageId)];
+    try {
+        const Level level = LevelLoader::load(kamonName, stageId, kind == StageKind::TargetHanten);
+        const BoardMap map(level.width(), level.height(), level.map());
+        auto game = std::make_shared<Picmi>(map, kamonName, stageId, settings->autoFill);
+        _Output.SetValue(PazzleGame{std::move(game)});
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("cannot load the puzzle: ") + error.what() + "; back to the title");
+        Transition(_FailedState);
+    }
+}
+
+StartPazzle::StartPazzle() : _SettingData(std::make_shared<SettingData>()) {}
+
+void StartPazzle::OnStateAwake() {
+    _recordHintsAreaController = _RecordHintsArea->GetComponent<RecordHintsAreaController>();
+    _columnHintsAreaController = _ColumnHintsArea->GetComponent<ColumnHintsAreaController>();
+    _cursorController = _Cursor->GetComponent<CursorController>();
+    _pazzleAreaController = _PazzleArea->GetComponent<PazzleAreaController>();
+    _tilesAreaController = _TilesArea->GetComponent<TilesAreaController>();
+    _parameterContainer = &engine::fsm::ParameterContainer::Scene();
+    _back = _BackButton->GetComponent<engine::Button>();
+    _se = _MainCanvas->GetComponent<engine::AudioSource>();
+    _vibration = _vibrationManager->GetComponent<Vibration>();
+}
+
+int StartPazzle::GetMaxHintsCount() const {
+    int count = 1;
+    for (int y = 0; y < _game->height(); ++y) {
+        count = std::max(count, static_cast<int>(_game->getRowStreak(y)->size()));
+    }
+    for (int x = 0; x < _game->width(); ++x) {
+        count = std::max(count, static_cast<int>(_game->getColStreak(x)->size()));
+    }
+    return count;
+}
+
+float StartPazzle::GetHintSize(int maxHintsCount) {
+    return maxHintsCount >= 1 && maxHintsCount <= 9 ? kHintSizes[maxHintsCount - 1] : kSmallestHintSize;
+}
+
+float StartPazzle::GetTileSize() const { return _hintsize + CO::DIFF_HINT_TILE_SIZE; }
+
+void StartPazzle::OnStateBegin() {
+    _game = _Input.Value().game;
+    _maxHintCount = GetMaxHintsCount();
+    _hintsize = GetHintSize(_maxHintCount);
+    _tilesize = GetTileSize();
+    _kamonName = _KamonName.Value();
+    _stageId = _StageId.Value();
+    _parameterContainer->SetFloat("Tilesize", _tilesize);
+    _parameterContainer->SetInt("ClearStageId", _stageId);
+    _parameterContainer->SetBool("IsStageClear", false);
+    InitPazzleArea();
+    InitTiles();
+    InitStreaks();
+    InitBack();
+    InitCoursor();
+}
+
+void StartPazzle::InitPazzleArea() { _pazzleAreaController->Init(*_game, _tilesize, _kamonName, _stageId); }
+
+void StartPazzle::InitTiles() {
+    _tilesAreaController->Init(*_game, _tilesize);
+    engine::Watchers& watchers = engine::Engine::Current().watchers();
+    Picmi* game = _game.get();
+    for (int y = 0; y < game->height(); ++y) {
+        for (int x = 0; x < game->width(); ++x) {
+            watchers.ObserveEveryValueChanged<State>(
+                &stateMachine(), [game, x, y] { return game->stateAt(x, y); },
+                [this, x, y](const State&) { _tilesAreaController->ChangeTileStatus(x, y); });
+        }
+    }
+}
+
+void StartPazzle::InitStreaks() {
+    _recordHintsAreaController->Init(*_game, _tilesize, _hintsize, _maxHintCount);
+    _columnHintsAreaController->Init(*_game, _tilesize, _hintsize, _maxHintCount);
+    engine::Watchers& watchers = engine::Engine::Current().watchers();
+    Picmi* game = _game.get();
+    // Hint lists compare by identity: the model puts a new list in place only when a line changed.
+    for (int y = 0; y < game->height(); ++y) {
+        watchers.ObserveEveryValueChanged<Streaks::ShownList>(
+            &stateMachine(), [game, y] { return game->getRowStreak(y); },
+            [this, y](const Streaks::ShownList&) { RecordHintAreaChange(y); });
+    }
+    for (int x = 0; x < game->width(); ++x) {
+        watchers.ObserveEveryValueChanged<Streaks::ShownList>(
+            &stateMachine(), [game, x] { return game->getColStreak(x); },
+            [this, x](const Streaks::ShownList&) { ColumnHintAreaChange(x); });
+    }
+}
+
+void StartPazzle::InitBack() {
+    Picmi* game = _game.get();
+    engine::Engine::Current().watchers().ObserveEveryValueChanged<bool>(
+        &stateMachine(), [game] { return game->isSaved(); }, [this](const bool& saved) { _back->SetInteractable(saved); });
+}
+
+void StartPazzle::InitCoursor() { _cursorController->init(*_game, _tilesize, _SettingData.Value()->lineGuid); }
+
+void StartPazzle::RecordHintAreaChange(int y) {
+    const StreakItem::SolvedState result = _recordHintsAreaController->ChangeStreaks(y);
+    const int cursorX = _cursorController->_pos.x;
+    if (result == StreakItem::SolvedState::Solved) {
+        for (int i = 0; i < _game->width(); ++i) {
+            _tilesAreaController->StartAnime(i, y, static_cast<float>(std::abs(cursorX - i)) * CO::SOLVED_START_DELAY);
+        }
+        _recordHintsAreaController->StartAnime(y, static_cast<float>(cursorX + 1) * CO::SOLVED_START_DELAY);
+        _se->PlayOneShot(_solvedSe);
+        _vibration->SolveVibration();
+    } else if (result == StreakItem::SolvedState::Unsolved) {
+        for (int i = 0; i < _game->width(); ++i) {
+            _tilesAreaController->CancelAnime(i, y);
+        }
+        _recordHintsAreaController->CancelAnime(y);
+    }
+    if (_game->isGameClear()) {
+        engine::Engine::Current().routines().Start(&stateMachine(), ClearAnime1());
+    }
+}
+
+void StartPazzle::ColumnHintAreaChange(int x) {
+    const StreakItem::SolvedState result = _columnHintsAreaController->ChangeStreaks(x);
+    const int cursorY = _cursorController->_pos.y;
+    if (result == StreakItem::SolvedState::Solved) {
+        for (int i = 0; i < _game->height(); ++i) {
+            _tilesAreaController->StartAnime(x, i, static_cast<float>(std::abs(cursorY - i)) * CO::SOLVED_START_DELAY);
+        }
+        _columnHintsAreaController->StartAnime(x, static_cast<float>(cursorY + 1) * CO::SOLVED_START_DELAY);
+        _se->PlayOneShot(_solvedSe);
+        _vibration->SolveVibration();
+    } else if (result == StreakItem::SolvedState::Unsolved) {
+        for (int i = 0; i < _game->height(); ++i) {
+            _tilesAreaController->CancelAnime(x, i);
+        }
+        _columnHintsAreaController->CancelAnime(x);
+    }
+}
+
+engine::Routine StartPazzle::ClearAnime1() {
+    _se->PlayOneShot(_allSolvedSe);
+    co_await engine::NextFrame{};
+    const CellPosition cursor = _cursorController->_pos;
+    for (int i = 0; i < _game->height(); ++i) {
+        for (int j = 0; j < _game->width(); ++j) {
+            const float dx = static_cast<float>(j - cursor.x), dy = static_cast<float>(i - cursor.y);
+            _tilesAreaController->StartAnime(j, i, std::sqrt(dx * dx + dy * dy) * CO::ALL_SOLVED_START_DELAY);
+        }
+    }
+}
+
+void LoadState::OnStateBegin() { _Input.Value().game->loadState(); }
+
+void CheckStageClear::Check() {
+    if (_Input.Value().game->isGameClear()) {
+        Transition(_NextState);
+    }
+}
+
+void CheckPazzleExit::OnStateBegin() {
+    DialogHandler& dialog =
+        DialogHandler::ShowDialog(Localize::Get("MSG_ASK_RETIRE_TITLE"), Localize::Get("MSG_ASK_RETIRE_TEXT"),
+                                  Localize::Get("MSG_YES"), Localize::Get("MSG_NO"));
+    const std::shared_ptr<Picmi> game = _Input.Value().game;
+    dialog._okButton->onClick().AddListener([this, game] {
+        game->giveup();
+        Transition(_YesState);
+    });
+    dialog._ngButton->onClick().AddListener([this] { Transition(_NoState); });
+}
+
+void PazzleAreaController::Awake() {
+    _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
+    _completeArea_canvasGroup = _completeArea->GetComponent<engine::CanvasGroup>();
+    _completeArea_image = _completeArea->GetComponent<engine::Image>();
+    _recordHintsArea_canvasGroup = _recordHintsArea->GetComponent<engine::CanvasGroup>();
+    _columnHintsArea_canvasGroup = _columnHintsArea->GetComponent<engine::CanvasGroup>();
+    _tilesArea_canvasGroup = _tilesArea->GetComponent<engine::CanvasGroup>();
+}
+
+void PazzleAreaController::OnClear() {
+    engine::TweenManager& tweens = engine::Engine::Current().tweens();
+    auto fade = [&tweens](engine::CanvasGroup* group, float to, float seconds) {
+        auto tween = tweens.To<float>(
+            group, [group] { return group->alpha(); }, [group](const float& a) { group->SetAlpha(a); }, to, seconds);
+        tween->SetEase(engine::Ease::OutQuad);
+        return tween;
+    };
+    auto tiles = fade(_tilesArea_canvasGroup, 0, 1.0f);
+    engine::Ref<PazzleAreaController> self(this);
+    tiles->OnComplete([self] {
+        if (PazzleAreaController* area = self.get()) {
+            area->SetframeOutEnd();
+        }
+    });
+    auto sequence = tweens.CreateSequence();
+    sequence->Append(fade(_completeArea_canvasGroup, 1, 0.5f))
+        .Append(tiles)
+        .Join(fade(_recordHintsArea_canvasGroup, 0, 1.0f))
+        .Join(fade(_columnHintsArea_canvasGroup, 0, 1.0f));
+}

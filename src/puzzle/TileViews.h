@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "model/Picmi.h"
+
+// One cell of the grid: shows the sprite of its state and owns the cell's flash.
+class TileController : public engine::Component {
+public:
+    engine::GameObject* _animeObject = nullptr;  // the flash overlay, set in the template
+    std::shared_ptr<const engine::Sprite> nothingSprite, crossSprite, boxSprite;
+
+    void Init(Board::State tileStatus, int x, int y, float tilesize);
+    // Stores the state and shows its sprite; Any keeps the sprite shown.
+    void SetStatus(Board::State tileStatus, bool isChange);
+    // Flashes after timing seconds: up to half opacity, a hold, and back.
+    void StartAnime(float timing);
+    void CancelAnime();
+    Board::State tileStatus() const { return _tileStatus; }
+    bool animating() const { return _sequence != nullptr; }
+
+protected:
+    void Awake() override;
+
+private:
+    Board::State _tileStatus = Board::State::Nothing;
+    engine::Image* _image = nullptr;
+    engine::Image* _anime = nullptr;
+    std::shared_ptr<engine::Sequence> _sequence;
+};
+
+// The grid area: one tile object per cell.
+class TilesAreaController : public engine::Component {
+public:
+    engine::Template _tileTemplate;
+
+    void Init(Picmi& game, float tilesize);
+    void ChangeTileStatus(int x, int y);
+    void StartAnime(int x, int y, float timing);
+    void CancelAnime(int x, int y);
+    TileController& tile(int x, int y) const;
+
+private:
+    std::vector<std::vector<engine::GameObject*>> _tiles;  // [x][y]
+    Picmi* _game = nullptr;
+};
+
+// The flash both tiles and hint lines play on their overlay image.
+std::shared_ptr<engine::Sequence> StartFlash(engine::Image& overlay, float timing, std::function<void()> done);
+void StopFlash(engine::Image& overlay, std::shared_ptr<engine::Sequence>& sequence);

@@ -1,0 +1,489 @@
+// The puzzle scene: the square of hints and grid in the middle, the cross key under the left
+// thumb, the two-part action key and the back key under the right, the retire button in the
+// corner, and the graphs that turn key presses into moves, repeats, painting and feedback.
+
+#include <cstdio>
+
+#include "const/CO.h"
+#include "crests/CommonScript.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/fsm/GraphSteps.h"
+#include "engine/platform/Platform.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiBuilder.h"
+#include "puzzle/Cursor.h"
+#include "puzzle/GridLines.h"
+#include "puzzle/HintViews.h"
+#include "puzzle/KeyboardKeys.h"
+#include "puzzle/PazzleFlow.h"
+#include "puzzle/TileViews.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneParameters.h"
+#include "shell/Localize.h"
+#include "shell/UiColors.h"
+
+namespace scenes {
+
+using namespace engine;
+using engine::fsm::Flexible;
+using engine::fsm::ParameterContainer;
+using engine::fsm::SetParameter;
+using engine::fsm::State;
+using engine::fsm::StateMachine;
+using engine::fsm::When;
+using Key = CursorController::CROSS_KEY_STATUS;
+using Half = CursorController::ENTER_KEY_STATUS;
+namespace colors = ui_colors;
+
+namespace {
+
+// The square of hints and grid is laid out in 620 units and shown half as large again.
+constexpr float kAreaScale = 1.52f;
+const Color kFlash = colors::kGold;
+
+std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
+
+// A plain image covering a sprite of one colour: a 1x1 texture.
+std::shared_ptr<const Sprite> Plain(Color color) {
+    auto image = std::make_shared<PixelImage>(1, 1);
+    image->SetPixel(0, 0, color);
+    return std::make_shared<const Sprite>(Sprite{"plain", image, {0, 0, 1, 1}});
+}
+
+Template TileTemplate() {
+    const auto nothing = Plain(colors::kPaper);
+    const auto box = Plain(colors::kInk);
+    const auto cross = Ui("tile_cross");
+    return {"Tile", [nothing, box, cross](GameObject& root) {
+                Image& image = root.AddComponent<Image>();
+                image.SetRaycastTarget(false);
+                GameObject& anime = ui::MakeStretched(root, "Anime");
+                Image& overlay = anime.AddComponent<Image>();
+                overlay.SetColor(kFlash.WithAlpha(0));
+                overlay.SetRaycastTarget(false);
+                TileController& tile = root.AddComponent<TileController>();
+                tile._animeObject = &anime;
+                tile.nothingSprite = nothing;
+                tile.boxSprite = box;
+                tile.crossSprite = cross;
+            }};
+}
+
+Template HintTemplate() {
+    const auto strike = Ui("strike");
+    return {"Hint", [strike](GameObject& root) {
+                GameObject& number = ui::MakeStretched(root, "Number");
+                Text& text = number.AddComponent<Text>();
+                text.SetAlignment(Text::Align::Center, Text::VerticalAlign::Middle);
+                text.SetRaycastTarget(false);
+                GameObject& line = ui::MakeStretched(root, "Strike");
+                line.rect().Stretch(2, 2, 2, 2);
+                Image& image = line.AddComponent<Image>();
+                image.SetSprite(strike);
+                image.SetColor(colors::kVermilion.WithAlpha(0.85f));
+                image.SetRaycastTarget(false);
+                HintProController& hint = root.AddComponent<HintProController>();
+                hint._hintNumberObject = &number;
+                hint._strikethroughObject = &line;
+            }};
+}
+
+template <class Item>
+Template LineTemplate(const char* name, Template hint) {
+    return {name, [hint](GameObject& root) {
+                Image& flash = root.AddComponent<Image>();
+                flash.SetColor(kFlash.WithAlpha(0));
+                flash.SetRaycastTarget(false);
+                root.AddComponent<Item>()._hintTemplate = hint;
+            }};
+}
+
+// A key image: a plain part and a white mark tinted when it is pressed.
+Image& KeyPart(GameObject& parent, const char* name, Vec2 at, Vec2 size, std::shared_ptr<const Sprite> sprite,
+               float degrees = 0) {
+    Image& image = ui::MakeImage(parent, name, at, size, Color::White(), std::move(sprite));
+    image.SetRaycastTarget(false);
+    image.rect().SetRotationZ(degrees);
+    return image;
+}
+
+struct PuzzleObjects {
+    GameObject* canvas;
+    GameObject* area;
+    GameObject* tiles;
+    GameObject* rows;
+    GameObject* columns;
+    GameObject* complete;
+    Image* picture;
+    GridLines* grid;
+    GameObject* cursor;
+    GameObject* crossKey;
+    GameObject* enterKey;
+    GameObject* keys;
+    Button* back;
+    Button* retire;
+    Text* label;
+    GameObject* vibration;
+    CommonScript* common;
+    KeyboardKeys* keyboard;
+};
+
+PuzzleObjects BuildScreen(Scene& scene) {
+    PuzzleObjects o{};
+    o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
+    o.canvas->GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
+    o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
+    ui::MakeStretched(*o.canvas, "Background").AddComponent<Image>().SetColor(colors::kPaper);
+    o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
+    o.common->LoadPlaceholders();
+    o.vibration = &scene.CreateObject("VibrationManager");
+    o.vibration->AddComponent<Vibration>();
+
+    // The square of hints and grid: its own colour behind the hints, clipping what leaves it.
+    o.area = &ui::MakeObject(*o.canvas, "PazzleArea", {0, -8}, {CO::PAZZLE_AREA_SIZE, CO::PAZZLE_AREA_SIZE});
+    o.area->rect().SetLocalScale({kAreaScale, kAreaScale});
+    o.area->AddComponent<Image>().SetColor(colors::kPaperDark);
+    o.area->GetComponent<Image>()->SetRaycastTarget(false);
+    o.area->AddComponent<Mask>();
+    o.area->AddComponent<CanvasGroup>();
+
+    o.tiles = &o.area->AddChild("TilesArea");
+    o.tiles->rect().SetAnchors({1, 0}, {1, 0});
+    o.tiles->rect().SetPivot({1, 0});
+    o.tiles->AddComponent<CanvasGroup>();
+    o.tiles->AddComponent<TilesAreaController>()._tileTemplate = TileTemplate();
+    GameObject& lines = ui::MakeStretched(*o.tiles, "GridLines");
+    o.grid = &lines.AddComponent<GridLines>();
+    o.grid->SetColor(Color::Bytes(160, 150, 135));
+    o.grid->boldColor = colors::kInk;
+
+    // The guide bars: a light band down the cursor's column and across its row, and a dark band
+    // behind the focused hint numbers, which the area clips to the hints.
+    GameObject& recordBar = o.tiles->AddChild("RecordBar");
+    recordBar.rect().PlaceTopLeft({0, 0}, {20, CO::PAZZLE_AREA_SIZE});
+    recordBar.AddComponent<Image>().SetColor(colors::kIndigo.WithAlpha(0.12f));
+    GameObject& recordFocus = recordBar.AddChild("Focus");
+    recordFocus.rect().SetAnchors({0, 1}, {1, 1});
+    recordFocus.rect().SetPivot({0.5f, 0});
+    recordFocus.rect().SetSizeDelta({0, 220});
+    recordFocus.AddComponent<Image>().SetColor(colors::kIndigo);
+    GameObject& columnBar = o.tiles->AddChild("ColumnBar");
+    columnBar.rect().PlaceTopLeft({0, 0}, {CO::PAZZLE_AREA_SIZE, 20});
+    columnBar.AddComponent<Image>().SetColor(colors::kIndigo.WithAlpha(0.12f));
+    GameObject& columnFocus = columnBar.AddChild("Focus");
+    columnFocus.rect().SetAnchors({0, 0}, {0, 1});
+    columnFocus.rect().SetPivot({1, 0.5f});
+    columnFocus.rect().SetSizeDelta({220, 0});
+    columnFocus.AddComponent<Image>().SetColor(colors::kIndigo);
+    for (GameObject* bar : {&recordBar, &columnBar, &recordFocus, &columnFocus}) {
+        bar->GetComponent<Image>()->SetRaycastTarget(false);
+    }
+
+    o.cursor = &o.tiles->AddChild("Cursor");
+    o.cursor->rect().PlaceTopLeft({0, 0}, {20, 20});
+    Image& frame = o.cursor->AddComponent<Image>();
+    frame.SetSprite(Ui("cursor"));
+    frame.SetColor(colors::kVermilion);
+    frame.SetRaycastTarget(false);
+
+    const Template hint = HintTemplate();
+    o.rows = &o.area->AddChild("RecordHintsArea");
+    o.rows->rect().SetAnchors({0, 0}, {0, 0});
+    o.rows->rect().SetPivot({0, 0});
+    o.rows->AddComponent<CanvasGroup>();
+    o.rows->AddComponent<RecordHintsAreaController>()._rowStreakTemplate = LineTemplate<RowStreakItem>("RowLine", hint);
+    o.columns = &o.area->AddChild("ColumnHintsArea");
+    o.columns->rect().SetAnchors({1, 1}, {1, 1});
+    o.columns->rect().SetPivot({1, 1});
+    o.columns->AddComponent<CanvasGroup>();
+    o.columns->AddComponent<ColumnHintsAreaController>()._colStreakTemplate =
+        LineTemplate<ColStreakItem>("ColLine", hint);
+
+    // The finished picture, over the grid, seen once the puzzle is cleared.
+    o.complete = &o.area->AddChild("CompleteArea");
+    o.complete->rect().SetAnchors({1, 0}, {1, 0});
+    o.complete->rect().SetPivot({1, 0});
+    o.complete->AddComponent<CanvasGroup>().SetAlpha(0);
+    o.complete->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    o.complete->AddComponent<Image>().SetColor(colors::kPaper);
+    o.picture = &ui::MakeStretched(*o.complete, "Picture").AddComponent<Image>();
+    o.picture->SetColor(colors::kInk);
+    o.picture->SetPixelArt(true);
+    o.picture->SetRaycastTarget(false);
+
+    PazzleAreaController& area = o.area->AddComponent<PazzleAreaController>();
+    area._completeArea = o.complete;
+    area._recordHintsArea = o.rows;
+    area._columnHintsArea = o.columns;
+    area._tilesArea = o.tiles;
+
+    // The keys, in a group that can stop taking input.
+    o.keys = &ui::MakeStretched(*o.canvas, "Keys");
+    o.keys->AddComponent<CanvasGroup>();
+
+    o.crossKey = &o.keys->AddChild("CrossKey");
+    o.crossKey->rect().SetAnchors({0, 0}, {0, 0});
+    o.crossKey->rect().SetAnchoredPosition({280, 300});
+    o.crossKey->rect().SetSizeDelta({460, 460});
+    Image& pad = o.crossKey->AddComponent<Image>();
+    pad.SetSprite(Ui("disc"));
+    pad.SetColor(colors::kInk.WithAlpha(0.88f));
+    o.crossKey->AddComponent<ParameterContainer>().Define("CrossKeyState", Key::NONE);
+    CrossKeyScript& cross = o.crossKey->AddComponent<CrossKeyScript>();
+    cross._uImage = &KeyPart(*o.crossKey, "Up", {0, 140}, {110, 110}, Ui("arrow"));
+    cross._rImage = &KeyPart(*o.crossKey, "Right", {140, 0}, {110, 110}, Ui("arrow"), -90);
+    cross._dImage = &KeyPart(*o.crossKey, "Down", {0, -140}, {110, 110}, Ui("arrow"), 180);
+    cross._lImage = &KeyPart(*o.crossKey, "Left", {-140, 0}, {110, 110}, Ui("arrow"), 90);
+
+    o.enterKey = &o.keys->AddChild("EnterKey");
+    o.enterKey->rect().SetAnchors({1, 0}, {1, 0});
+    o.enterKey->rect().SetAnchoredPosition({-260, 300});
+    o.enterKey->rect().SetSizeDelta({320, 460});
+    o.enterKey->AddComponent<Image>().SetColor(Color::Clear());
+    o.enterKey->AddComponent<ParameterContainer>().Define("EnterKeyState", Half::NONE);
+    EnterKeyScript& enter = o.enterKey->AddComponent<EnterKeyScript>();
+    enter._spImage = &KeyPart(*o.enterKey, "Fill", {0, 118}, {320, 224}, Ui("rounded"));
+    enter._shImage = &KeyPart(*o.enterKey, "Cross", {0, -118}, {320, 224}, Ui("rounded"));
+    Image& fillMark = KeyPart(enter._spImage->gameObject(), "Mark", {0, 0}, {96, 96}, Ui("key_fill"));
+    fillMark.SetColor(colors::kInk);
+    Image& crossMark = KeyPart(enter._shImage->gameObject(), "Mark", {0, 0}, {96, 96}, Ui("key_cross"));
+    crossMark.SetColor(colors::kVermilion);
+
+    for (GameObject* key : {o.crossKey, o.enterKey}) {
+        KeyScript* script = key->GetComponent<KeyScript>();
+        EventTrigger& trigger = key->AddComponent<EventTrigger>();
+        trigger.onDown = [script](PointerEventData& d) { script->touch_began(d); };
+        trigger.onDrag = [script](PointerEventData& d) { script->touch_move(d); };
+        trigger.onUp = [script](PointerEventData& d) { script->touch_ended(d); };
+        trigger.onCancel = [script](PointerEventData& d) { script->touch_canceled(d); };
+    }
+
+    // The back key above the action key, the retire button in the top corner.
+    auto iconButton = [&](const char* name, Vec2 anchor, Vec2 at, float size, const char* icon) -> Button& {
+        Image& disc = ui::MakeImage(*o.keys, name, at, {size, size}, colors::kIndigo, Ui("disc"));
+        disc.rect().SetAnchors(anchor, anchor);
+        Button& button = disc.gameObject().AddComponent<Button>();
+        Selectable::Colors tint;
+        tint.pressed = Color::Bytes(170, 170, 170);
+        tint.disabled = Color::White().WithAlpha(0.3f);
+        button.SetColors(tint);
+        Image& mark = KeyPart(disc.gameObject(), "Icon", {0, 0}, {size * 0.56f, size * 0.56f}, Ui(icon));
+        mark.SetColor(colors::kPaper);
+        return button;
+    };
+    o.back = &iconButton("BackButton", {1, 0}, {-260, 660}, 170, "undo");
+    o.retire = &iconButton("RetireButton", {0, 1}, {96, -96}, 120, "retire");
+    o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, {400, 80}, "", 46, colors::kInk, Text::Align::Left);
+    o.label->rect().SetAnchors({0, 1}, {0, 1});
+    o.label->rect().SetAnchoredPosition({380, -96});
+
+    o.keyboard = &o.canvas->AddComponent<KeyboardKeys>();
+    o.keyboard->crossKey = &cross;
+    o.keyboard->enterKey = &enter;
+    o.keyboard->backButton = o.back;
+    o.keyboard->retireButton = o.retire;
+    return o;
+}
+
+// Lets the keys take input or not (while the retire question is open and after the clear).
+void SetKeysListening(const PuzzleObjects& o, bool listening) {
+    o.keys->GetComponent<CanvasGroup>()->SetBlocksRaycasts(listening);
+    o.keyboard->SetListening(listening);
+    if (!listening) {
+        o.crossKey->GetComponent<KeyScript>()->reset();
+        o.enterKey->GetComponent<KeyScript>()->reset();
+    }
+}
+
+// The cursor's graph: a direction held on the cross key moves once, again after 0.3 s, then every
+// 0.07 s; while the action key is held, each cell the cursor enters takes the press's change.
+void BuildCursorGraph(GameObject& cursorObject, ParameterContainer& cross) {
+    ParameterContainer& p = cursorObject.AddComponent<ParameterContainer>();
+    p.Define("PreCrossKeyState", Key::NONE);
+    p.Define("PreTileStatus", Board::State::Nothing);
+    p.Define("PostTileStatus", Board::State::Nothing);
+    p.Define("IsPainting", false);
+    StateMachine& graph = cursorObject.AddComponent<StateMachine>();
+    const CursorController::FlexibleCrossKeyStatus direction(cross, "CrossKeyState");
+
+    State& wait = graph.AddState("Wait");
+    auto& held = wait.Add<When>([direction] { return direction.Value() != Key::NONE; });
+    auto addMove = [&](const char* name) -> State& {
+        State& move = graph.AddState(name);
+        move.Add<SetParameter<Key>>(p, "PreCrossKeyState", direction);
+        auto& step = move.Add<MoveCoursor>();
+        step._CrossKeyState = direction;
+        auto& paint = move.Add<ChangeTileLongClick>();
+        paint._PreTileStatus.BindParameter(p, "PreTileStatus");
+        paint._PostTileStatus.BindParameter(p, "PostTileStatus");
+        paint._IsMove.BindParameter(p, "IsPainting");
+        return move;
+    };
+    auto addHold = [&](const char* name, float seconds) -> CheckLongClick& {
+        State& hold = graph.AddState(name);
+        auto& check = hold.Add<CheckLongClick>();
+        check._Seconds.SetConstant(seconds);
+        check._CrossKeyState = direction;
+        check._PreCrossKeyState.BindParameter(p, "PreCrossKeyState");
+        check._BackState.Connect(wait);
+        return check;
+    };
+    State& first = addMove("Move");
+    State& repeat = addMove("Repeat");
+    CheckLongClick& firstHold = addHold("FirstHold", 0.3f);
+    CheckLongClick& nextHold = addHold("NextHold", 0.07f);
+    held._NextState.Connect(first);
+    first.Then(firstHold.state());
+    firstHold._NextState.Connect(repeat);
+    repeat.Then(nextHold.state());
+    nextHold._NextState.Connect(repeat);
+    graph.SetStartState(wait);
+}
+
+// The action key's graph, a second machine on the cursor: a press changes the cursor cell and
+// starts painting with that change; sliding to the other half is a new press; letting go ends it.
+void BuildActionGraph(ParameterContainer& enter, GameObject& cursorObject) {
+    ParameterContainer& cursor = *cursorObject.GetComponent<ParameterContainer>();
+    ParameterContainer& own = cursor;
+    own.Define("PressedHalf", Half::NONE);
+    StateMachine& graph = cursorObject.AddComponent<StateMachine>();
+    const CursorController::FlexibleEnterKeyStatus half(enter, "EnterKeyState");
+    const CursorController::FlexibleEnterKeyStatus pressed(own, "PressedHalf");
+    GetTileState& tile = graph.AddCalculator<GetTileState>(*cursorObject.GetComponent<CursorController>());
+    tile._EnterKeyState = half;
+
+    State& idle = graph.AddState("Idle");
+    auto& down = idle.Add<When>([half] { return half.Value() != Half::NONE; });
+    State& press = graph.AddState("Press");
+    press.Add<SetParameter<Half>>(own, "PressedHalf", half);
+    press.Add<SetParameter<Board::State>>(cursor, "PreTileStatus", Flexible<Board::State>(tile._PreTileStatus));
+    press.Add<SetParameter<Board::State>>(cursor, "PostTileStatus", Flexible<Board::State>(tile._PostTileStatus));
+    press.Add<SetParameter<bool>>(cursor, "IsPainting", Flexible<bool>(true));
+    auto& change = press.Add<ChangeTile>();
+    change._PostTileStatus.BindParameter(cursor, "PostTileStatus");
+    State& hold = press.Then(graph.AddState("Held"));
+    auto& up = hold.Add<When>([half] { return half.Value() == Half::NONE; });
+    auto& slid = hold.Add<When>([half, pressed] { return half.Value() != pressed.Value(); });
+    State& release = graph.AddState("Release");
+    release.Add<SetParameter<bool>>(cursor, "IsPainting", Flexible<bool>(false));
+    release.Then(idle);
+    down._NextState.Connect(press);
+    up._NextState.Connect(release);
+    slid._NextState.Connect(press);
+    graph.SetStartState(idle);
+}
+
+}  // namespace
+
+void BuildPazzleScene(Scene& scene) {
+    ParameterContainer& parameters = MakeSceneParameters(scene);
+    const PuzzleObjects o = BuildScreen(scene);
+
+    CursorController& cursor = o.cursor->AddComponent<CursorController>();
+    cursor._recordBar = o.tiles->FindChild("RecordBar");
+    cursor._columnBar = o.tiles->FindChild("ColumnBar");
+    cursor._recordHintsArea = o.rows;
+    cursor._columnHintsArea = o.columns;
+    cursor._vibrationManager = o.vibration;
+    BuildCursorGraph(*o.cursor, *o.crossKey->GetComponent<ParameterContainer>());
+    BuildActionGraph(*o.enterKey->GetComponent<ParameterContainer>(), *o.cursor);
+
+    StateMachine& flow = scene.CreateObject("PazzleFlow").AddComponent<StateMachine>();
+    const RecordSources sources = AddRecordSources(flow);
+    State& records = AddLoadRecordsState(flow, parameters, sources);
+    State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
+    State& apply = place.Then(flow.AddState("ApplySettings"));
+    Ref<ParameterContainer> p(&parameters);
+    apply.Add<fsm::Invoke>([p] {
+        const auto settings = p->GetObject<SettingData>("SettingData");
+        Haptics::SetEnabled(settings->vibrate);
+        Engine::Current().audio().mixer().SetFloat("SEVol", settings->se ? settings->seVolume : -80.0f);
+    });
+
+    State& build = apply.Then(flow.AddState("Build"));
+    auto& load = build.Add<LoadPazzle>();
+    load._KamonName.BindParameter(parameters, "KamonName");
+    load._StageId.BindParameter(parameters, "StageId");
+    load._GameMaster.Connect(sources.master->_GameMaster);
+    load._SettingData.BindParameter(parameters, "SettingData");
+    State& toTitle = flow.AddState("ToTitle");
+    toTitle.Add<fsm::LoadSceneStep>(Flexible<std::string>(std::string(CO::TITLE_SCENE)));
+    load._FailedState.Connect(toTitle);
+
+    State& start = build.Then(flow.AddState("Start"));
+    auto& startPazzle = start.Add<StartPazzle>();
+    startPazzle._Input.Connect(load._Output);
+    startPazzle._RecordHintsArea = o.rows;
+    startPazzle._ColumnHintsArea = o.columns;
+    startPazzle._Cursor = o.cursor;
+    startPazzle._PazzleArea = o.area;
+    startPazzle._TilesArea = o.tiles;
+    startPazzle._BackButton = &o.back->gameObject();
+    startPazzle._MainCanvas = o.canvas;
+    startPazzle._vibrationManager = o.vibration;
+    startPazzle._KamonName.BindParameter(parameters, "KamonName");
+    startPazzle._StageId.BindParameter(parameters, "StageId");
+    startPazzle._SettingData.BindParameter(parameters, "SettingData");
+    AudioSystem& audio = Engine::Current().audio();
+    startPazzle._solvedSe = audio.Clip(Resources::FilePath("sounds/solved.wav"));
+    startPazzle._allSolvedSe = audio.Clip(Resources::FilePath("sounds/all_solved.wav"));
+    auto* started = &startPazzle;
+    start.Add<fsm::Invoke>([o, started, p] {
+        // The finished picture and the grid lines take the grid's size; the label names the stage.
+        const Vec2 grid = o.tiles->rect().sizeDelta();
+        o.complete->rect().SetSizeDelta(grid);
+        o.grid->SetGrid(CO::GRID_WIDTH, CO::GRID_HEIGHT, started->tilesize());
+        const std::string crest = p->Get<std::string>("KamonName");
+        const int stage = p->Get<int>("StageId");
+        o.picture->SetSprite(o.common->GetKamonPartsSprite(crest, stage, StageKind::Open, StageState::Complete));
+        char label[64];
+        std::snprintf(label, sizeof label, "%.4s-%02d", crest.c_str(), stage + 1);
+        o.label->SetText(label);
+    });
+
+    State& play = start.Then(flow.AddState("Play"));
+    auto& clear = play.Add<CheckStageClear>();
+    clear._Input.Connect(load._Output);
+    auto& backKey = play.Add<fsm::OnButtonClick>(*o.back);
+    auto& retireKey = play.Add<fsm::OnButtonClick>(*o.retire);
+
+    State& restore = flow.AddState("Restore");
+    restore.Add<LoadState>()._Input.Connect(load._Output);
+    restore.Then(play);
+    backKey._NextState.Connect(restore);
+
+    State& retire = flow.AddState("Retire");
+    retire.Add<fsm::Invoke>([o] { SetKeysListening(o, false); });
+    auto& ask = retire.Add<CheckPazzleExit>();
+    ask._Input.Connect(load._Output);
+    retireKey._NextState.Connect(retire);
+    State& stay = flow.AddState("Stay");
+    stay.Add<fsm::Invoke>([o] { SetKeysListening(o, true); });
+    stay.Then(play);
+    ask._NoState.Connect(stay);
+    ask._YesState.Connect(AddGoToSceneState(flow, parameters, "LeaveRetired", std::string(CO::STAGE_SCENE)));
+
+    // After the clear: the flash plays out, the picture fades in, and the player has a moment to see it.
+    State& cleared = flow.AddState("Cleared");
+    cleared.Add<fsm::Invoke>([o] { SetKeysListening(o, false); });
+    auto& flashing = cleared.Add<fsm::Wait>(1.8f);
+    clear._NextState.Connect(cleared);
+    State& fade = flow.AddState("Fade");
+    PazzleAreaController* area = o.area->GetComponent<PazzleAreaController>();
+    fade.Add<fsm::Invoke>([area] { area->OnClear(); });
+    auto& faded = fade.Add<When>([area] { return area->GetframeOutEnd(); });
+    flashing._NextState.Connect(fade);
+    State& look = flow.AddState("Look");
+    auto& looked = look.Add<fsm::Wait>(1.6f);
+    faded._NextState.Connect(look);
+    State& finish = flow.AddState("Finish");
+    finish.Add<SetParameter<bool>>(parameters, "IsStageClear", Flexible<bool>(true));
+    finish.Then(AddGoToSceneState(flow, parameters, "LeaveCleared", std::string(CO::STAGE_SCENE)));
+    looked._NextState.Connect(finish);
+    flow.SetStartState(records);
+}
+
+}  // namespace scenes

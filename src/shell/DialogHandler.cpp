@@ -1,0 +1,166 @@
+#include "shell/DialogHandler.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "shell/UiColors.h"
+
+using namespace engine;
+
+namespace {
+
+int g_open = 0;
+
+// The dialog's look, built once and kept for the app's life.
+const Template& DialogTemplate() {
+    static const Template dialog{"Dialog", [](GameObject& root) {
+        root.rect().Stretch();
+        Image& backdrop = root.AddComponent<Image>();
+        backdrop.SetColor(ui_colors::kInk.WithAlpha(0.55f));
+        Button& backdropButton = root.AddComponent<Button>();
+        Selectable::Colors flat;
+        flat.highlighted = flat.pressed = flat.selected = Color::White();
+        backdropButton.SetColors(flat);
+
+        GameObject& panel = ui::MakeObject(root, "Panel", {0, 0}, {1000, 560});
+        panel.AddComponent<Image>().SetColor(ui_colors::kPaper);
+        ui::MakeImage(panel, "Band", {0, 230}, {1000, 100}, ui_colors::kIndigo).SetRaycastTarget(false);
+        Text& title = ui::MakeText(panel, "Title", {0, 230}, {940, 100}, "", 50, ui_colors::kPaper);
+        Text& text = ui::MakeText(panel, "Description", {0, 40}, {900, 240}, "", 38, ui_colors::kInk);
+        text.SetWrap(true);
+        text.SetAlignment(Text::Align::Center, Text::VerticalAlign::Middle);
+        Button& ok = ui::MakeButton(panel, "OkButton", {-200, -190}, {340, 110}, "", 42, ui_colors::kVermilion,
+                                    ui_colors::kPaper);
+        Button& ng = ui::MakeButton(panel, "NgButton", {200, -190}, {340, 110}, "", 42, ui_colors::kIndigo,
+                                    ui_colors::kPaper);
+
+        DialogHandler& handler = root.AddComponent<DialogHandler>();
+        handler._title = &title;
+        handler._description = &text;
+        handler._okButton = &ok;
+        handler._ngButton = &ng;
+        handler._background = &backdrop;
+    }};
+    return dialog;
+}
+
+// The canvas dialogs open on: above everything of the active scene.
+GameObject& DialogCanvas() {
+    Engine& engine = Engine::Current();
+    if (GameObject* canvas = engine.activeScene()->Find("DialogCanvas")) {
+        return *canvas;
+    }
+    GameObject& canvas = ui::MakeCanvas(*engine.activeScene(), "DialogCanvas", 100);
+    if (Canvas* main = Canvas::Main(); main != nullptr && main != canvas.GetComponent<Canvas>()) {
+        if (auto* scaler = main->gameObject().GetComponent<CanvasScaler>()) {
+            canvas.GetComponent<CanvasScaler>()->SetMode(scaler->mode());
+        }
+    }
+    return canvas;
+}
+
+void SetCaption(Button& button, const std::string& caption) {
+    if (auto* label = button.gameObject().GetComponentInChildren<Text>()) {
+        label->SetText(caption);
+    }
+}
+
+}  // namespace
+
+DialogHandler& DialogHandler::ShowDialog(const std::string& title, const std::string& description,
+                                         const std::string& ok, const std::string& ng) {
+    GameObject& root = Instantiate(DialogTemplate(), DialogCanvas());
+    DialogHandler& dialog = *root.GetComponent<DialogHandler>();
+    ++g_open;
+    dialog._title->SetText(title);
+    dialog._description->SetText(description);
+    Ref<DialogHandler> self(&dialog);
+    auto button = [&](Button*& field, const std::string& caption) {
+        if (caption.empty()) {
+            Destroy(field->gameObject());
+            field->gameObject().SetActive(false);
+            field = nullptr;
+            return;
+        }
+        SetCaption(*field, caption);
+        field->onClick().AddListener([self] {
+            if (DialogHandler* d = self.get()) {
+                d->Close();
+            }
+        });
+    };
+    button(dialog._okButton, ok);
+    button(dialog._ngButton, ng);
+    // A single button sits in the middle.
+    if (dialog._okButton != nullptr && dialog._ngButton == nullptr) {
+        dialog._okButton->rect().SetAnchoredPosition({0, -190});
+    } else if (dialog._ngButton != nullptr && dialog._okButton == nullptr) {
+        dialog._ngButton->rect().SetAnchoredPosition({0, -190});
+    }
+    return dialog;
+}
+
+int DialogHandler::OpenCount() { return g_open; }
+
+void DialogHandler::Start() {
+    Ref<DialogHandler> self(this);
+    gameObject().GetComponent<Button>()->onClick().AddListener([self] {
+        if (DialogHandler* d = self.get()) {
+            d->CloseByBackdrop();
+        }
+    });
+}
+
+void DialogHandler::Close() {
+    if (!m_closing) {
+        m_closing = true;
+        Destroy(gameObject());
+    }
+}
+
+void DialogHandler::CloseByBackdrop() {
+    if (m_closing) {
+        return;
+    }
+    Button* declining = _ngButton != nullptr ? _ngButton : _okButton;
+    // The button's first listener is the dialog's own close; any more belong to a waiting flow.
+    if (declining != nullptr && declining->onClick().count() > 1) {
+        declining->Press();
+    } else {
+        Close();
+    }
+}
+
+void DialogHandler::Update() {
+    if (m_closing) {
+        return;
+    }
+    for (const KeyEvent& key : Engine::Current().input().keyEvents()) {
+        if (!key.down) {
+            continue;
+        }
+        if (key.key == "Return" || key.key == "Z" || key.key == "Space" || key.key == "Pad A") {
+            if (Button* first = _okButton != nullptr ? _okButton : _ngButton) {
+                first->Press();
+            } else {
+                Close();
+            }
+            return;
+        }
+        if (key.key == "Escape" || key.key == "X" || key.key == "Backspace" || key.key == "Pad B" ||
+            key.key == "Pad Back") {
+            CloseByBackdrop();
+            return;
+        }
+    }
+}
+
+void DialogHandler::OnDestroy() {
+    --g_open;
+    if (onDestroyed) {
+        onDestroyed();
+    }
+}

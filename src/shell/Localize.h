@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/fsm/StateMachine.h"
+#include "frame/SingletonComponent.h"
+
+// The table of every text the game shows, by key and language, and the current language. The table
+// and the language are shared by the whole app and kept across scenes.
+class Localize : public SingletonComponent<Localize> {
+public:
+    static constexpr const char* JP = "JAPANESE";
+    static constexpr const char* EN = "ENGLISH";
+    static constexpr const char* CI = "CHINESE";
+    static constexpr const char* KO = "KOREAN";
+    static constexpr const char* _localizeCSVPath = "Localize";
+
+    // The text of key in the current language; key itself when there is none.
+    static std::string Get(const std::string& key);
+    static void SetLocalizeKey(const std::string& key);
+    static const std::string& GetLocalizeKey();
+    // The font file of the current language: Japanese's for no language or an unknown one.
+    static std::string GetLocalizeFont();
+    // Empties the table and reads the resource "Localize" again.
+    static void _LoadLocalizeData();
+    // Reads a CSV text into the table (the format of the resource).
+    static void LoadFromText(std::string_view csv);
+
+    // The font of each language, set in the scene.
+    std::string JPFont = "fonts/ja.otf";
+    std::string ENFont = "fonts/en.otf";
+    std::string CIFont = "fonts/zh.otf";
+    std::string KOFont = "fonts/ko.otf";
+
+protected:
+    void Awake() override;
+
+private:
+    static std::map<std::string, std::map<std::string, std::string>>& Table();
+    static std::string& Key();
+};
+
+// A state handler: sets the frame rate in its start call and chooses the language from the device
+// (or the command line's choice) each time its state is entered. No links.
+class InitLocalize : public engine::fsm::StateBehaviour {
+public:
+    // The language the command line asked for ("ja", "en", "zh" or "ko"); empty: the device's.
+    static void SetLanguageOverride(std::string language);
+    // The language key for a system language tag: any Chinese gives "CHINESE".
+    static std::string LanguageKeyFor(const std::string& systemLanguage);
+
+protected:
+    void OnStateAwake() override;
+    void OnStateBegin() override;
+};

@@ -1,0 +1,75 @@
+#include "UiArt.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Png.h"
+#include "Shapes.h"
+
+namespace content {
+
+using namespace shapes;
+
+namespace {
+
+// Draws shape over a square of side `size` pixels showing [-50, 50] of the plane, colour rgb, its
+// alpha the share of 4x4 samples inside.
+void Write(const std::filesystem::path& file, int size, const Shape& shape, std::uint8_t r = 255,
+           std::uint8_t g = 255, std::uint8_t b = 255) {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
+    const double scale = 100.0 / size;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double px = (x + (sx + 0.5) / 4) * scale - 50;
+                    const double py = 50 - (y + (sy + 0.5) / 4) * scale;
+                    inside += shape({px, py});
+                }
+            }
+            std::uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
+            p[0] = r;
+            p[1] = g;
+            p[2] = b;
+            p[3] = static_cast<std::uint8_t>((inside * 255 + 8) / 16);
+        }
+    }
+    WritePng(file, size, size, rgba);
+}
+
+}  // namespace
+
+void WriteUiArt(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    // A cell's cross: two strokes corner to corner, inset.
+    Write(folder / "tile_cross.png", 64, Capsule(-27, -27, 27, 27, 5.5) | Capsule(-27, 27, 27, -27, 5.5), 34, 30,
+          28);
+    // A hint's strikethrough: one slanting stroke.
+    Write(folder / "strike.png", 64, Capsule(-38, -38, 38, 38, 5.0));
+    // The cursor: a square frame.
+    Write(folder / "cursor.png", 64, Box(0, 0, 50, 50) - Box(0, 0, 40, 40));
+    // An arrow head pointing up, for the cross key.
+    Write(folder / "arrow.png", 64,
+          Polygon({{0, 44}, {-40, -24}, {-14, -24}, {-14, -44}, {14, -44}, {14, -24}, {40, -24}}));
+    // The action key's marks: a filled square (fill) and a cross.
+    Write(folder / "key_fill.png", 64, Box(0, 0, 34, 34));
+    Write(folder / "key_cross.png", 64, Capsule(-32, -32, 32, 32, 8) | Capsule(-32, 32, 32, -32, 8));
+    // Back: an arrow that bends over and points down to the left.
+    Write(folder / "undo.png", 64,
+          (Ring(4, -2, 36, 21) & LeftOf(-50, -2, 50, -2)) | Box(32.5, -16, 7.5, 14) |
+              Polygon({{-46, -2}, {-2, -2}, {-24, -30}}));
+    // Retire: a door with an arrow leaving it.
+    Write(folder / "retire.png", 64,
+          (Box(-14, 0, 26, 44) - Box(-14, 0, 18, 36)) | Capsule(-2, 0, 36, 0, 6) |
+              Polygon({{46, 0}, {28, 18}, {28, -18}}));
+    // A smooth disc, for round keys and buttons.
+    Write(folder / "disc.png", 128, Disc(0, 0, 49.5));
+    // A rounded square, for panels and keys.
+    Write(folder / "rounded.png", 128, Box(0, 0, 38, 49.5) | Box(0, 0, 49.5, 38) | Disc(38, 38, 11.5) |
+                                          Disc(-38, 38, 11.5) | Disc(38, -38, 11.5) | Disc(-38, -38, 11.5));
+}
+
+}  // namespace content
