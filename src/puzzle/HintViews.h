@@ -49,6 +49,7 @@ public:
     void StartAnime(float timing);
     void CancelAnime();
     bool animating() const { return _sequence != nullptr; }
+    float flashAlpha() const { return _anime->color().a; }
     const std::vector<engine::GameObject*>& hints() const { return m_hints; }
     HintProController& hint(std::size_t i) const;
 

@@ -23,6 +23,7 @@ public:
     void CancelAnime();
     Board::State tileStatus() const { return _tileStatus; }
     bool animating() const { return _sequence != nullptr; }
+    float flashAlpha() const { return _anime->color().a; }
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Fonts.h"
 #include "engine/res/Resources.h"
@@ -70,7 +71,12 @@ void Localize::Awake() {
 
 void Localize::_LoadLocalizeData() {
     Table().clear();
-    LoadFromText(engine::Resources::LoadText(_localizeCSVPath));
+    try {
+        LoadFromText(engine::Resources::LoadText(_localizeCSVPath));
+    } catch (const engine::ResourceError& error) {
+        // Without the table every text shows its key, which is better than no game.
+        engine::Log::Error(std::string(error.what()) + "; texts show their keys");
+    }
 }
 
 void Localize::LoadFromText(std::string_view csv) {

@@ -18,27 +18,18 @@ namespace {
 
 using namespace engine;
 
-class StartupFlowTest : public ::testing::Test {
+class StartupFlowTest : public ::testing::Test, public testing_support::GameFixture {
 protected:
     StartupFlowTest() {
-        Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
-        Platform::Install(platform);
-        services.resources().AddText(
+        resources().memory().AddText(
             std::string(CO::MASTER_FILE_NAME),
             R"({"kamonMasters":[{"kamonName":"k001","kamonJpnName":"丸","stageKind":[0,1,5]},)"
             R"({"kamonName":"k002","kamonJpnName":"菱","stageKind":[1,1,1]}]})");
-        scenes::RegisterGameScenes(engine);
-        engine.SetSceneLoadedListener([this](const std::string& name) { loaded.push_back(name); });
-    }
-    ~StartupFlowTest() override {
-        Log::SetSink({});
-        Platform::Install(nullptr);
+        platform().language = "en";
     }
     void Boot(int frames = 3) {
-        engine.LoadSceneNow(std::string(CO::TITLE_SCENE));
-        for (int i = 0; i < frames; ++i) {
-            engine.Step(1.0f / 60.0f);
-        }
+        engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
+        Step(frames);
     }
     void StorePlace(const std::string& scene, const std::string& crest, int stage) {
         PositionData place;
@@ -48,32 +39,27 @@ protected:
         PositionData::SavePositionData(place);
     }
     fsm::ParameterContainer& Parameters() { return fsm::ParameterContainer::Scene(); }
-
-    std::vector<std::string> log;
-    std::vector<std::string> loaded;
-    std::shared_ptr<RecordingPlatform> platform = std::make_shared<RecordingPlatform>();
-    testing_support::InstalledServices services;
-    Engine engine;
+    engine::RecordingPlatform* platformRecord() { return &platform(); }
 };
 
 TEST_F(StartupFlowTest, AFreshInstallBootsIntoTheTitleWithTheRecordsInItsParameters) {
     Boot();
-    EXPECT_EQ(loaded, (std::vector<std::string>{"TitleScene"}));
+    EXPECT_EQ(loaded(), (std::vector<std::string>{"TitleScene"}));
     const auto progress = Parameters().GetObject<ProgressData>("ProgressData");
     EXPECT_EQ(progress->points, 100);
     ASSERT_EQ(progress->kamonDatas.size(), 2u);
     EXPECT_EQ(progress->kamonDatas[1].stageStates,
               (std::vector<StageState>{StageState::Complete, StageState::Complete, StageState::Complete}));
     EXPECT_TRUE(Parameters().GetObject<SettingData>("SettingData")->autoFill);
-    EXPECT_FALSE(platform->orientations.portrait);
-    EXPECT_TRUE(platform->orientations.landscapeLeft && platform->orientations.landscapeRight);
-    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(platform().orientations.portrait);
+    EXPECT_TRUE(platform().orientations.landscapeLeft && platform().orientations.landscapeRight);
+    EXPECT_TRUE(log().empty());
 }
 
 TEST_F(StartupFlowTest, AStoredPuzzlePlaceResumesThePuzzleScene) {
     StorePlace("PazzleScene", "k001", 2);
     Boot();
-    EXPECT_EQ(loaded, (std::vector<std::string>{"TitleScene", "PazzleScene"}));
+    EXPECT_EQ(loaded(), (std::vector<std::string>{"TitleScene", "PazzleScene"}));
     EXPECT_EQ(Parameters().Get<std::string>("KamonName"), "k001");
     EXPECT_EQ(Parameters().Get<int>("StageId"), 2);
 }
@@ -90,23 +76,24 @@ TEST_F(StartupFlowTest, APlaceThatNoLongerExistsLandsOnTheTitleAndDeletesNothing
     };
     for (const auto& c : cases) {
         StorePlace(c.scene, c.crest, c.stage);
-        const std::string stored = services.store().GetString(CO::KEY_POSITION_PREFS);
-        loaded.clear();
-        log.clear();
+        const std::string stored = store().GetString(CO::KEY_POSITION_PREFS);
+        const auto before = loaded().size();
+        log().clear();
         Boot();
-        EXPECT_EQ(loaded, (std::vector<std::string>{"TitleScene"})) << c.scene << " " << c.crest << " " << c.stage;
-        EXPECT_EQ(services.store().GetString(CO::KEY_POSITION_PREFS), stored);
-        EXPECT_EQ(log.size(), 1u);
+        EXPECT_EQ(loaded().size(), before + 1) << c.scene << " " << c.crest << " " << c.stage;
+        EXPECT_EQ(loaded().back(), "TitleScene");
+        EXPECT_EQ(store().GetString(CO::KEY_POSITION_PREFS), stored);
+        EXPECT_EQ(log().size(), 1u);
     }
 }
 
 TEST_F(StartupFlowTest, LeavingAPlaceSavesTheNewPlaceBeforeTheSceneChanges) {
     StorePlace("StageScene", "k002", 0);
     Boot();
-    ASSERT_EQ(loaded.back(), "StageScene");
+    ASSERT_EQ(loaded().back(), "StageScene");
     Engine::Current().Find("Back")->GetComponent<Button>()->Press();
-    engine.Step(1.0f / 60.0f);
-    EXPECT_EQ(loaded.back(), "TitleScene");
+    Step();
+    EXPECT_EQ(loaded().back(), "TitleScene");
     const auto place = PositionData::LoadPositionData();
     EXPECT_EQ(place->sceneName, "TitleScene");
     EXPECT_EQ(place->kamonName, "k002");

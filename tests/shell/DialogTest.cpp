@@ -1,0 +1,75 @@
+// The dialog: its buttons, the order of their listeners, and closing through the backdrop.
+
+#include "shell/DialogHandler.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class DialogTest : public ::testing::Test {
+protected:
+    DialogTest() { game.BootInto("TitleScene", "", 0); }
+    testing_support::GameFixture game;
+};
+
+TEST_F(DialogTest, EmptyCaptionsRemoveTheirButtons) {
+    DialogHandler& both = DialogHandler::ShowDialog("T", "D", "Yes", "No");
+    EXPECT_NE(both._okButton, nullptr);
+    EXPECT_NE(both._ngButton, nullptr);
+    EXPECT_EQ(both._title->text(), "T");
+    DialogHandler& one = DialogHandler::ShowDialog("T", "D", "Back", "");
+    EXPECT_NE(one._okButton, nullptr);
+    EXPECT_EQ(one._ngButton, nullptr);
+    DialogHandler& none = DialogHandler::ShowDialog("T", "D", "", "");
+    EXPECT_EQ(none._okButton, nullptr);
+    EXPECT_EQ(none._ngButton, nullptr);
+    EXPECT_EQ(DialogHandler::OpenCount(), 3);
+    none.CloseByBackdrop();
+    game.Step();
+    EXPECT_EQ(DialogHandler::OpenCount(), 2);
+}
+
+TEST_F(DialogTest, AButtonClosesTheDialogAndThenRunsTheCallersListener) {
+    DialogHandler& dialog = DialogHandler::ShowDialog("T", "D", "Yes", "No");
+    bool destroyedFirst = true;
+    int answers = 0;
+    dialog.onDestroyed = [&] { destroyedFirst = answers == 0; };
+    dialog._okButton->onClick().AddListener([&] { ++answers; });
+    dialog._okButton->Press();
+    EXPECT_EQ(answers, 1) << "the caller hears the answer in the same click";
+    game.Step();
+    EXPECT_EQ(DialogHandler::OpenCount(), 0);
+    EXPECT_FALSE(destroyedFirst) << "the dialog goes once the click is over";
+}
+
+TEST_F(DialogTest, TheBackdropGivesAWaitingFlowTheDecliningAnswer) {
+    struct Case {
+        const char* ok;
+        const char* ng;
+        bool okListens, ngListens;
+        int okExpected, ngExpected;
+    };
+    const Case cases[] = {
+        {"Yes", "No", true, true, 0, 1},    // a question: no
+        {"Back", "", true, false, 1, 0},    // a notice with one button: that button
+        {"Yes", "No", false, false, 0, 0},  // nobody waits: it just closes
+    };
+    for (const auto& c : cases) {
+        DialogHandler& dialog = DialogHandler::ShowDialog("T", "D", c.ok, c.ng);
+        int ok = 0, ng = 0;
+        if (c.okListens) dialog._okButton->onClick().AddListener([&] { ++ok; });
+        if (c.ngListens) dialog._ngButton->onClick().AddListener([&] { ++ng; });
+        game.Step();  // the backdrop takes taps from the dialog's first frame
+        engine::Engine::Current().Find("Dialog")->GetComponent<engine::Button>()->Press();
+        game.Step();
+        EXPECT_EQ(ok, c.okExpected) << c.ok << "/" << c.ng;
+        EXPECT_EQ(ng, c.ngExpected) << c.ok << "/" << c.ng;
+        EXPECT_EQ(DialogHandler::OpenCount(), 0);
+    }
+}
+
+}  // namespace
