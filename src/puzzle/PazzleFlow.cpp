@@ -137,43 +137,45 @@ void StartPazzle::InitBack() {
 
 void StartPazzle::InitCoursor() { _cursorController->init(*_game, _tilesize, _SettingData.Value()->lineGuid); }
 
-void StartPazzle::RecordHintAreaChange(int y) {
-    const StreakItem::SolvedState result = _recordHintsAreaController->ChangeStreaks(y);
-    const int cursorX = _cursorController->_pos.x;
+void StartPazzle::LineChanged(StreakItem::SolvedState result, int length, int cursor,
+                              const std::function<void(int i, float timing)>& startTile,
+                              const std::function<void(int i)>& cancelTile, const std::function<void(float)>& startLine,
+                              const std::function<void()>& cancelLine) {
     if (result == StreakItem::SolvedState::Solved) {
-        for (int i = 0; i < _game->width(); ++i) {
-            _tilesAreaController->StartAnime(i, y, static_cast<float>(std::abs(cursorX - i)) * CO::SOLVED_START_DELAY);
+        for (int i = 0; i < length; ++i) {
+            startTile(i, static_cast<float>(std::abs(cursor - i)) * CO::SOLVED_START_DELAY);
         }
-        _recordHintsAreaController->StartAnime(y, static_cast<float>(cursorX + 1) * CO::SOLVED_START_DELAY);
+        // The hint line flashes as if it stood one cell before the grid.
+        startLine(static_cast<float>(cursor + 1) * CO::SOLVED_START_DELAY);
         _se->PlayOneShot(_solvedSe);
         _vibration->SolveVibration();
     } else if (result == StreakItem::SolvedState::Unsolved) {
-        for (int i = 0; i < _game->width(); ++i) {
-            _tilesAreaController->CancelAnime(i, y);
+        for (int i = 0; i < length; ++i) {
+            cancelTile(i);
         }
-        _recordHintsAreaController->CancelAnime(y);
+        cancelLine();
     }
+}
+
+void StartPazzle::RecordHintAreaChange(int y) {
+    LineChanged(
+        _recordHintsAreaController->ChangeStreaks(y), _game->width(), _cursorController->_pos.x,
+        [&](int i, float timing) { _tilesAreaController->StartAnime(i, y, timing); },
+        [&](int i) { _tilesAreaController->CancelAnime(i, y); },
+        [&](float timing) { _recordHintsAreaController->StartAnime(y, timing); },
+        [&] { _recordHintsAreaController->CancelAnime(y); });
     if (_game->isGameClear()) {
         engine::Engine::Current().routines().Start(&stateMachine(), ClearAnime1());
     }
 }
 
 void StartPazzle::ColumnHintAreaChange(int x) {
-    const StreakItem::SolvedState result = _columnHintsAreaController->ChangeStreaks(x);
-    const int cursorY = _cursorController->_pos.y;
-    if (result == StreakItem::SolvedState::Solved) {
-        for (int i = 0; i < _game->height(); ++i) {
-            _tilesAreaController->StartAnime(x, i, static_cast<float>(std::abs(cursorY - i)) * CO::SOLVED_START_DELAY);
-        }
-        _columnHintsAreaController->StartAnime(x, static_cast<float>(cursorY + 1) * CO::SOLVED_START_DELAY);
-        _se->PlayOneShot(_solvedSe);
-        _vibration->SolveVibration();
-    } else if (result == StreakItem::SolvedState::Unsolved) {
-        for (int i = 0; i < _game->height(); ++i) {
-            _tilesAreaController->CancelAnime(x, i);
-        }
-        _columnHintsAreaController->CancelAnime(x);
-    }
+    LineChanged(
+        _columnHintsAreaController->ChangeStreaks(x), _game->height(), _cursorController->_pos.y,
+        [&](int i, float timing) { _tilesAreaController->StartAnime(x, i, timing); },
+        [&](int i) { _tilesAreaController->CancelAnime(x, i); },
+        [&](float timing) { _columnHintsAreaController->StartAnime(x, timing); },
+        [&] { _columnHintsAreaController->CancelAnime(x); });
 }
 
 engine::Routine StartPazzle::ClearAnime1() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "frame/TypedWrappers.h"
 #include "model/PazzleGame.h"
+#include "puzzle/HintViews.h"
 
 class RecordHintsAreaController;
 class ColumnHintsAreaController;
@@ -83,6 +85,10 @@ private:
     void InitStreaks();
     void InitBack();
     void InitCoursor();
+    // Flashes a line that became solved, from the cursor outwards, or cuts the flash of one that lost it.
+    void LineChanged(StreakItem::SolvedState result, int length, int cursor,
+                     const std::function<void(int i, float timing)>& startTile, const std::function<void(int i)>& cancelTile,
+                     const std::function<void(float)>& startLine, const std::function<void()>& cancelLine);
 
     RecordHintsAreaController* _recordHintsAreaController = nullptr;
     ColumnHintsAreaController* _columnHintsAreaController = nullptr;

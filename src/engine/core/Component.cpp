@@ -29,4 +29,16 @@ void Component::RefreshLive() {
     }
 }
 
+void Component::TearDown() {
+    m_destroyPending = true;
+    if (m_live) {
+        m_live = false;
+        OnDisable();
+    }
+    if (m_awoken) {
+        OnDestroy();
+    }
+    MarkDead();
+}
+
 }  // namespace engine

@@ -52,6 +52,8 @@ private:
 
     // Brings OnEnable/OnDisable in line with whether the component should now be live.
     void RefreshLive();
+    // OnDisable if live, OnDestroy if woken, then marks the component dead.
+    void TearDown();
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;

@@ -176,14 +176,7 @@ void Engine::RunDestruction() {
             if (component == nullptr) {
                 continue;
             }
-            if (component->m_live) {
-                component->m_live = false;
-                component->OnDisable();
-            }
-            if (component->m_awoken) {
-                component->OnDestroy();
-            }
-            component->MarkDead();
+            component->TearDown();
             auto& owned = component->m_gameObject->m_components;
             std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
             m_componentsHaveGaps = true;

@@ -179,18 +179,9 @@ void GameObject::TearDown() {
         child->TearDown();
     }
     for (auto& component : m_components) {
-        if (!component->IsAlive()) {
-            continue;
+        if (component->IsAlive()) {
+            component->TearDown();
         }
-        component->m_destroyPending = true;
-        if (component->m_live) {
-            component->m_live = false;
-            component->OnDisable();
-        }
-        if (component->m_awoken) {
-            component->OnDestroy();
-        }
-        component->MarkDead();
     }
     MarkDead();
 }

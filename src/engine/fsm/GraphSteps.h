@@ -48,27 +48,6 @@ private:
     std::uint64_t m_listener = 0;
 };
 
-// Follows _NextState in the first frame in which a typed input has a given value (tested on entry too).
-template <class T>
-class WhenValue : public StateBehaviour {
-public:
-    WhenValue(Flexible<T> input, T value) : m_input(std::move(input)), m_value(std::move(value)) {}
-    StateLink _NextState;
-
-protected:
-    void OnStateBegin() override { Check(); }
-    void OnStateUpdate() override { Check(); }
-
-private:
-    void Check() {
-        if (m_input.Value() == m_value) {
-            Transition(_NextState);
-        }
-    }
-    Flexible<T> m_input;
-    T m_value;
-};
-
 // Follows _NextState in the first frame in which a condition holds (tested on entry too).
 class When : public StateBehaviour {
 public:
@@ -86,6 +65,14 @@ private:
         }
     }
     std::function<bool()> m_condition;
+};
+
+// Follows _NextState in the first frame in which a typed input has a given value (tested on entry too).
+template <class T>
+class WhenValue : public When {
+public:
+    WhenValue(Flexible<T> input, T value)
+        : When([input = std::move(input), value = std::move(value)] { return input.Value() == value; }) {}
 };
 
 // Sets a parameter to a value on entering.

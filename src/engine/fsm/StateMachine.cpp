@@ -120,8 +120,8 @@ void StateMachine::Start() {
     Begin();
 }
 
-void StateMachine::Update() {
-    m_chain = 0;
+template <class Call>
+void StateMachine::RunActiveState(Call call) {
     State* state = m_current;
     if (state == nullptr) {
         return;
@@ -132,24 +132,18 @@ void StateMachine::Update() {
         if (m_transitions != entry) {
             break;
         }
-        Run(*behaviour, [](StateBehaviour& b) { b.OnStateUpdate(); });
+        Run(*behaviour, call);
         ApplyPending();
     }
 }
 
+void StateMachine::Update() {
+    m_chain = 0;
+    RunActiveState([](StateBehaviour& b) { b.OnStateUpdate(); });
+}
+
 void StateMachine::LateUpdate() {
-    State* state = m_current;
-    if (state == nullptr) {
-        return;
-    }
-    const long entry = m_transitions;
-    for (const auto& behaviour : state->behaviours()) {
-        if (m_transitions != entry) {
-            break;
-        }
-        Run(*behaviour, [](StateBehaviour& b) { b.OnStateLateUpdate(); });
-        ApplyPending();
-    }
+    RunActiveState([](StateBehaviour& b) { b.OnStateLateUpdate(); });
 }
 
 void StateMachine::OnDestroy() { Leave(); }

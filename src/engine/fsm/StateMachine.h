@@ -125,6 +125,9 @@ private:
     // Runs one behaviour call, then any transition it asked for.
     template <class Call>
     void Run(StateBehaviour& behaviour, Call call);
+    // Runs one call of every behaviour of the active state, taking each transition as it comes.
+    template <class Call>
+    void RunActiveState(Call call);
     void Enter(State& state);
     void Leave();
     void ApplyPending();

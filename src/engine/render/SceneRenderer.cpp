@@ -34,28 +34,18 @@ PixelRect ScreenBounds(const Affine2& toScreen, const RectF& local) {
 }  // namespace
 
 void SceneRenderer::Render() {
-    Engine& engine = Engine::Current();
     const Vec2 size = m_device.size();
-    std::vector<std::pair<Canvas*, GameObject*>> canvases;
-    for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
-        if (scene == nullptr) {
-            continue;
-        }
-        for (const auto& root : scene->roots()) {
-            if (auto* canvas = root->GetComponent<Canvas>(); canvas != nullptr && root->activeSelf()) {
-                canvas->Fit(size);  // may change the layout, so it comes before the version check
-                canvases.emplace_back(canvas, root.get());
-            }
-        }
+    const std::vector<Canvas*> canvases = Canvas::AllInDrawingOrder();
+    for (Canvas* canvas : canvases) {
+        canvas->Fit(size);  // may change the layout, so it comes before the version check
     }
     m_drewLast = false;
     if (!m_invalid && RenderVersion::Current() == m_drawnVersion && size == m_drawnSize) {
         return;
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first->sortingOrder() < b.first->sortingOrder(); });
     m_device.BeginFrame(m_clear);
-    for (auto& [canvas, root] : canvases) {
+    for (Canvas* canvas : canvases) {
+        GameObject* root = &canvas->gameObject();
         const RectF area = canvas->screenRect();
         m_device.PushClip({static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))});

@@ -42,6 +42,24 @@ Canvas* Canvas::Main() {
     return nullptr;
 }
 
+std::vector<Canvas*> Canvas::AllInDrawingOrder() {
+    Engine& engine = Engine::Current();
+    std::vector<Canvas*> canvases;
+    for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
+        if (scene == nullptr) {
+            continue;
+        }
+        for (const auto& root : scene->roots()) {
+            if (auto* canvas = root->GetComponent<Canvas>(); canvas != nullptr && root->activeSelf()) {
+                canvases.push_back(canvas);
+            }
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return canvases;
+}
+
 Vec2 WorldPosition(const Component& component) {
     return component.gameObject().rect().CanvasPosition() / Canvas::kUnitsPerWorldUnit;
 }

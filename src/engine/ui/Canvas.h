@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -44,6 +46,8 @@ public:
 
     // The first canvas of the active scene (then the persistent one), or null.
     static Canvas* Main();
+    // Every active root canvas of the loaded scenes, in drawing order (ascending sorting order).
+    static std::vector<Canvas*> AllInDrawingOrder();
 
 protected:
     void Awake() override;

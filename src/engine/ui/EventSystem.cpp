@@ -89,21 +89,10 @@ void EventSystem::Install() {
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) {
-    Engine& engine = Engine::Current();
-    std::vector<std::pair<Canvas*, GameObject*>> canvases;
-    for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
-        if (scene == nullptr) {
-            continue;
-        }
-        for (const auto& root : scene->roots()) {
-            if (auto* canvas = root->GetComponent<Canvas>(); canvas != nullptr && root->activeSelf()) {
-                canvases.emplace_back(canvas, root.get());
-            }
-        }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first->sortingOrder() > b.first->sortingOrder(); });
-    for (auto& [canvas, root] : canvases) {
+    const std::vector<Canvas*> canvases = Canvas::AllInDrawingOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        GameObject* root = &canvas->gameObject();
         // The root's own matrix is part of the canvas map, so start from the canvas-to-screen map
         // without it and let the walk apply it.
         const Affine2 toScreen = canvas->toScreen() * root->rect().LocalMatrix().Inverse();
