@@ -121,56 +121,45 @@ GridResult SolveGrid(int width, int height, const std::vector<Clue>& rows, const
     result.cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Cell::Unknown);
     std::vector<char> rowDirty(static_cast<size_t>(height), 1);
     std::vector<char> columnDirty(static_cast<size_t>(width), 1);
-    auto cell = [&](int x, int y) -> Cell& { return result.cells[static_cast<size_t>(x + y * width)]; };
     std::vector<Cell> line;
-    bool any = true;
-    while (any) {
-        any = false;
-        bool swept = false;
-        for (int y = 0; y < height; ++y) {
-            if (!rowDirty[static_cast<size_t>(y)]) {
+    // Solves every dirty line of one direction; a cell that changes makes its crossing line dirty.
+    // Returns false on a contradiction; sets swept when a line was solved and crossed when a
+    // crossing line became dirty.
+    auto sweep = [&](int lines, int length, const std::vector<Clue>& clues, std::vector<char>& dirty,
+                     std::vector<char>& crossing, auto cellAt, bool& swept, bool& crossed) {
+        for (int i = 0; i < lines; ++i) {
+            if (!dirty[static_cast<size_t>(i)]) {
                 continue;
             }
-            rowDirty[static_cast<size_t>(y)] = 0;
+            dirty[static_cast<size_t>(i)] = 0;
             swept = true;
-            line.resize(static_cast<size_t>(width));
-            for (int x = 0; x < width; ++x) {
-                line[static_cast<size_t>(x)] = cell(x, y);
+            line.resize(static_cast<size_t>(length));
+            for (int k = 0; k < length; ++k) {
+                line[static_cast<size_t>(k)] = cellAt(i, k);
             }
             ++result.lineSolves;
-            if (!SolveLine(rows[static_cast<size_t>(y)], line)) {
-                result.consistent = false;
-                return result;
+            if (!SolveLine(clues[static_cast<size_t>(i)], line)) {
+                return false;
             }
-            for (int x = 0; x < width; ++x) {
-                if (line[static_cast<size_t>(x)] != cell(x, y)) {
-                    cell(x, y) = line[static_cast<size_t>(x)];
-                    columnDirty[static_cast<size_t>(x)] = 1;
+            for (int k = 0; k < length; ++k) {
+                if (line[static_cast<size_t>(k)] != cellAt(i, k)) {
+                    cellAt(i, k) = line[static_cast<size_t>(k)];
+                    crossing[static_cast<size_t>(k)] = 1;
+                    crossed = true;
                 }
             }
         }
-        for (int x = 0; x < width; ++x) {
-            if (!columnDirty[static_cast<size_t>(x)]) {
-                continue;
-            }
-            columnDirty[static_cast<size_t>(x)] = 0;
-            swept = true;
-            line.resize(static_cast<size_t>(height));
-            for (int y = 0; y < height; ++y) {
-                line[static_cast<size_t>(y)] = cell(x, y);
-            }
-            ++result.lineSolves;
-            if (!SolveLine(columns[static_cast<size_t>(x)], line)) {
-                result.consistent = false;
-                return result;
-            }
-            for (int y = 0; y < height; ++y) {
-                if (line[static_cast<size_t>(y)] != cell(x, y)) {
-                    cell(x, y) = line[static_cast<size_t>(y)];
-                    rowDirty[static_cast<size_t>(y)] = 1;
-                    any = true;
-                }
-            }
+        return true;
+    };
+    auto rowCell = [&](int y, int x) -> Cell& { return result.cells[static_cast<size_t>(x + y * width)]; };
+    auto columnCell = [&](int x, int y) -> Cell& { return result.cells[static_cast<size_t>(x + y * width)]; };
+    for (bool more = true; more;) {
+        bool swept = false, unusedCrossed = false;
+        more = false;
+        if (!sweep(height, width, rows, rowDirty, columnDirty, rowCell, swept, unusedCrossed) ||
+            !sweep(width, height, columns, columnDirty, rowDirty, columnCell, swept, more)) {
+            result.consistent = false;
+            return result;
         }
         if (swept) {
             ++result.passes;
