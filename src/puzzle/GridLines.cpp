@@ -5,10 +5,9 @@
 #include "engine/render/RenderDevice.h"
 
 void GridLines::SetGrid(int columns, int rows, float cellSize) {
-    m_columns = columns;
-    m_rows = rows;
-    m_cell = cellSize;
-    engine::RenderVersion::Touch();
+    engine::RenderVersion::Set(m_columns, columns);
+    engine::RenderVersion::Set(m_rows, rows);
+    engine::RenderVersion::Set(m_cell, cellSize);
 }
 
 void GridLines::Draw(engine::DrawContext& context) {

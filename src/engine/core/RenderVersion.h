@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -8,6 +9,14 @@ namespace engine {
 class RenderVersion {
 public:
     static void Touch() { ++s_version; }
+    // Stores value in field; counts a change only when it differs from what the field held.
+    template <class T, class U>
+    static void Set(T& field, U&& value) {
+        if (field != value) {
+            field = std::forward<U>(value);
+            Touch();
+        }
+    }
     static std::uint64_t Current() { return s_version; }
 
 private:

@@ -6,18 +6,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) {
-    alpha = std::clamp(alpha, 0.0f, 1.0f);
-    if (alpha != m_alpha) {
-        m_alpha = alpha;
-        RenderVersion::Touch();
-    }
-}
+void CanvasGroup::SetAlpha(float alpha) { RenderVersion::Set(m_alpha, std::clamp(alpha, 0.0f, 1.0f)); }
 
-void Mask::SetShowMaskGraphic(bool show) {
-    m_show = show;
-    RenderVersion::Touch();
-}
+void Mask::SetShowMaskGraphic(bool show) { RenderVersion::Set(m_show, show); }
 
 void Mask::OnEnable() { RenderVersion::Touch(); }
 void Mask::OnDisable() { RenderVersion::Touch(); }

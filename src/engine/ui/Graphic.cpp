@@ -5,19 +5,9 @@
 
 namespace engine {
 
-void Graphic::SetColor(Color color) {
-    if (m_color != color) {
-        m_color = color;
-        RenderVersion::Touch();
-    }
-}
+void Graphic::SetColor(Color color) { RenderVersion::Set(m_color, color); }
 
-void Graphic::SetTint(Color tint) {
-    if (m_tint != tint) {
-        m_tint = tint;
-        RenderVersion::Touch();
-    }
-}
+void Graphic::SetTint(Color tint) { RenderVersion::Set(m_tint, tint); }
 
 void Graphic::OnEnable() { RenderVersion::Touch(); }
 void Graphic::OnDisable() { RenderVersion::Touch(); }

@@ -8,40 +8,17 @@
 
 namespace engine {
 
-void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
-    if (m_sprite != sprite) {
-        m_sprite = std::move(sprite);
-        RenderVersion::Touch();
-    }
-}
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) { RenderVersion::Set(m_sprite, std::move(sprite)); }
 
-void Image::SetPixelArt(bool pixelArt) {
-    m_pixelArt = pixelArt;
-    RenderVersion::Touch();
-}
+void Image::SetPixelArt(bool pixelArt) { RenderVersion::Set(m_pixelArt, pixelArt); }
 
-void Image::SetPreserveAspect(bool preserve) {
-    m_preserveAspect = preserve;
-    RenderVersion::Touch();
-}
+void Image::SetPreserveAspect(bool preserve) { RenderVersion::Set(m_preserveAspect, preserve); }
 
-void Image::SetType(Type type) {
-    m_type = type;
-    RenderVersion::Touch();
-}
+void Image::SetType(Type type) { RenderVersion::Set(m_type, type); }
 
-void Image::SetFillMethod(FillMethod method) {
-    m_fillMethod = method;
-    RenderVersion::Touch();
-}
+void Image::SetFillMethod(FillMethod method) { RenderVersion::Set(m_fillMethod, method); }
 
-void Image::SetFillAmount(float amount) {
-    amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount != m_fillAmount) {
-        m_fillAmount = amount;
-        RenderVersion::Touch();
-    }
-}
+void Image::SetFillAmount(float amount) { RenderVersion::Set(m_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
 
 RectF Image::DrawnRect() const {
     RectF r = rect().rect();

@@ -8,33 +8,18 @@
 
 namespace engine {
 
-void Text::SetText(std::string text) {
-    if (m_text != text) {
-        m_text = std::move(text);
-        RenderVersion::Touch();
-    }
-}
+void Text::SetText(std::string text) { RenderVersion::Set(m_text, std::move(text)); }
 
-void Text::SetFontSize(float size) {
-    m_fontSize = size;
-    RenderVersion::Touch();
-}
+void Text::SetFontSize(float size) { RenderVersion::Set(m_fontSize, size); }
 
 void Text::SetAlignment(Align horizontal, VerticalAlign vertical) {
-    m_align = horizontal;
-    m_verticalAlign = vertical;
-    RenderVersion::Touch();
+    RenderVersion::Set(m_align, horizontal);
+    RenderVersion::Set(m_verticalAlign, vertical);
 }
 
-void Text::SetWrap(bool wrap) {
-    m_wrap = wrap;
-    RenderVersion::Touch();
-}
+void Text::SetWrap(bool wrap) { RenderVersion::Set(m_wrap, wrap); }
 
-void Text::SetFont(std::string path) {
-    m_font = std::move(path);
-    RenderVersion::Touch();
-}
+void Text::SetFont(std::string path) { RenderVersion::Set(m_font, std::move(path)); }
 
 bool Text::Hits(Vec2 local) const { return rect().rect().Contains(local); }
 
