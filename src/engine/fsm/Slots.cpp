@@ -1,5 +1,7 @@
 #include "engine/fsm/Slots.h"
 
+#include "engine/core/FlagScope.h"
+
 namespace engine::fsm {
 
 bool Calculator::IsOutOfDate() const {
@@ -18,11 +20,7 @@ bool Calculator::IsOutOfDate() const {
 }
 
 void Calculator::Calculate() {
-    m_calculating = true;
-    struct Done {
-        bool& calculating;
-        ~Done() { calculating = false; }
-    } done{m_calculating};
+    const FlagScope calculating(m_calculating);
     OnCalculate();
     for (Input& input : m_inputs) {
         input.seen = input.input->Version();

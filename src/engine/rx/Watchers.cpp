@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FlagScope.h"
+
 namespace engine {
 
 WatchHandle Watchers::Add(Object* owner, std::function<void()> poll) {
@@ -21,11 +23,7 @@ void Watchers::Remove(WatchHandle handle) {
 }
 
 void Watchers::Poll() {
-    m_polling = true;
-    struct Done {
-        bool& polling;
-        ~Done() { polling = false; }
-    } done{m_polling};
+    const FlagScope polling(m_polling);
     bool anyGone = false;
     const std::size_t count = m_entries.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FlagScope.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -22,11 +23,7 @@ std::shared_ptr<Sequence> TweenManager::CreateSequence() {
 
 void TweenManager::Update(const Time& time) {
     // Animations created by callbacks during this update start in the next frame.
-    m_updating = true;
-    struct Done {
-        bool& updating;
-        ~Done() { updating = false; }
-    } done{m_updating};
+    const FlagScope updating(m_updating);
     const std::size_t count = m_playing.size();
     for (std::size_t i = 0; i < count && i < m_playing.size(); ++i) {
         // Hold a reference: a callback may clear or grow the list.
