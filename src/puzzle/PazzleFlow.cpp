@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Watchers.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Fades.h"
 #include "model/LevelLoader.h"
 #include "puzzle/Cursor.h"
 #include "puzzle/HintViews.h"
@@ -220,10 +221,8 @@ void PazzleAreaController::Awake() {
 }
 
 void PazzleAreaController::OnClear() {
-    engine::TweenManager& tweens = engine::Engine::Current().tweens();
-    auto fade = [&tweens](engine::CanvasGroup* group, float to, float seconds) {
-        auto tween = tweens.To<float>(
-            group, [group] { return group->alpha(); }, [group](const float& a) { group->SetAlpha(a); }, to, seconds);
+    auto fade = [](engine::CanvasGroup* group, float to, float seconds) {
+        auto tween = engine::FadeTo(*group, to, seconds);
         tween->SetEase(engine::Ease::OutQuad);
         return tween;
     };
@@ -234,7 +233,7 @@ void PazzleAreaController::OnClear() {
             area->SetframeOutEnd();
         }
     });
-    auto sequence = tweens.CreateSequence();
+    auto sequence = engine::Engine::Current().tweens().CreateSequence();
     sequence->Append(fade(_completeArea_canvasGroup, 1, 0.5f))
         .Append(tiles)
         .Join(fade(_recordHintsArea_canvasGroup, 0, 1.0f))

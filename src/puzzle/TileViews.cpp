@@ -4,19 +4,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Fades.h"
 
 using engine::GameObject;
 
 std::shared_ptr<engine::Sequence> StartFlash(engine::Image& overlay, float timing, std::function<void()> done) {
-    engine::TweenManager& tweens = engine::Engine::Current().tweens();
-    auto alpha = [&tweens, &overlay](float to, float seconds) {
-        auto tween = tweens.To<float>(
-            &overlay, [&overlay] { return overlay.color().a; }, [&overlay](const float& a) { overlay.SetAlpha(a); },
-            to, seconds);
+    auto alpha = [&overlay](float to, float seconds) {
+        auto tween = engine::FadeTo(overlay, to, seconds);
         tween->SetEase(engine::Ease::OutQuad);
         return tween;
     };
-    auto sequence = tweens.CreateSequence();
+    auto sequence = engine::Engine::Current().tweens().CreateSequence();
     sequence->AppendInterval(timing)
         .Append(alpha(CO::SOLVED_ALPHA, CO::SOLVED_MAX_DELAY))
         .AppendInterval(CO::SOLVED_MAX_KEEP)
