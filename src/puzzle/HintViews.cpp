@@ -6,6 +6,31 @@
 
 using engine::GameObject;
 
+namespace {
+
+// Destroys the objects listed in built and builds count new ones under parent from the template,
+// each set up by init(item, index).
+template <class Item>
+void Rebuild(std::vector<GameObject*>& built, const engine::Template& itemTemplate, GameObject& parent, int count,
+             auto&& init) {
+    for (GameObject* object : built) {
+        engine::Destroy(*object);
+    }
+    built.clear();
+    for (int i = 0; i < count; ++i) {
+        GameObject& object = engine::Instantiate(itemTemplate, parent);
+        init(*object.GetComponent<Item>(), i);
+        built.push_back(&object);
+    }
+}
+
+template <class Item>
+Item& ItemAt(const std::vector<GameObject*>& built, std::size_t i) {
+    return *built.at(i)->GetComponent<Item>();
+}
+
+}  // namespace
+
 void HintProController::Awake() {
     _text = _hintNumberObject->GetComponent<engine::Text>();
     _strikethrough = _strikethroughObject->GetComponent<engine::Image>();
@@ -41,22 +66,15 @@ void HintProController::SetSolved(bool solved, bool, bool isFocus) {
 
 void StreakItem::Awake() { _anime = gameObject().GetComponent<engine::Image>(); }
 
-HintProController& StreakItem::hint(std::size_t i) const { return *m_hints.at(i)->GetComponent<HintProController>(); }
+HintProController& StreakItem::hint(std::size_t i) const { return ItemAt<HintProController>(m_hints, i); }
 
 void StreakItem::BuildHints(const Streaks::StreakList& list, float hintsize, int maxCount, bool across) {
-    for (GameObject* hint : m_hints) {
-        engine::Destroy(*hint);
-    }
-    m_hints.clear();
     const int count = static_cast<int>(list.size());
-    for (int i = 0; i < count; ++i) {
-        GameObject& hint = engine::Instantiate(_hintTemplate, gameObject());
+    Rebuild<HintProController>(m_hints, _hintTemplate, gameObject(), count, [&](HintProController& hint, int i) {
         const int slot = maxCount - count + i;
-        hint.GetComponent<HintProController>()->Init(list[static_cast<size_t>(i)].value,
-                                                     list[static_cast<size_t>(i)].solved, across ? slot : 0,
-                                                     across ? 0 : slot, hintsize);
-        m_hints.push_back(&hint);
-    }
+        const Streaks::Streak& streak = list[static_cast<size_t>(i)];
+        hint.Init(streak.value, streak.solved, across ? slot : 0, across ? 0 : slot, hintsize);
+    });
     _solved = Streaks::SolvedlStreak(list);
 }
 
@@ -113,19 +131,12 @@ void RecordHintsAreaController::Init(Picmi& game, float tilesize, float hintsize
     _game = &game;
     const float lineWidth = CO::PAZZLE_AREA_SIZE - static_cast<float>(game.width()) * tilesize;
     rect().SetSizeDelta({lineWidth, static_cast<float>(game.height()) * tilesize});
-    for (GameObject* line : _rowStreakItem) {
-        engine::Destroy(*line);
-    }
-    _rowStreakItem.clear();
-    for (int y = 0; y < game.height(); ++y) {
-        GameObject& line = engine::Instantiate(_rowStreakTemplate, gameObject());
-        line.GetComponent<RowStreakItem>()->Init(game, y, lineWidth, tilesize, hintsize, maxCount);
-        _rowStreakItem.push_back(&line);
-    }
+    const auto init = [&](RowStreakItem& line, int y) { line.Init(game, y, lineWidth, tilesize, hintsize, maxCount); };
+    Rebuild<RowStreakItem>(_rowStreakItem, _rowStreakTemplate, gameObject(), game.height(), init);
 }
 
 RowStreakItem& RecordHintsAreaController::line(int y) const {
-    return *_rowStreakItem.at(static_cast<size_t>(y))->GetComponent<RowStreakItem>();
+    return ItemAt<RowStreakItem>(_rowStreakItem, static_cast<size_t>(y));
 }
 
 StreakItem::SolvedState RecordHintsAreaController::ChangeStreaks(int y) { return line(y).Change(y == _focusY); }
@@ -136,19 +147,12 @@ void ColumnHintsAreaController::Init(Picmi& game, float tilesize, float hintsize
     _game = &game;
     const float lineHeight = CO::PAZZLE_AREA_SIZE - static_cast<float>(game.height()) * tilesize;
     rect().SetSizeDelta({static_cast<float>(game.width()) * tilesize, lineHeight});
-    for (GameObject* line : _colStreakItem) {
-        engine::Destroy(*line);
-    }
-    _colStreakItem.clear();
-    for (int x = 0; x < game.width(); ++x) {
-        GameObject& line = engine::Instantiate(_colStreakTemplate, gameObject());
-        line.GetComponent<ColStreakItem>()->Init(game, x, tilesize, lineHeight, hintsize, maxCount);
-        _colStreakItem.push_back(&line);
-    }
+    const auto init = [&](ColStreakItem& line, int x) { line.Init(game, x, tilesize, lineHeight, hintsize, maxCount); };
+    Rebuild<ColStreakItem>(_colStreakItem, _colStreakTemplate, gameObject(), game.width(), init);
 }
 
 ColStreakItem& ColumnHintsAreaController::line(int x) const {
-    return *_colStreakItem.at(static_cast<size_t>(x))->GetComponent<ColStreakItem>();
+    return ItemAt<ColStreakItem>(_colStreakItem, static_cast<size_t>(x));
 }
 
 StreakItem::SolvedState ColumnHintsAreaController::ChangeStreaks(int x) { return line(x).Change(x == _focusX); }
