@@ -11,7 +11,9 @@ Picmi::Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
     m_gameClear = false;
     m_autoFill = autoFill;
     if (m_state->isLoaded()) {
-        m_streaks->update(State::Cross);
+        m_streaks->updateAll();
+        // A resumed grid can already be the solution (the app stopped in the frame it was won).
+        testGameClear();
         return;
     }
     BoardState::WriteBatch batch(*m_state);
@@ -24,10 +26,7 @@ void Picmi::setState(int x, int y, State state) {
     BoardState::WriteBatch batch(*m_state);
     m_io_handler->set(x, y, state);
     m_streaks->update(x, y);
-    if (m_state->boxCount() == m_map.boxCount() && won()) {
-        m_state->replace(State::Nothing, State::Cross);
-        m_gameClear = true;
-    }
+    testGameClear();
     if (state == State::Box && m_autoFill) {
         padding(x, y);
     }
@@ -45,6 +44,13 @@ bool Picmi::won() const {
         }
     }
     return true;
+}
+
+void Picmi::testGameClear() {
+    if (m_state->boxCount() == m_map.boxCount() && won()) {
+        m_state->replace(State::Nothing, State::Cross);
+        m_gameClear = true;
+    }
 }
 
 void Picmi::padding(int x, int y) {
@@ -68,13 +74,13 @@ void Picmi::padding(int x, int y) {
 void Picmi::loadState() {
     BoardState::WriteBatch batch(*m_state);
     if (m_state->loadState()) {
-        m_streaks->update(State::Cross);
+        m_streaks->updateAll();
     }
 }
 
 CellPosition Picmi::undo() {
     const CellPosition cell = m_state->undo();
-    m_streaks->update(State::Cross);
+    m_streaks->updateAll();
     return cell;
 }
 
@@ -104,7 +110,7 @@ CellPosition Picmi::hint() {
 
 void Picmi::solve() {
     m_state->solve(m_map);
-    m_streaks->update(State::Cross);
+    m_streaks->updateAll();
     m_timer->stop();
 }
 

@@ -41,7 +41,7 @@ public:
     void saveState() { m_state->saveState(); }
     bool isSaved() const { return m_state->isSaved(); }
     int currentStateAge() const { return m_state->currentStateAge(); }
-    // Restores the newest snapshot and re-checks every line from the crossed cells.
+    // Restores the newest snapshot and re-checks every line.
     void loadState();
     // Reverts the newest change and re-checks every line; returns the reverted cell.
     CellPosition undo();
@@ -64,6 +64,9 @@ public:
     const BoardState& boardState() const { return *m_state; }
 
 private:
+    // Wins when the grid holds the solution's box count and satisfies every line: the rest is crossed.
+    void testGameClear();
+
     BoardMap m_map;
     std::unique_ptr<BoardState> m_state;
     std::unique_ptr<IOHandler> m_io_handler;

@@ -151,6 +151,17 @@ void Streaks::update(State filler) {
     }
 }
 
+void Streaks::updateAll() {
+    for (int x = 0; x < m_map.width(); ++x) {
+        storeIfChanged(m_state_col_streaks.at(static_cast<size_t>(x)),
+                       checkLine(m_map_col_streaks[static_cast<size_t>(x)], colToLine(m_state, x)));
+    }
+    for (int y = 0; y < m_map.height(); ++y) {
+        storeIfChanged(m_state_row_streaks.at(static_cast<size_t>(y)),
+                       checkLine(m_map_row_streaks[static_cast<size_t>(y)], rowToLine(m_state, y)));
+    }
+}
+
 const Streaks::ShownList& Streaks::getRowStreak(int y) const {
     return m_state_row_streaks.at(static_cast<size_t>(y));
 }

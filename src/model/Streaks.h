@@ -42,6 +42,9 @@ public:
     void update(int x, int y);
     // Re-checks every column, then every row, with the given filler only.
     void update(Board::State filler);
+    // Re-checks every line as a cell change checks it (whole first, then from the decided ends), so
+    // that what the hints show is true after a restore or a resume.
+    void updateAll();
 
     // The shown list of row y or column x; throws std::out_of_range for a line outside the grid.
     const ShownList& getRowStreak(int y) const;

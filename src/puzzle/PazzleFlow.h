@@ -116,7 +116,8 @@ protected:
     void OnStateBegin() override;
 };
 
-// Every frame: follows _NextState once the game is cleared.
+// Every frame: follows _NextState once the game is cleared. It looks again after the frame's
+// updates, so that the frame in which the last cell is set is the frame that leaves.
 class CheckStageClear : public engine::fsm::StateBehaviour {
 public:
     FlexiblePazzleGame _Input;
@@ -125,6 +126,7 @@ public:
 protected:
     void OnStateBegin() override { Check(); }
     void OnStateUpdate() override { Check(); }
+    void OnStateLateUpdate() override { Check(); }
 
 private:
     void Check();

@@ -141,6 +141,11 @@ void BuildStageScene(Scene& scene) {
             p->SetBool("IsStageClear", false);
             p->SetInt("ClearStageId", 0);
             ProgressData::SaveProgressData(*progress);
+            // The clear is recorded: the place no longer carries it.
+            PositionData place = *PositionData::LoadPositionData();
+            place.isStageClear = false;
+            place.clearStageId = 0;
+            PositionData::SavePositionData(place);
         }
         const auto solved = std::count(data->stageStates.begin(), data->stageStates.end(), StageState::Complete);
         const std::string shortName = name.substr(0, 4);

@@ -43,6 +43,8 @@ namespace {
 // The square of hints and grid is laid out in 620 units and shown half as large again.
 constexpr float kAreaScale = 1.52f;
 const Color kFlash = colors::kGold;
+// The keys, dimmed while they take no input (after the clear).
+constexpr float kKeysOffAlpha = 0.35f;
 
 std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
 
@@ -344,7 +346,8 @@ void BuildCursorGraph(GameObject& cursorObject, ParameterContainer& cross) {
 }
 
 // The action key's graph, a second machine on the cursor: a press changes the cursor cell and
-// starts painting with that change; sliding to the other half is a new press; letting go ends it.
+// starts painting with that change; sliding to the other half changes what painting does from the
+// next cell on, without touching the cell under the cursor again; letting go ends it.
 void BuildActionGraph(ParameterContainer& enter, GameObject& cursorObject) {
     ParameterContainer& cursor = *cursorObject.GetComponent<ParameterContainer>();
     ParameterContainer& own = cursor;
@@ -354,6 +357,9 @@ void BuildActionGraph(ParameterContainer& enter, GameObject& cursorObject) {
     const CursorController::FlexibleEnterKeyStatus pressed(own, "PressedHalf");
     GetTileState& tile = graph.AddCalculator<GetTileState>(*cursorObject.GetComponent<CursorController>());
     tile._EnterKeyState = half;
+    GetPaintChange& paint = graph.AddCalculator<GetPaintChange>();
+    paint._PreTileStatus.BindParameter(cursor, "PreTileStatus");
+    paint._EnterKeyState = half;
 
     State& idle = graph.AddState("Idle");
     auto& down = idle.Add<When>([half] { return half.Value() != Half::NONE; });
@@ -365,14 +371,21 @@ void BuildActionGraph(ParameterContainer& enter, GameObject& cursorObject) {
     auto& change = press.Add<ChangeTile>();
     change._PostTileStatus.BindParameter(cursor, "PostTileStatus");
     State& hold = press.Then(graph.AddState("Held"));
-    auto& up = hold.Add<When>([half] { return half.Value() == Half::NONE; });
-    auto& slid = hold.Add<When>([half, pressed] { return half.Value() != pressed.Value(); });
+    // The band across the middle of the key acts on nothing, so a thumb passing through it on its
+    // way to the other half is still painting; only letting go ends the press.
+    Ref<KeyScript> key(enter.gameObject().GetComponent<KeyScript>());
+    auto& up = hold.Add<When>([half, key] { return half.Value() == Half::NONE && !(key && key->held()); });
+    auto& slid = hold.Add<When>([half, pressed] { return half.Value() != Half::NONE && half.Value() != pressed.Value(); });
+    State& slide = graph.AddState("Slide");
+    slide.Add<SetParameter<Half>>(own, "PressedHalf", half);
+    slide.Add<SetParameter<Board::State>>(cursor, "PostTileStatus", Flexible<Board::State>(paint._PostTileStatus));
+    slide.Then(hold);
     State& release = graph.AddState("Release");
     release.Add<SetParameter<bool>>(cursor, "IsPainting", Flexible<bool>(false));
     release.Then(idle);
     down._NextState.Connect(press);
     up._NextState.Connect(release);
-    slid._NextState.Connect(press);
+    slid._NextState.Connect(slide);
     graph.SetStartState(idle);
 }
 
@@ -409,9 +422,9 @@ void BuildPazzleScene(Scene& scene) {
     load._StageId.BindParameter(parameters, "StageId");
     load._GameMaster.Connect(sources.master->_GameMaster);
     load._SettingData.BindParameter(parameters, "SettingData");
-    State& toTitle = flow.AddState("ToTitle");
-    toTitle.Add<fsm::LoadSceneStep>(Flexible<std::string>(std::string(CO::TITLE_SCENE)));
-    load._FailedState.Connect(toTitle);
+    // A stage that cannot be built sends the player to the title, and the place stored on the way
+    // keeps the title from sending them back.
+    load._FailedState.Connect(AddGoToSceneState(flow, parameters, "ToTitle", std::string(CO::TITLE_SCENE)));
 
     State& start = build.Then(flow.AddState("Start"));
     auto& startPazzle = start.Add<StartPazzle>();
@@ -466,23 +479,35 @@ void BuildPazzleScene(Scene& scene) {
     ask._NoState.Connect(stay);
     ask._YesState.Connect(AddGoToSceneState(flow, parameters, "LeaveRetired", std::string(CO::STAGE_SCENE)));
 
-    // After the clear: the flash plays out, the picture fades in, and the player has a moment to see it.
+    // The clear is stored in the frame it happens: the place becomes the crest's map with the clear
+    // pending, so leaving from here on loses nothing. Then the flash plays out, the picture fades in
+    // and the player has a moment to see it; a key or a tap skips to the map.
     State& cleared = flow.AddState("Cleared");
-    cleared.Add<fsm::Invoke>([o] { SetKeysListening(o, false); });
+    cleared.Add<fsm::Invoke>([o] {
+        SetKeysListening(o, false);
+        o.keys->GetComponent<CanvasGroup>()->SetAlpha(kKeysOffAlpha);
+    });
+    cleared.Add<SetParameter<bool>>(parameters, "IsStageClear", Flexible<bool>(true));
+    cleared.Add<SetParameter<std::string>>(parameters, "SceneName", Flexible<std::string>(std::string(CO::STAGE_SCENE)));
+    BindToParameters(cleared.Add<SavePositionData>(), parameters);
     auto& flashing = cleared.Add<fsm::Wait>(1.8f);
+    auto& skipFlash = cleared.Add<fsm::OnAnyPress>();
     clear._NextState.Connect(cleared);
     State& fade = flow.AddState("Fade");
     PazzleAreaController* area = o.area->GetComponent<PazzleAreaController>();
     fade.Add<fsm::Invoke>([area] { area->OnClear(); });
     auto& faded = fade.Add<When>([area] { return area->GetframeOutEnd(); });
+    auto& skipFade = fade.Add<fsm::OnAnyPress>();
     flashing._NextState.Connect(fade);
     State& look = flow.AddState("Look");
     auto& looked = look.Add<fsm::Wait>(1.6f);
+    auto& skipLook = look.Add<fsm::OnAnyPress>();
     faded._NextState.Connect(look);
     State& finish = flow.AddState("Finish");
-    finish.Add<SetParameter<bool>>(parameters, "IsStageClear", Flexible<bool>(true));
-    finish.Then(AddGoToSceneState(flow, parameters, "LeaveCleared", std::string(CO::STAGE_SCENE)));
-    looked._NextState.Connect(finish);
+    finish.Add<fsm::LoadSceneStep>(Flexible<std::string>(std::string(CO::STAGE_SCENE)));
+    for (fsm::StateLink* toMap : {&looked._NextState, &skipFlash._NextState, &skipFade._NextState, &skipLook._NextState}) {
+        toMap->Connect(finish);
+    }
     flow.SetStartState(records);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerBlocker.h"
 #include "engine/ui/UiBuilder.h"
 #include "shell/UiColors.h"
 
@@ -27,6 +28,8 @@ const Template& DialogTemplate() {
 
         GameObject& panel = ui::MakeObject(root, "Panel", {0, 0}, {1000, 560});
         panel.AddComponent<Image>().SetColor(ui_colors::kPaper);
+        // Only the backdrop closes the dialog: a tap on the panel's title, text or gaps does nothing.
+        panel.AddComponent<PointerBlocker>();
         ui::MakeImage(panel, "Band", {0, 230}, {1000, 100}, ui_colors::kIndigo).SetRaycastTarget(false);
         Text& title = ui::MakeText(panel, "Title", {0, 230}, {940, 100}, "", 50, ui_colors::kPaper);
         Text& text = ui::MakeText(panel, "Description", {0, 40}, {900, 240}, "", 38, ui_colors::kInk);

@@ -44,7 +44,7 @@ TEST_F(EventSystemTest, ThePressGoesToTheTopmostTarget) {
     fixture.Pointer(Kind::Up, Screen({-80, 0}));
     fixture.Pointer(Kind::Down, Screen({20, 0}));  // both: above is drawn later
     fixture.Pointer(Kind::Up, Screen({20, 0}));
-    fixture.Step();
+    fixture.Step(3);  // a release waits for the frame after its press
     EXPECT_EQ(log, (std::vector<std::string>{"below down 0", "below up 0", "above down 0", "above up 0"}));
     above.gameObject().SetAsFirstSibling();
     log.clear();
@@ -74,7 +74,7 @@ TEST_F(EventSystemTest, EachFingerKeepsItsTargetForTheWholePress) {
     fixture.Pointer(Kind::Move, Screen({420, 30}), 1);
     fixture.Pointer(Kind::Up, Screen({900, 500}), 0);
     fixture.Pointer(Kind::Cancel, Screen({420, 30}), 1);
-    fixture.Step();
+    fixture.Step(2);  // the releases wait for the frame after the presses
     EXPECT_EQ(log, (std::vector<std::string>{"left down 0", "right down 1", "left drag 0", "right drag 1", "left up 0",
                                              "right cancel 1", "right up 1"}));
 }
@@ -87,14 +87,14 @@ TEST_F(EventSystemTest, AClickNeedsTheReleaseOverTheSameControl) {
     button.onClick().AddListener([&] { order.push_back(3); });
     fixture.Pointer(Kind::Down, Screen({0, 0}));
     fixture.Pointer(Kind::Up, Screen({50, 10}));
-    fixture.Step();
+    fixture.Step(2);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     button.onClick().RemoveListener(second);
     fixture.Pointer(Kind::Down, Screen({0, 0}));
     fixture.Pointer(Kind::Up, Screen({500, 0}));  // released elsewhere: no click
     fixture.Pointer(Kind::Down, Screen({0, 0}));
     fixture.Pointer(Kind::Up, Screen({0, 0}));
-    fixture.Step();
+    fixture.Step(3);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 1, 3}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(EventSystemTest, DisabledAndGroupedControlsDoNotRespond) {
     auto click = [&] {
         fixture.Pointer(Kind::Down, Screen({0, 0}));
         fixture.Pointer(Kind::Up, Screen({0, 0}));
-        fixture.Step();
+        fixture.Step(2);
     };
     button.SetInteractable(false);
     click();
@@ -141,7 +141,7 @@ TEST_F(EventSystemTest, TogglesAndSlidersFollowThePointer) {
     EXPECT_FALSE(check.gameObject().activeSelf());
     fixture.Pointer(Kind::Down, Screen({-400, 0}));
     fixture.Pointer(Kind::Up, Screen({-400, 0}));
-    fixture.Step();
+    fixture.Step(2);
     EXPECT_TRUE(toggle.isOn());
     EXPECT_TRUE(check.gameObject().activeSelf());
 

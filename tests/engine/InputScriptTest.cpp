@@ -61,7 +61,7 @@ TEST(InputScript, MalformedLinesAreErrorsNamingTheLine) {
         {"{\"frame\":5,\"key\":\"A\"}\n{\"frame\":4,\"key\":\"B\"}", "input line 2: frame 4 comes after frame 5"},
         {"{\"frame\":1,\"tap\":[1]}", "input line 1: a position must be [x, y]"},
         {"{\"frame\":1,\"key\":3}", "input line 1: a key must be named by a text"},
-        {"{\"frame\":1,\"jump\":true}", "input line 1: unknown event {\"frame\":1,\"jump\":true}"},
+        {"{\"frame\":1,\"jump\":true}", "input line 1: unknown event in {\"frame\":1,\"jump\":true}"},
         {"{\"frame\":1,\"tap\":[1,2],\"key\":\"A\"}", "input line 1: expected \"frame\" and one event"},
         {"{\"frame\":1,\"down\":[1,2],\"id\":-3}", "input line 1: \"id\" must be a whole number of at least 0"},
         {"{\"frame\":1,\"screenshot\":\"\"}", "input line 1: a screenshot needs a file name"},
@@ -74,6 +74,52 @@ TEST(InputScript, MalformedLinesAreErrorsNamingTheLine) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
+}
+
+// A value nested far deeper than any real line, in an event nobody knows: the message quotes the
+// line cut short and never writes the value out again (which would overflow the stack).
+TEST(InputScript, AHugeDeeplyNestedLineMakesAShortMessage) {
+    const std::string deep = "{\"frame\":1,\"jump\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    try {
+        InputScript::Parse(deep);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_LT(message.size(), 120u) << message.substr(0, 200);
+        EXPECT_EQ(message.rfind("input line 1: unknown event in {\"frame\":1,\"jump\":[[[", 0), 0u) << message;
+    }
+}
+
+// A key tapped within one frame (down and up queued together) is held for at least one frame, and
+// so is a pointer pressed and released together; what follows the release keeps its order.
+TEST(InputSystem, APressAndReleaseInOneFrameIsSeenForAFrame) {
+    InputSystem input;
+    std::vector<std::string> pointer;
+    input.SetPointerDispatcher([&](const PointerEvent& e) {
+        pointer.push_back(e.kind == PointerEvent::Kind::Down ? "down" : e.kind == PointerEvent::Kind::Up ? "up" : "?");
+    });
+    input.Queue(KeyEvent{"Z", true});
+    input.Queue(KeyEvent{"Z", false});
+    input.Queue(KeyEvent{"X", true});
+    PointerEvent down;
+    down.kind = PointerEvent::Kind::Down;
+    PointerEvent up = down;
+    up.kind = PointerEvent::Kind::Up;
+    input.Queue(down);
+    input.Queue(up);
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsKeyHeld("Z"));
+    EXPECT_FALSE(input.IsKeyHeld("X")) << "events after a deferred release wait with it";
+    EXPECT_TRUE(input.AnyPressThisFrame());
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsKeyHeld("Z"));
+    EXPECT_TRUE(input.IsKeyHeld("X"));
+    EXPECT_TRUE(input.AnyPressThisFrame()) << "X went down in this frame";
+    input.BeginFrame();
+    EXPECT_EQ(pointer, (std::vector<std::string>{"down", "up"}));
+    input.BeginFrame();
+    EXPECT_FALSE(input.AnyPressThisFrame());
+    EXPECT_TRUE(input.pointersDown().empty());
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(PicmiTest, RemovingAWrongBoxCanWin) {
     EXPECT_TRUE(game.isGameClear());
 }
 
-TEST_F(PicmiTest, RestoringKeepsTheClearFlagAndReadsHintsFromCrossesOnly) {
+TEST_F(PicmiTest, RestoringKeepsTheClearFlagAndRechecksEveryLine) {
     Picmi game(Map({"#.", ".#"}), "A", 0, false);
     Act(game, 0, 0, State::Box);
     EXPECT_EQ(game.getRowStreak(0)->at(0).solved, true);  // whole-line match
@@ -145,6 +145,49 @@ TEST_F(PicmiTest, AResumedPuzzleShowsItsGridAndHintsAndSkipsTheOpeningCrosses) {
     EXPECT_FALSE(resumed.getRowStreak(0)->at(0).solved);
     resumed.loadState();
     EXPECT_EQ(Rows(resumed.boardState())[0], "#...x");
+}
+
+// A line the player finished without crossing the rest shows as satisfied after a resume or a
+// restore, exactly as it did after the cell change that finished it.
+TEST_F(PicmiTest, ResumingOrRestoringShowsLinesFinishedWithoutCrossesAsSatisfied) {
+    {
+        Picmi game(Map(kPicture), "A", 3, false);
+        Act(game, 0, 0, State::Box);
+        Act(game, 1, 0, State::Box);
+        Act(game, 3, 0, State::Box);
+        ASSERT_EQ(Rows(game.boardState())[0], "##.#x");
+        ASSERT_TRUE(game.getRowStreak(0)->at(0).solved);
+        Act(game, 0, 3, State::Box);
+        game.loadState();  // takes back the last box only
+        EXPECT_TRUE(game.getRowStreak(0)->at(0).solved) << "after a restore";
+        EXPECT_TRUE(game.getRowStreak(0)->at(1).solved);
+    }
+    Picmi resumed(Map(kPicture), "A", 3, false);
+    ASSERT_TRUE(resumed.boardState().isLoaded());
+    EXPECT_TRUE(resumed.getRowStreak(0)->at(0).solved) << "after a resume";
+    EXPECT_TRUE(resumed.getRowStreak(0)->at(1).solved);
+    EXPECT_TRUE(resumed.getColStreak(4)->at(0).solved);
+}
+
+// The app can stop in the frame a puzzle is won; the grid it stored is won again when it is resumed.
+TEST_F(PicmiTest, AResumedGridThatSatisfiesItsHintsIsWonAtOnce) {
+    {
+        Picmi game(Map({"#.", ".#"}), "A", 2, false);
+        Act(game, 0, 0, State::Box);
+        Act(game, 1, 1, State::Box);
+        ASSERT_TRUE(game.isGameClear());
+    }
+    Picmi resumed(Map({"#.", ".#"}), "A", 2, false);
+    EXPECT_TRUE(resumed.boardState().isLoaded());
+    EXPECT_TRUE(resumed.isGameClear());
+    EXPECT_EQ(Rows(resumed.boardState()), (std::vector<std::string>{"#x", "x#"}));
+
+    services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+    {
+        Picmi game(Map({"#.", ".#"}), "A", 2, false);
+        Act(game, 0, 0, State::Box);
+    }
+    EXPECT_FALSE(Picmi(Map({"#.", ".#"}), "A", 2, false).isGameClear()) << "half a solution is not won";
 }
 
 TEST_F(PicmiTest, GiveupDeletesTheStoredPuzzle) {

@@ -160,6 +160,16 @@ TEST_F(StreaksGrid, AFullUpdateGivesEveryLineANewListAndUsesOnlyItsFiller) {
     EXPECT_EQ(Flags(*streaks.getRowStreak(0)), "-");
 }
 
+TEST_F(StreaksGrid, UpdatingEveryLineChecksEachAsACellChangeDoesAndKeepsUnchangedLists) {
+    Streaks streaks(map, state);
+    const auto row1 = streaks.getRowStreak(1);
+    state.set(0, 0, State::Box);
+    state.set(1, 0, State::Box);
+    streaks.updateAll();
+    EXPECT_EQ(Flags(*streaks.getRowStreak(0)), "S") << "a line finished without crosses is satisfied";
+    EXPECT_EQ(streaks.getRowStreak(1), row1) << "an unchanged line keeps its list";
+}
+
 TEST(Streaks, SolvedlStreakNeedsEveryEntry) {
     EXPECT_TRUE(Streaks::SolvedlStreak({}));
     EXPECT_TRUE(Streaks::SolvedlStreak({{1, true}, {2, true}}));

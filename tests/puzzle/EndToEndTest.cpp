@@ -9,6 +9,7 @@
 #include "engine/input/InputScript.h"
 #include "frame/GameMaster.h"
 #include "frame/PositionData.h"
+#include "frame/ProgressData.h"
 #include "model/LevelLoader.h"
 #include "support/TestSupport.h"
 
@@ -68,9 +69,11 @@ TEST(EndToEnd, AShippedStageSolvedByKeysAloneIsRecordedAsCleared) {
     EXPECT_EQ(game.loaded(), (std::vector<std::string>{"TitleScene", "PazzleScene", "StageScene"}));
     const auto place = PositionData::LoadPositionData();
     EXPECT_EQ(place->sceneName, "StageScene");
-    EXPECT_TRUE(place->isStageClear);
     EXPECT_EQ(place->kamonName, crest);
-    EXPECT_EQ(place->clearStageId, stage);
+    EXPECT_FALSE(place->isStageClear) << "the crest's screen has recorded the clear";
+    const auto progress = ProgressData::LoadProgressData();
+    ASSERT_NE(progress->Find(crest), nullptr);
+    EXPECT_EQ(progress->Find(crest)->stageStates[static_cast<size_t>(stage)], StageState::Complete);
     EXPECT_TRUE(game.log().empty()) << game.log().front();
 }
 

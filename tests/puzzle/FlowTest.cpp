@@ -5,8 +5,10 @@
 
 #include "engine/input/InputScript.h"
 #include "frame/PositionData.h"
+#include "frame/ProgressData.h"
 #include "model/LevelLoader.h"
 #include "puzzle/PuzzleFixture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "shell/DialogHandler.h"
 
@@ -146,25 +148,136 @@ TEST_F(FlowTest, LeavingMidPuzzleAndComingBackShowsTheSameGridAndHistory) {
     EXPECT_EQ(Shown()[0][2], '#');
 }
 
-TEST_F(FlowTest, SolvingTheStageRecordsTheClearAndGoesToTheCrest) {
+// Fills every cell of the picture but the last, then presses the key on the last one; returns with
+// the key still down, in the frame after the one that won.
+void SolveAllButReleaseTheLastKey(FlowTest& test) {
     const auto picture = Picture();
+    std::vector<CellPosition> cells;
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
-            if (picture[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#' && Shown()[static_cast<size_t>(y)][static_cast<size_t>(x)] != '#') {
-                MoveTo(x, y);
-                Tap("Z");
+            if (picture[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#') {
+                cells.push_back({x, y});
             }
         }
     }
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+        test.MoveTo(cells[i].x, cells[i].y);
+        test.Tap("Z");
+    }
+    test.MoveTo(cells.back().x, cells.back().y);
+    test.Key("Z", true);
+    test.Step();
+}
+
+TEST_F(FlowTest, SolvingTheStageRecordsTheClearAndGoesToTheCrest) {
+    SolveAllButReleaseTheLastKey(*this);
+    Key("Z", false);
     EXPECT_EQ(CurrentScene(), "PazzleScene");
     for (int i = 0; i < 60 * 6 && CurrentScene() == "PazzleScene"; ++i) {
         Step();
     }
     EXPECT_EQ(CurrentScene(), "StageScene");
     const auto place = PositionData::LoadPositionData();
+    EXPECT_EQ(place->kamonName, "t001");
+    EXPECT_EQ(ProgressData::LoadProgressData()->Find("t001")->stageStates[0], StageState::Complete);
+}
+
+// Leaving a moment after the last cell (here: the app stops in the very frame) loses nothing: the
+// place is already the crest with the clear pending, and the next start records it.
+TEST_F(FlowTest, TheClearIsStoredInTheFrameItIsWon) {
+    SolveAllButReleaseTheLastKey(*this);
+    ASSERT_EQ(CurrentScene(), "PazzleScene");
+    const auto place = PositionData::LoadPositionData();
+    EXPECT_EQ(place->sceneName, "StageScene");
     EXPECT_TRUE(place->isStageClear);
     EXPECT_EQ(place->clearStageId, 0);
-    EXPECT_EQ(place->kamonName, "t001");
+    Restart();
+    engine().LoadSceneNow("TitleScene");
+    Step(3);
+    EXPECT_EQ(CurrentScene(), "StageScene");
+    Step(2);
+    const auto progress = ProgressData::LoadProgressData();
+    ASSERT_NE(progress->Find("t001"), nullptr);
+    EXPECT_EQ(progress->Find("t001")->stageStates[0], StageState::Complete) << "the map recorded the pending clear";
+    EXPECT_FALSE(PositionData::LoadPositionData()->isStageClear) << "and the place no longer carries it";
+}
+
+// A start from a stored grid that already is the solution wins at once and stores the clear.
+TEST_F(FlowTest, AStoredSolvedGridIsWonWhenItOpens) {
+    SolveAllButReleaseTheLastKey(*this);
+    Restart();
+    Open(0);
+    EXPECT_TRUE(PositionData::LoadPositionData()->isStageClear);
+    for (int i = 0; i < 60 * 6 && CurrentScene() == "PazzleScene"; ++i) {
+        Step();
+    }
+    EXPECT_EQ(CurrentScene(), "StageScene");
+}
+
+// A key or a tap during the flash, the fade or the look goes straight to the map; the key that won
+// does not count, nor keys held from before.
+TEST_F(FlowTest, AKeyOrATapDuringTheClearSkipsToTheMap) {
+    for (const int wait : {10, 130, 200}) {
+        store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+        Restart();
+        Open(0);
+        SolveAllButReleaseTheLastKey(*this);
+        Step(wait);
+        ASSERT_EQ(CurrentScene(), "PazzleScene") << wait;
+        Key("Z", false);
+        Step(2);
+        EXPECT_EQ(CurrentScene(), "PazzleScene") << "a release is not a press";
+        Tap("Space");
+        Step();
+        EXPECT_EQ(CurrentScene(), "StageScene") << wait;
+    }
+}
+
+// Holding fill and sliding to cross does not undo the cell just filled; the cells the cursor then
+// enters take the cross.
+TEST_F(FlowTest, SlidingToTheOtherHalfChangesOnlyTheCellsAfterIt) {
+    MoveTo(10, 0);  // row 0 wants one run of five: these cells never satisfy it
+    Key("Z", true);
+    Step();
+    EXPECT_EQ(Shown()[0][10], '#');
+    Key("X", true);  // the key pressed last wins: the cross half
+    Step(2);
+    EXPECT_EQ(Shown()[0][10], '#') << "the slide does not act on the cell again";
+    Tap("Right");
+    EXPECT_EQ(Shown()[0][11], 'x');
+    Key("X", false);  // back to the fill half
+    Step();
+    Tap("Right");
+    EXPECT_EQ(Shown()[0][12], '#');
+    Key("Z", false);
+    Step();
+    Tap("Right");
+    EXPECT_EQ(Shown()[0][13], '.');
+}
+
+// A thumb crossing the middle band on its way to the other half keeps its press.
+TEST_F(FlowTest, TheMiddleBandOfTheActionKeyDoesNotEndAPress) {
+    auto* key = engine::Engine::Current().Find("EnterKey");
+    auto* canvas = key->GetComponentInParent<engine::Canvas>();
+    auto at = [&](float dy) { return canvas->toScreen().Apply(key->rect().CanvasPosition() + engine::Vec2{0, dy * 100}); };
+    engine::PointerEvent event;
+    event.pointerId = 4;
+    event.position = at(1.0f);
+    engine().input().Queue(event);
+    Step();
+    EXPECT_EQ(Shown()[0][0], '#');
+    event.kind = engine::PointerEvent::Kind::Move;
+    for (const float dy : {0.1f, -0.1f, -1.0f}) {
+        event.position = at(dy);
+        engine().input().Queue(event);
+        Step();
+    }
+    EXPECT_EQ(Shown()[0][0], '#');
+    Tap("Down");
+    EXPECT_EQ(Shown()[1][0], 'x') << "still painting, now with the cross half";
+    event.kind = engine::PointerEvent::Kind::Up;
+    engine().input().Queue(event);
+    Step();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/TestSupport.h"
@@ -70,6 +71,33 @@ TEST_F(DialogTest, TheBackdropGivesAWaitingFlowTheDecliningAnswer) {
         EXPECT_EQ(ng, c.ngExpected) << c.ok << "/" << c.ng;
         EXPECT_EQ(DialogHandler::OpenCount(), 0);
     }
+}
+
+// Taps on the panel (its title, its text, the gap between the buttons) leave the dialog open; a tap
+// on the backdrop beside it gives the declining answer.
+TEST_F(DialogTest, OnlyTheBackdropClosesTheDialog) {
+    DialogHandler& dialog = DialogHandler::ShowDialog("T", "D", "Yes", "No");
+    int ng = 0;
+    dialog._ngButton->onClick().AddListener([&] { ++ng; });
+    game.Step();
+    auto tap = [&](engine::Vec2 at) {
+        engine::PointerEvent down;
+        down.position = at;
+        engine::PointerEvent up = down;
+        up.kind = engine::PointerEvent::Kind::Up;
+        game.engine().input().Queue(down);
+        game.engine().input().Queue(up);
+        game.Step(3);
+    };
+    for (const engine::Vec2 onPanel : {engine::Vec2{960, 310}, engine::Vec2{960, 500}, engine::Vec2{960, 730},
+                                       engine::Vec2{520, 300}}) {
+        tap(onPanel);
+        EXPECT_EQ(DialogHandler::OpenCount(), 1) << onPanel.x << "," << onPanel.y;
+    }
+    EXPECT_EQ(ng, 0);
+    tap({100, 100});
+    EXPECT_EQ(DialogHandler::OpenCount(), 0);
+    EXPECT_EQ(ng, 1);
 }
 
 }  // namespace

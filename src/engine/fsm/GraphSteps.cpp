@@ -1,6 +1,7 @@
 #include "engine/fsm/GraphSteps.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::fsm {
@@ -30,6 +31,15 @@ void OnButtonClick::OnStateBegin() {
 void OnButtonClick::OnStateEnd() {
     if (Button* button = m_button.get()) {
         button->onClick().RemoveListener(m_listener);
+    }
+}
+
+void OnAnyPress::OnStateBegin() { m_enteredFrame = Engine::Current().time().frameCount(); }
+
+void OnAnyPress::OnStateUpdate() {
+    Engine& engine = Engine::Current();
+    if (engine.time().frameCount() > m_enteredFrame && engine.input().AnyPressThisFrame()) {
+        Transition(_NextState);
     }
 }
 

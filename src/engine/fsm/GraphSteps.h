@@ -75,6 +75,20 @@ public:
         : When([input = std::move(input), value = std::move(value)] { return input.Value() == value; }) {}
 };
 
+// Follows _NextState when a key, button or pointer goes down in a frame after the one the state
+// was entered in (so the press that led into the state does not also lead out of it).
+class OnAnyPress : public StateBehaviour {
+public:
+    StateLink _NextState;
+
+protected:
+    void OnStateBegin() override;
+    void OnStateUpdate() override;
+
+private:
+    long m_enteredFrame = 0;
+};
+
 // Sets a parameter to a value on entering.
 template <class T>
 class SetParameter : public StateBehaviour {

@@ -15,6 +15,12 @@ namespace {
     throw std::runtime_error("input line " + std::to_string(line) + ": " + what);
 }
 
+// A line as an error message quotes it: cut short, so that a huge line makes a short message.
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t kShown = 60;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
 Vec2 ReadPosition(const nlohmann::json& value, int line) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         Fail(line, "a position must be [x, y]");
@@ -106,7 +112,7 @@ InputScript InputScript::Parse(std::string_view text) {
             step.file = s->get<std::string>();
             add(frame, std::move(step));
         } else {
-            Fail(line, "unknown event " + json.dump());
+            Fail(line, "unknown event in " + Quoted(lineText));
         }
     }
     std::stable_sort(ordered.begin(), ordered.end(),

@@ -11,12 +11,39 @@ bool InputSystem::WasPressedThisFrame(std::string_view key) const {
                        [&](const KeyEvent& e) { return e.down && e.key == key; });
 }
 
+// A release of a key or pointer pressed in the same frame waits for the next frame, with every
+// event after it, so that whoever polls once a frame sees each press at least once.
+bool InputSystem::ReleasesAPressOfThisFrame(const Event& event, const std::set<std::string>& keys,
+                                            const std::set<int>& pointers) {
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        return !key->down && keys.count(key->key) > 0;
+    }
+    if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+        return (pointer->kind == PointerEvent::Kind::Up || pointer->kind == PointerEvent::Kind::Cancel) &&
+               pointers.count(pointer->pointerId) > 0;
+    }
+    return false;
+}
+
 void InputSystem::BeginFrame() {
     m_keyEvents.clear();
+    m_pressedThisFrame = false;
     std::vector<Event> events;
     events.swap(m_queue);
-    for (auto& event : events) {
+    std::set<std::string> keysPressed;
+    std::set<int> pointersPressed;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        Event& event = events[i];
+        if (ReleasesAPressOfThisFrame(event, keysPressed, pointersPressed)) {
+            m_queue.insert(m_queue.begin(), std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(i)),
+                           std::make_move_iterator(events.end()));
+            break;
+        }
         if (auto* key = std::get_if<KeyEvent>(&event)) {
+            if (key->down) {
+                keysPressed.insert(key->key);
+                m_pressedThisFrame = true;
+            }
             if (key->down) {
                 m_held.insert(key->key);
             } else {
@@ -25,6 +52,8 @@ void InputSystem::BeginFrame() {
             m_keyEvents.push_back(*key);
         } else if (auto* pointer = std::get_if<PointerEvent>(&event)) {
             if (pointer->kind == PointerEvent::Kind::Down) {
+                pointersPressed.insert(pointer->pointerId);
+                m_pressedThisFrame = true;
                 m_pointersDown.insert(pointer->pointerId);
                 m_tracks[pointer->pointerId] = {pointer->position, pointer->position};
             }

@@ -20,8 +20,12 @@ public:
 
     // Adds an event for the next frame.
     void Queue(Event event);
-    // Delivers the queued events; called at the start of a frame.
+    // Delivers the queued events; called at the start of a frame. The release of a key or pointer
+    // pressed in the same frame, and what follows it, wait for the next frame, so every press is
+    // seen by at least one frame.
     void BeginFrame();
+    // True when a key, button or pointer went down this frame.
+    bool AnyPressThisFrame() const { return m_pressedThisFrame; }
 
     void SetPointerDispatcher(std::function<void(const PointerEvent&)> dispatcher) {
         m_pointerDispatcher = std::move(dispatcher);
@@ -44,7 +48,11 @@ public:
     const std::set<int>& pointersDown() const { return m_pointersDown; }
 
 private:
+    static bool ReleasesAPressOfThisFrame(const Event& event, const std::set<std::string>& keys,
+                                          const std::set<int>& pointers);
+
     std::vector<Event> m_queue;
+    bool m_pressedThisFrame = false;
     std::vector<KeyEvent> m_keyEvents;
     std::set<std::string> m_held;
     std::set<int> m_pointersDown;
