@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "support/TestSupport.h"
 
@@ -175,6 +176,36 @@ TEST_F(ObjectsTest, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
     EXPECT_EQ(ran, 0);
     fixture.Step();
     EXPECT_EQ(ran, 1);
+}
+
+// Two scenes that load each other as soon as they start would flip forever without being seen: the
+// engine stays on one of them after a bounded number of loads and says so once.
+TEST(SceneLoop, ScenesThatLoadASceneInEveryFrameAreStopped) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](std::string_view line) { errors.emplace_back(line); });
+    Engine engine;
+    class Bounce : public Component {
+    public:
+        explicit Bounce(std::string next) : m_next(std::move(next)) {}
+
+    protected:
+        void Update() override { Engine::Current().LoadScene(m_next); }
+
+    private:
+        std::string m_next;
+    };
+    int loads = 0;
+    engine.SetSceneLoadedListener([&](const std::string&) { ++loads; });
+    engine.RegisterScene("A", [](Scene& scene) { scene.CreateObject("a").AddComponent<Bounce>("B"); });
+    engine.RegisterScene("B", [](Scene& scene) { scene.CreateObject("b").AddComponent<Bounce>("A"); });
+    engine.LoadSceneNow("A");
+    for (int i = 0; i < 200; ++i) {
+        engine.Step(1.0f / 60);
+    }
+    Log::SetSink({});
+    EXPECT_LE(loads, Engine::kMostLoadsInARow + 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("loaded in each of the last 30 frames"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -281,3 +281,24 @@ TEST_F(FlowTest, TheMiddleBandOfTheActionKeyDoesNotEndAPress) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored place whose stage cannot be built (its image is missing from the atlas) goes to the
+// title once, says so in one line, and the title stays: it no longer sends the player back.
+TEST(FailedPuzzle, AStageThatCannotBeBuiltGoesToTheTitleAndStaysThere) {
+    testing_support::GameFixture game;
+    game.resources().memory().AddText(std::string(CO::MASTER_FILE_NAME),
+                                      R"({"kamonMasters":[{"kamonName":"gone","kamonJpnName":"無","stageKind":[0]}]})");
+    game.BootInto("PazzleScene", "gone", 0);
+    game.Step(120);
+    EXPECT_EQ(game.loaded(), (std::vector<std::string>{"TitleScene", "PazzleScene", "TitleScene"}));
+    EXPECT_EQ(game.log().size(), 1u);
+    EXPECT_EQ(PositionData::LoadPositionData()->sceneName, "TitleScene");
+    game.Restart();
+    game.engine().LoadSceneNow("TitleScene");
+    game.Step(30);
+    EXPECT_EQ(game.loaded(), (std::vector<std::string>{"TitleScene"}));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/RenderVersion.h"
 #include "engine/core/Routine.h"
 #include "engine/input/InputSystem.h"
@@ -57,7 +58,7 @@ void Engine::LoadScene(std::string name) {
     if (!HasScene(name)) {
         throw std::invalid_argument("no scene named " + name);
     }
-    if (m_pendingScene.empty()) {
+    if (m_pendingScene.empty() && !m_loadsStopped) {
         m_pendingScene = std::move(name);
     }
 }
@@ -86,6 +87,17 @@ void Engine::ChangeScene() {
     }
     const std::string name = std::move(m_pendingScene);
     m_pendingScene.clear();
+    // Scenes that load a scene in every frame would run forever without showing anything.
+    const long frame = m_time.frameCount();
+    m_loadsInARow = frame == m_lastLoadFrame + 1 ? m_loadsInARow + 1 : 1;
+    m_lastLoadFrame = frame;
+    if (m_loadsInARow > kMostLoadsInARow) {
+        m_loadsStopped = true;
+        Log::Error("engine: a scene was loaded in each of the last " + std::to_string(kMostLoadsInARow) +
+                   " frames; staying on " + (m_activeScene ? m_activeScene->name() : std::string("no scene")) +
+                   " instead of loading " + name);
+        return;
+    }
     LoadSceneNow(name);
 }
 

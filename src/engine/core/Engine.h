@@ -54,8 +54,11 @@ public:
     // Scenes.
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
-    // Loads the named scene at the start of the next frame; the current one is unloaded then.
+    // Loads the named scene at the start of the next frame; the current one is unloaded then. When
+    // scenes have been loaded in each of the last kMostLoadsInARow frames, the engine stays on the
+    // scene it has, reports it once, and takes no more loads.
     void LoadScene(std::string name);
+    static constexpr int kMostLoadsInARow = 30;
     // Loads the named scene now (for start-up and tests).
     void LoadSceneNow(const std::string& name);
     Scene* activeScene() const { return m_activeScene.get(); }
@@ -142,6 +145,9 @@ private:
     std::unique_ptr<Scene> m_activeScene;
     std::unique_ptr<Scene> m_persistentScene;
     std::string m_pendingScene;
+    long m_lastLoadFrame = -10;
+    int m_loadsInARow = 0;
+    bool m_loadsStopped = false;
     std::function<void(const std::string&)> m_sceneLoaded;
 
     std::vector<Ref<Component>> m_components;  // every component, in the order added; empty once gone
