@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         scenes::RegisterGameScenes(engine);
         engine.LoadSceneNow(line.showcase ? "Showcase" : "TitleScene");
         app.Run();
-        return 0;
+        return AppSetup::FlushPreferences() ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "kenmora: " << error.what() << '\n';
         return 1;

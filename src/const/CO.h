@@ -20,6 +20,10 @@ struct CO {
     static constexpr std::string_view KEY_PAZZLE_PREFS = "KEY_PAZZLE_PREFS";
     static constexpr std::string_view KEY_REMINDERREVIEW_PREFS = "KEY_REMINDERREVIEW_PREFS";
 
+    // The keys of the notices that tell the player the store failed.
+    static constexpr std::string_view MSG_SAVE_FAILED = "MSG_SAVE_FAILED";
+    static constexpr std::string_view MSG_STORE_RESET = "MSG_STORE_RESET";
+
     // Scenes.
     static constexpr std::string_view TITLE_SCENE = "TitleScene";
     static constexpr std::string_view STAGE_SCENE = "StageScene";

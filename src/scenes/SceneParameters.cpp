@@ -4,6 +4,7 @@
 #include "engine/fsm/GraphSteps.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "shell/Localize.h"
+#include "shell/NoticeBanner.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ using engine::fsm::StateMachine;
 
 ParameterContainer& MakeSceneParameters(engine::Scene& scene) {
     scene.CreateObject("Localize").AddComponent<Localize>();
+    NoticeBanner::Create(scene);
     ParameterContainer& p = scene.CreateObject("ParameterContainer").AddComponent<ParameterContainer>();
     p.Define("ProgressData", ProgressDataVariable(std::make_shared<ProgressData>()));
     p.Define("SettingData", SettingDataVariable(std::make_shared<SettingData>()));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -90,8 +92,41 @@ TEST(SqlitePreferencesStore, AFileThatIsNotADatabaseIsAnErrorNamingItAndIsLeftAl
         FAIL() << "opened a file that is not a database";
     } catch (const PreferencesStoreError& error) {
         EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+        EXPECT_TRUE(error.damaged());
     }
     EXPECT_EQ(ReadFile(path), content);
+}
+
+TEST(SqlitePreferencesStore, AReadOnlyFileIsRefusedWithAMessageThatSaysWhy) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes to read-only files";
+    }
+    TemporaryFolder folder;
+    const auto path = folder.path() / "prefs.sqlite3";
+    { SqlitePreferencesStore store(path); }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    try {
+        SqlitePreferencesStore store(path);
+        FAIL() << "opened a read-only file for writing";
+    } catch (const PreferencesStoreError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("cannot open for writing"), std::string::npos) << message;
+        EXPECT_EQ(message.find("not an error"), std::string::npos) << message;
+        EXPECT_FALSE(error.damaged());
+    }
+}
+
+TEST(SqlitePreferencesStore, SettingAsideMovesTheFileWithItsLogs) {
+    TemporaryFolder folder;
+    const auto path = folder.path() / "prefs.sqlite3";
+    std::ofstream(path) << "main";
+    std::ofstream(path.string() + "-wal") << "wal";
+    const auto aside = SqlitePreferencesStore::SetAside(path, "20261223-131500");
+    EXPECT_EQ(aside.filename(), "prefs.sqlite3.bad-20261223-131500");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(ReadFile(aside), "main");
+    EXPECT_EQ(ReadFile(aside.string() + "-wal"), "wal");
+    EXPECT_FALSE(std::filesystem::exists(aside.string() + "-shm"));
 }
 
 TEST(SqlitePreferencesStore, AFolderThatCannotHoldTheFileIsAnErrorNamingThePath) {

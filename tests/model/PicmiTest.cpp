@@ -8,6 +8,9 @@
 
 #include "const/CO.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Log.h"
+#include "engine/platform/BufferedPreferencesStore.h"
+#include "engine/platform/Preferences.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -188,6 +191,37 @@ TEST_F(PicmiTest, AResumedGridThatSatisfiesItsHintsIsWonAtOnce) {
         Act(game, 0, 0, State::Box);
     }
     EXPECT_FALSE(Picmi(Map({"#.", ".#"}), "A", 2, false).isGameClear()) << "half a solution is not won";
+}
+
+// A full disk in the middle of a move: the move is made whole (the cell, its lines, the automatic
+// crosses), the record waits in memory and reaches the store once it takes writes again.
+TEST(PicmiStoreFailure, AMoveWhoseWriteFailsIsMadeWholeAndStoredLater) {
+    auto flaky = std::make_shared<testing_support::FlakyStore>();
+    auto buffered = std::make_shared<engine::BufferedPreferencesStore>(flaky);
+    engine::Preferences::Install(buffered);
+    std::vector<std::string> log;
+    engine::Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    {
+        Picmi game(Map(kPicture), "A", 0, true);
+        game.saveState();
+        game.setState(0, 0, State::Box);
+        flaky->failing = true;
+        game.saveState();
+        game.setState(1, 0, State::Box);
+        game.saveState();
+        game.setState(3, 0, State::Box);
+        EXPECT_EQ(Rows(game.boardState())[0], "##x#x") << "the move and its automatic crosses";
+        EXPECT_TRUE(game.getRowStreak(0)->at(1).solved);
+        EXPECT_EQ(engine::json::FromJson<BoardState::PazzleData>(flaky->kept.GetString(CO::KEY_PAZZLE_PREFS))->box_count,
+                  1)
+            << "the stored record is the last one written";
+        flaky->failing = false;
+        EXPECT_TRUE(buffered->Flush());
+    }
+    EXPECT_EQ(engine::json::FromJson<BoardState::PazzleData>(flaky->kept.GetString(CO::KEY_PAZZLE_PREFS))->box_count, 3);
+    EXPECT_EQ(log.size(), 1u);
+    engine::Log::SetSink({});
+    engine::Preferences::Install(nullptr);
 }
 
 TEST_F(PicmiTest, GiveupDeletesTheStoredPuzzle) {

@@ -7,6 +7,22 @@
 
 namespace testing_support {
 
+void FlakyStore::SetString(std::string_view key, std::string_view value) {
+    Check();
+    kept.SetString(key, value);
+}
+
+void FlakyStore::DeleteKey(std::string_view key) {
+    Check();
+    kept.DeleteKey(key);
+}
+
+void FlakyStore::Check() const {
+    if (failing) {
+        throw engine::PreferencesStoreError("preferences store test.sqlite3: cannot write: database or disk is full");
+    }
+}
+
 std::vector<Board::State> Line(const std::string& text) {
     std::vector<Board::State> cells;
     for (const char c : text) {

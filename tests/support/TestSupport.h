@@ -22,6 +22,21 @@ BoardMap MapOfSize(int width, int height, const std::vector<std::string>& topRow
 // The grid of a board as text rows, as Cells reads them.
 std::vector<std::string> Rows(const Board& board);
 
+// A store whose writes fail while `failing` is set, as a full disk or a locked file makes them.
+class FlakyStore final : public engine::PreferencesStore {
+public:
+    bool failing = false;
+    engine::MemoryPreferencesStore kept;
+
+    bool HasKey(std::string_view key) override { return kept.HasKey(key); }
+    std::string GetString(std::string_view key) override { return kept.GetString(key); }
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+
+private:
+    void Check() const;
+};
+
 // A fresh in-memory preferences store and resource set, installed for the life of the fixture.
 class InstalledServices {
 public:

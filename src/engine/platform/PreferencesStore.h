@@ -21,10 +21,17 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
 };
 
-// Raised when the store cannot be opened, read or written; the message names the file.
+// Raised when the store cannot be opened, read or written; the message names the file. damaged()
+// tells a file that is there but is not a readable store (so it can be set aside) from one that
+// cannot be reached (a folder that does not exist, no permission, a full disk).
 class PreferencesStoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PreferencesStoreError(const std::string& message, bool damaged = false)
+        : std::runtime_error(message), m_damaged(damaged) {}
+    bool damaged() const { return m_damaged; }
+
+private:
+    bool m_damaged;
 };
 
 }  // namespace engine

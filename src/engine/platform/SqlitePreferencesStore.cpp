@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 namespace engine {
@@ -28,9 +30,26 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// True for a file SQLite may open: none yet, an empty one, or one that starts as a database does.
+// SQLite itself would delete the write-ahead log of a file it cannot read when it closes it.
+bool HasDatabaseHeader(const std::filesystem::path& path) {
+    static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return true;
+    }
+    char start[sizeof kHeader] = {};
+    in.read(start, sizeof start);
+    return in.gcount() == 0 || (in.gcount() == sizeof start && std::equal(start, start + sizeof start, kHeader));
+}
+
 }  // namespace
 
 SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : m_path(std::move(path)) {
+    if (!HasDatabaseHeader(m_path)) {
+        throw PreferencesStoreError("preferences store " + m_path.string() + ": cannot open: file is not a database",
+                                    true);
+    }
     const int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
         if (rc != SQLITE_OK) {
@@ -68,11 +87,29 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
 
 void SqlitePreferencesStore::Fail(std::string_view what) const {
     std::string message = "preferences store " + m_path.string() + ": " + std::string(what);
-    if (m_db != nullptr) {
+    bool damaged = false;
+    // SQLite's own text only when it has something to say ("not an error" says nothing).
+    if (m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK) {
         message += ": ";
         message += sqlite3_errmsg(m_db);
+        const int code = sqlite3_errcode(m_db) & 0xff;
+        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
     }
-    throw PreferencesStoreError(message);
+    throw PreferencesStoreError(message, damaged);
+}
+
+std::filesystem::path SqlitePreferencesStore::SetAside(const std::filesystem::path& path, std::string_view stamp) {
+    const std::filesystem::path aside = path.string() + ".bad-" + std::string(stamp);
+    // The write-ahead log and its index go with the file, named as SQLite names them, so the three
+    // still open together.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = path.string() + suffix;
+        std::error_code error;
+        if (std::filesystem::exists(from, error)) {
+            std::filesystem::rename(from, aside.string() + suffix);
+        }
+    }
+    return aside;
 }
 
 void SqlitePreferencesStore::Execute(const char* sql) {

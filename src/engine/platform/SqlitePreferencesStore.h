@@ -27,6 +27,10 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
 
+    // Moves the database at path, with its write-ahead log and index, to path + ".bad-" + stamp
+    // (and "-wal", "-shm" after that); returns the new name. Throws std::filesystem errors.
+    static std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view stamp);
+
 private:
     [[noreturn]] void Fail(std::string_view what) const;
     void Execute(const char* sql);
