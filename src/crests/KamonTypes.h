@@ -21,3 +21,22 @@ enum class StageKind : std::int32_t {
 
 // True for the kinds a player can solve.
 inline bool IsPlayable(StageKind kind) { return kind == StageKind::Target || kind == StageKind::TargetHanten; }
+
+// The values the player's states may take in a saved record; any other value does not fit. Stage
+// kinds come from the master data, which may name kinds this version does not know.
+namespace engine::json {
+template <class E>
+struct EnumRange;
+template <>
+struct EnumRange<KamonState> {
+    static constexpr bool known = true;
+    static constexpr int min = 0;
+    static constexpr int max = 2;
+};
+template <>
+struct EnumRange<StageState> {
+    static constexpr bool known = true;
+    static constexpr int min = 0;
+    static constexpr int max = 1;
+};
+}  // namespace engine::json

@@ -4,11 +4,12 @@
 #include "engine/platform/StoredRecords.h"
 
 std::shared_ptr<PositionData> PositionData::LoadPositionData() {
-    if (auto stored = engine::StoredRecords::Load<PositionData>(CO::KEY_POSITION_PREFS)) {
-        return std::make_shared<PositionData>(std::move(*stored));
-    }
     auto fresh = std::make_shared<PositionData>();
     fresh->sceneName = std::string(CO::TITLE_SCENE);
+    if (auto stored = engine::StoredRecords::Load<PositionData>(CO::KEY_POSITION_PREFS, engine::json::Mode::Repair,
+                                                                fresh.get())) {
+        return std::make_shared<PositionData>(std::move(*stored));
+    }
     return fresh;
 }
 

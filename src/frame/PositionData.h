@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/JsonRecord.h"
+
 // The player's place in the app, so that a new start resumes there.
 struct PositionData {
     std::string version;
@@ -19,9 +21,9 @@ struct PositionData {
         field("sceneName", self.sceneName);
         field("scrollPosition", self.scrollPosition);
         field("kamonName", self.kamonName);
-        field("stageId", self.stageId);
+        field("stageId", self.stageId, engine::json::Range{0, 24});
         field("isStageClear", self.isStageClear);
-        field("clearStageId", self.clearStageId);
+        field("clearStageId", self.clearStageId, engine::json::Range{0, 24});
         field("tilesize", self.tilesize);
     }
 

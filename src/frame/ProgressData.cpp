@@ -6,15 +6,16 @@
 #include "engine/platform/StoredRecords.h"
 
 std::shared_ptr<ProgressData> ProgressData::LoadProgressData() {
-    if (auto stored = engine::StoredRecords::Load<ProgressData>(CO::KEY_PROGRESS_PREFS)) {
-        return std::make_shared<ProgressData>(std::move(*stored));
-    }
     auto fresh = std::make_shared<ProgressData>();
     fresh->gameStartDateTime =
         engine::LocalTime::Format(engine::LocalTime::LocalMidnight(engine::Clock::Current().Now()));
     fresh->userid = "USER";
     fresh->passwd = std::string(CO::PLACEHOLDER_PASSWD);
     fresh->points = CO::START_POINT;
+    if (auto stored = engine::StoredRecords::Load<ProgressData>(CO::KEY_PROGRESS_PREFS, engine::json::Mode::Repair,
+                                                                fresh.get())) {
+        return std::make_shared<ProgressData>(std::move(*stored));
+    }
     return fresh;
 }
 

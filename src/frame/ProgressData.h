@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crests/KamonTypes.h"
+#include "engine/core/JsonRecord.h"
 
 // The player's progress on one crest.
 struct KamonData {
@@ -33,7 +34,7 @@ struct ProgressData {
         field("gameStartDateTime", self.gameStartDateTime);
         field("userid", self.userid);
         field("passwd", self.passwd);
-        field("points", self.points);
+        field("points", self.points, engine::json::Range{0, 9999});
         field("kamonDatas", self.kamonDatas);
     }
 

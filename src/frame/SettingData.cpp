@@ -17,12 +17,38 @@ bool IsOldLayout(const std::string& version) {
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<SettingData> Defaults() {
+    auto fresh = std::make_shared<SettingData>();
+    fresh->bgm = true;
+    fresh->bgmVolume = CO::AUDIO_BGM;
+    fresh->se = true;
+    fresh->seVolume = CO::AUDIO_SE;
+    fresh->vibrate = false;
+    fresh->autoFill = true;
+    fresh->lineGuid = true;
+    return fresh;
+}
+
+}  // namespace
+
 std::shared_ptr<SettingData> SettingData::LoadSettingData() {
+    const std::shared_ptr<SettingData> fresh = Defaults();
     auto& store = engine::Preferences::Store();
     if (store.HasKey(CO::KEY_SETTING_PREFS)) {
-        const auto version = engine::json::FromJson<VersionOnly>(store.GetString(CO::KEY_SETTING_PREFS));
+        const auto version = engine::json::FromJson<VersionOnly>(store.GetString(CO::KEY_SETTING_PREFS), nullptr,
+                                                                 engine::json::Mode::Repair);
         if (version && IsOldLayout(version->version)) {
-            if (auto old = engine::StoredRecords::Load<SettingData1_0_3>(CO::KEY_SETTING_PREFS)) {
+            SettingData1_0_3 oldDefaults;
+            oldDefaults.bgm = fresh->bgm;
+            oldDefaults.bgmVolume = fresh->bgmVolume;
+            oldDefaults.se = fresh->se;
+            oldDefaults.seVolume = fresh->seVolume;
+            oldDefaults.autoFill = fresh->autoFill;
+            oldDefaults.lineGuid = fresh->lineGuid;
+            if (auto old = engine::StoredRecords::Load<SettingData1_0_3>(CO::KEY_SETTING_PREFS,
+                                                                         engine::json::Mode::Repair, &oldDefaults)) {
                 auto migrated = std::make_shared<SettingData>();
                 migrated->bgm = old->bgm;
                 migrated->bgmVolume = old->bgmVolume;
@@ -33,18 +59,11 @@ std::shared_ptr<SettingData> SettingData::LoadSettingData() {
                 migrated->vibrate = false;
                 return migrated;
             }
-        } else if (auto stored = engine::StoredRecords::Load<SettingData>(CO::KEY_SETTING_PREFS)) {
+        } else if (auto stored = engine::StoredRecords::Load<SettingData>(CO::KEY_SETTING_PREFS,
+                                                                          engine::json::Mode::Repair, fresh.get())) {
             return std::make_shared<SettingData>(std::move(*stored));
         }
     }
-    auto fresh = std::make_shared<SettingData>();
-    fresh->bgm = true;
-    fresh->bgmVolume = CO::AUDIO_BGM;
-    fresh->se = true;
-    fresh->seVolume = CO::AUDIO_SE;
-    fresh->vibrate = false;
-    fresh->autoFill = true;
-    fresh->lineGuid = true;
     return fresh;
 }
 

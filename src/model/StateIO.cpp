@@ -8,7 +8,8 @@ void StateIO::UpdatePazzleData(BoardState::PazzleData& pazzleData) {
 }
 
 std::optional<BoardState::PazzleData> StateIO::LoadPazzleData() {
-    return engine::StoredRecords::Load<BoardState::PazzleData>(CO::KEY_PAZZLE_PREFS);
+    // A grid with one cell or step that does not fit cannot be resumed: it is read strictly.
+    return engine::StoredRecords::Load<BoardState::PazzleData>(CO::KEY_PAZZLE_PREFS, engine::json::Mode::Strict);
 }
 
 void StateIO::DeletePazzleData() { engine::Preferences::Store().DeleteKey(CO::KEY_PAZZLE_PREFS); }

@@ -107,8 +107,9 @@ TEST(JsonRecord, RejectsTextsThatDoNotFitTheRecord) {
         {R"({"name":3})", "name: expected a text"},
         {R"({"count":"3"})", "count: expected an integer"},
         {R"({"count":1.5})", "count: expected an integer"},
-        {R"({"count":2147483648})", "count: expected an integer in range"},
-        {R"({"count":-2147483649})", "count: expected an integer in range"},
+        {R"({"count":2147483648})", "count: expected an integer from -2147483648 to 2147483647"},
+        {R"({"count":-2147483649})", "count: expected an integer from -2147483648 to 2147483647"},
+        {R"({"count":1e19})", "count: expected an integer"},
         {R"({"volume":"loud"})", "volume: expected a number"},
         {R"({"volume":1e300})", "volume: expected a number in range"},
         {R"({"on":1})", "on: expected true or false"},
@@ -122,6 +123,77 @@ TEST(JsonRecord, RejectsTextsThatDoNotFitTheRecord) {
         EXPECT_FALSE(FromJson<Sample>(c.text, &error)) << c.text;
         EXPECT_EQ(error.message, c.reason) << c.text;
     }
+}
+
+enum class Level : int { Low = 0, High = 2 };
+
+struct Stored {
+    int points = 0;
+    Level level = Level::Low;
+    std::vector<Level> levels;
+    std::vector<Inner> inners;
+    std::string name;
+    static void Fields(auto& self, auto&& field) {
+        field("points", self.points, engine::json::Range{0, 9999});
+        field("level", self.level);
+        field("levels", self.levels);
+        field("inners", self.inners);
+        field("name", self.name);
+    }
+};
+
+}  // namespace
+
+template <>
+struct engine::json::EnumRange<Level> {
+    static constexpr bool known = true;
+    static constexpr int min = 0;
+    static constexpr int max = 2;
+};
+
+namespace {
+
+TEST(JsonRecord, AnIntegralNumberFitsAnIntegerField) {
+    const auto record = FromJson<Sample>(R"({"count":250.0,"colour":1e0})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->count, 250);
+    EXPECT_EQ(record->colour, Colour::Green);
+}
+
+TEST(JsonRecord, RangesAndEnumerationValuesAreChecked) {
+    engine::json::ReadError error;
+    EXPECT_FALSE(FromJson<Stored>(R"({"points":10000})", &error));
+    EXPECT_EQ(error.message, "points: expected an integer from 0 to 9999");
+    EXPECT_FALSE(FromJson<Stored>(R"({"level":3})", &error));
+    EXPECT_EQ(error.message, "level: expected an integer from 0 to 2");
+    EXPECT_EQ(FromJson<Stored>(R"({"points":9999,"level":2})")->points, 9999);
+}
+
+// A repairing read keeps every member that fits and lists the rest, which keep their zero values:
+// a list keeps its other items, with a value that does not fit in its place.
+TEST(JsonRecord, ARepairingReadKeepsWhatFitsAndListsTheRest) {
+    engine::json::ReadError error;
+    const auto record = FromJson<Stored>(
+        R"({"points":null,"level":9,"levels":[2,"x",1.5,0],"inners":[{"a":"no","list":[1]},7,{"a":3}],"name":"kept"})",
+        &error, engine::json::Mode::Repair);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->points, 0);
+    EXPECT_EQ(record->level, Level::Low);
+    EXPECT_EQ(record->levels, (std::vector<Level>{Level::High, Level::Low, Level::Low, Level::Low}));
+    ASSERT_EQ(record->inners.size(), 2u) << "an item that is not even an object is left out";
+    EXPECT_EQ(record->inners[0].a, 0);
+    EXPECT_EQ(record->inners[0].list, (std::vector<int>{1}));
+    EXPECT_EQ(record->inners[1].a, 3);
+    EXPECT_EQ(record->name, "kept");
+    EXPECT_EQ(error.misfits, (std::vector<std::string>{
+                                 "points: expected an integer",
+                                 "level: expected an integer from 0 to 2",
+                                 "levels[1]: expected an integer",
+                                 "levels[2]: expected an integer",
+                                 "inners[0].a: expected an integer",
+                                 "inners[1]: expected an object",
+                             }));
+    EXPECT_FALSE(FromJson<Stored>("[1]", &error, engine::json::Mode::Repair)) << "not an object: beyond repair";
 }
 
 TEST(JsonRecord, FloatsAreTheShortestTextThatReadsBackAsTheSameFloat) {

@@ -147,33 +147,69 @@ TEST_F(RecordsTest, AMissingMemberReadsAsItsZeroValueNotItsDefault) {
     EXPECT_TRUE(settings->lineGuid);
 }
 
-TEST_F(RecordsTest, ADamagedRecordGivesTheDefaultsAndIsKeptAside) {
+TEST_F(RecordsTest, ARecordThatIsNotJsonGivesTheDefaultsAndIsKeptAside) {
+    const std::string_view keys[] = {CO::KEY_PROGRESS_PREFS, CO::KEY_POSITION_PREFS, CO::KEY_SETTING_PREFS};
+    for (const auto key : keys) {
+        services.store().SetString(key, "{\"points\":");
+        EXPECT_EQ(ProgressData::LoadProgressData()->points, 100);
+        EXPECT_EQ(PositionData::LoadPositionData()->sceneName, "TitleScene");
+        EXPECT_TRUE(SettingData::LoadSettingData()->autoFill);
+        EXPECT_FALSE(services.store().HasKey(key)) << key;
+        EXPECT_EQ(Stored(std::string(key) + ".bad"), "{\"points\":");
+    }
+    EXPECT_EQ(log.size(), std::size(keys));
+}
+
+// One member that does not fit (a wrong type, null, a value out of its range) keeps its default;
+// every other member is read, and the text is kept aside as it was.
+TEST_F(RecordsTest, AMemberThatDoesNotFitKeepsItsDefaultAndTheRestOfTheRecordIsKept) {
+    const char* progress = R"({"points":250.0,"kamonDatas":[{"kamonName":"k001","kamonState":1,"stageStates":[1,0,1]}]})";
+    services.store().SetString(CO::KEY_PROGRESS_PREFS, progress);
+    auto read = ProgressData::LoadProgressData();
+    EXPECT_EQ(read->points, 250) << "an integral number fits an integer";
+    EXPECT_TRUE(log.empty());
+
     struct Case {
-        std::string_view key;
         const char* text;
+        int points;
+        KamonState state;
+        std::vector<StageState> stages;
     };
     const Case cases[] = {
-        {CO::KEY_PROGRESS_PREFS, "{\"points\":"},
-        {CO::KEY_PROGRESS_PREFS, R"({"points":"many"})"},
-        {CO::KEY_PROGRESS_PREFS, R"({"kamonDatas":[{"kamonName":"k001","stageStates":"all"}]})"},
-        {CO::KEY_POSITION_PREFS, R"({"sceneName":42})"},
-        {CO::KEY_SETTING_PREFS, "not json"},
-        {CO::KEY_SETTING_PREFS, R"({"version":"1.0.1","bgm":"yes"})"},
-        {CO::KEY_SETTING_PREFS, R"({"version":"1.1.0","seVolume":[]})"},
+        {R"({"points":null,"kamonDatas":[{"kamonName":"k001","kamonState":1,"stageStates":[1,0,1]}]})", 100,
+         KamonState::Release, {StageState::Complete, StageState::Incomplete, StageState::Complete}},
+        {R"({"points":10000,"kamonDatas":[{"kamonName":"k001","kamonState":3,"stageStates":[1,7,1]}]})", 100,
+         KamonState::Sealed, {StageState::Complete, StageState::Incomplete, StageState::Complete}},
+        {R"({"points":-1,"kamonDatas":[{"kamonName":"k001","kamonState":2,"stageStates":"all"}]})", 100,
+         KamonState::Complete, {}},
     };
     for (const auto& c : cases) {
-        services.store().SetString(c.key, c.text);
-        if (c.key == CO::KEY_PROGRESS_PREFS) {
-            EXPECT_EQ(ProgressData::LoadProgressData()->points, 100) << c.text;
-        } else if (c.key == CO::KEY_POSITION_PREFS) {
-            EXPECT_EQ(PositionData::LoadPositionData()->sceneName, "TitleScene") << c.text;
-        } else {
-            EXPECT_TRUE(SettingData::LoadSettingData()->autoFill) << c.text;
-        }
-        EXPECT_FALSE(services.store().HasKey(c.key)) << c.text;
-        EXPECT_EQ(Stored(std::string(c.key) + ".bad"), c.text);
+        log.clear();
+        services.store().SetString(CO::KEY_PROGRESS_PREFS, c.text);
+        read = ProgressData::LoadProgressData();
+        EXPECT_EQ(read->points, c.points) << c.text;
+        ASSERT_EQ(read->kamonDatas.size(), 1u) << c.text;
+        EXPECT_EQ(read->kamonDatas[0].kamonName, "k001");
+        EXPECT_EQ(read->kamonDatas[0].kamonState, c.state) << c.text;
+        EXPECT_EQ(read->kamonDatas[0].stageStates, c.stages) << c.text;
+        EXPECT_EQ(Stored(std::string(CO::KEY_PROGRESS_PREFS) + ".bad"), c.text);
+        EXPECT_EQ(log.size(), 1u);
     }
-    EXPECT_EQ(log.size(), std::size(cases));
+
+    services.store().SetString(CO::KEY_POSITION_PREFS, R"({"sceneName":42,"kamonName":"k002","stageId":25})");
+    const auto place = PositionData::LoadPositionData();
+    EXPECT_EQ(place->sceneName, "TitleScene");
+    EXPECT_EQ(place->kamonName, "k002");
+    EXPECT_EQ(place->stageId, 0);
+
+    services.store().SetString(CO::KEY_SETTING_PREFS, R"({"version":"1.0.1","bgm":"yes","autoFill":false})");
+    auto settings = SettingData::LoadSettingData();
+    EXPECT_TRUE(settings->bgm) << "the default, in the old layout too";
+    EXPECT_FALSE(settings->autoFill);
+    services.store().SetString(CO::KEY_SETTING_PREFS, R"({"version":"1.1.0","seVolume":[],"vibrate":true})");
+    settings = SettingData::LoadSettingData();
+    EXPECT_EQ(settings->seVolume, CO::AUDIO_SE);
+    EXPECT_TRUE(settings->vibrate);
 }
 
 TEST_F(RecordsTest, TheMasterIsReadFromItsResourceAndAMissingOneIsAClearError) {

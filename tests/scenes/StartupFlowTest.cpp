@@ -72,7 +72,7 @@ TEST_F(StartupFlowTest, APlaceThatNoLongerExistsLandsOnTheTitleAndDeletesNothing
     };
     const Case cases[] = {
         {"PazzleScene", "k999", 0}, {"StageScene", "", 0},      {"PazzleScene", "k001", 3},
-        {"PazzleScene", "k001", 1}, {"PazzleScene", "k001", -1}, {"Elsewhere", "k001", 0},
+        {"PazzleScene", "k001", 1}, {"Elsewhere", "k001", 0},
     };
     for (const auto& c : cases) {
         StorePlace(c.scene, c.crest, c.stage);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/JsonRecord.h"
 #include "engine/platform/AppVersion.h"
@@ -26,18 +27,26 @@ public:
         Preferences::Store().SetString(key, text);
     }
 
-    // The record stored under key; nothing when none is stored. A text that cannot be read as R is
-    // set aside (see SetAside) and reads as nothing.
+    // The record stored under key; nothing when none is stored.
+    //
+    // Read with Mode::Repair (the default), a member that does not fit keeps its value in defaults
+    // (its zero value when none are given) and the rest is kept; the text as it was is kept under key + ".bad" (see KeepBadCopy) and one line names
+    // the members. A text that is not a JSON object, or read with Mode::Strict any member that does
+    // not fit, is set aside (see SetAside) and reads as nothing.
     template <json::Record R>
-    static std::optional<R> Load(std::string_view key) {
+    static std::optional<R> Load(std::string_view key, json::Mode mode = json::Mode::Repair,
+                                 const R* defaults = nullptr) {
         auto& store = Preferences::Store();
         if (!store.HasKey(key)) {
             return std::nullopt;
         }
+        const std::string text = store.GetString(key);
         json::ReadError error;
-        auto record = json::FromJson<R>(store.GetString(key), &error);
+        auto record = json::FromJson<R>(text, &error, mode, defaults);
         if (!record) {
             SetAside(key, error.message);
+        } else if (!error.misfits.empty()) {
+            Repaired(key, text, error.misfits);
         }
         return record;
     }
@@ -45,6 +54,14 @@ public:
     // Moves the text under key to key + ".bad", so that a damaged record is no longer read but is not
     // lost, and reports it in one line.
     static void SetAside(std::string_view key, std::string_view reason);
+    // Keeps text under key + ".bad", moving the earlier copies on to ".bad.1", ".bad.2" and so on (the
+    // last kBadCopies are kept); nothing changes when ".bad" already holds the same text. Returns
+    // the key it is kept under.
+    static std::string KeepBadCopy(std::string_view key, const std::string& text);
+    static constexpr int kBadCopies = 5;
+
+private:
+    static void Repaired(std::string_view key, const std::string& text, const std::vector<std::string>& misfits);
 };
 
 }  // namespace engine
