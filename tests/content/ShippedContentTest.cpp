@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
@@ -215,6 +216,27 @@ TEST(ContentTool, RegeneratesTheShippedContentByteForByte) {
         ++compared;
     }
     EXPECT_GE(compared, 3 + 5 + 7);
+}
+
+// The tool refuses what it does not know (it once wrote a whole assets tree into a folder named
+// "--help") and writes nothing then.
+TEST(ContentTool, RejectsUnknownOptionsWithAUsageLineAndWritesNothing) {
+    testing_support::TemporaryFolder out;
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const Case cases[] = {{"--help", 0}, {"--bogus", 2}, {"", 2}, {"a b", 2}, {"a --sheet", 2}, {"a --focus x", 2}};
+    for (const auto& c : cases) {
+        const std::string command = "cd \"" + out.path().string() + "\" && \"" + KENMORA_CONTENT_TOOL + "\" " +
+                                    c.arguments + " > usage.txt 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.arguments;
+        EXPECT_NE(Read(out.path() / "usage.txt").find("usage: kenmora_content ASSETS_DIR"), std::string::npos)
+            << c.arguments;
+        std::filesystem::remove(out.path() / "usage.txt");
+        EXPECT_TRUE(std::filesystem::is_empty(out.path())) << c.arguments << " wrote something";
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // (every stage checked by line logic and given its kind), the stage placeholders, and the sounds;
 // and a contact sheet of all crests for review.
 //
-//     kenmora_content ASSETS_DIR [--sheet FILE]
+//     kenmora_content ASSETS_DIR [--sheet FILE] [--focus N,N...]
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -217,27 +219,69 @@ void WritePlaceholders(const std::filesystem::path& folder) {
     make("_SpriteHatenaHV", false, true, true);
 }
 
+
+constexpr const char* kUsage = "usage: kenmora_content ASSETS_DIR [--sheet FILE] [--focus N,N...]\n";
+
+// Reads the command line into its parts; false, with a line on standard error, when it does not fit.
+bool ReadArguments(const std::vector<std::string>& arguments, std::filesystem::path& assets,
+                   std::filesystem::path& sheetFile, std::vector<int>& focus) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.empty() || argument[0] != '-') {
+            if (!assets.empty()) {
+                std::cerr << "kenmora_content: one assets folder only, not also \"" << argument << "\"\n";
+                return false;
+            }
+            assets = argument;
+            continue;
+        }
+        if (argument != "--sheet" && argument != "--focus") {
+            std::cerr << "kenmora_content: unknown option \"" << argument << "\"\n";
+            return false;
+        }
+        if (i + 1 >= arguments.size()) {
+            std::cerr << "kenmora_content: " << argument << " needs a value\n";
+            return false;
+        }
+        const std::string& value = arguments[++i];
+        if (argument == "--sheet") {
+            sheetFile = value;
+            continue;
+        }
+        for (std::string list = value; !list.empty();) {
+            const auto comma = list.find(',');
+            const std::string item = list.substr(0, comma);
+            int number = 0;
+            const auto read = std::from_chars(item.data(), item.data() + item.size(), number);
+            if (read.ec != std::errc() || read.ptr != item.data() + item.size() || number < 1) {
+                std::cerr << "kenmora_content: --focus needs crest numbers from 1, not \"" << item << "\"\n";
+                return false;
+            }
+            focus.push_back(number);
+            list = comma == std::string::npos ? "" : list.substr(comma + 1);
+        }
+    }
+    if (assets.empty()) {
+        std::cerr << "kenmora_content: the assets folder to write is missing\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: kenmora_content ASSETS_DIR [--sheet FILE]\n";
-        return 2;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        std::cout << kUsage;
+        return 0;
     }
-    const std::filesystem::path assets = argv[1];
+    std::filesystem::path assets;
     std::filesystem::path sheetFile;
     std::vector<int> focus;  // crests drawn larger on the sheet, by number from 1
-    for (int i = 2; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--sheet") {
-            sheetFile = argv[i + 1];
-        } else if (option == "--focus") {
-            for (std::string list = argv[i + 1]; !list.empty();) {
-                const auto comma = list.find(',');
-                focus.push_back(std::stoi(list.substr(0, comma)));
-                list = comma == std::string::npos ? "" : list.substr(comma + 1);
-            }
-        }
+    if (!ReadArguments(arguments, assets, sheetFile, focus)) {
+        std::cerr << kUsage;
+        return 2;
     }
     try {
         const auto begin = std::chrono::steady_clock::now();
