@@ -39,7 +39,10 @@ struct CO {
     // The puzzle screen: the square of hints and grid, and the tile size over the hint size.
     static constexpr float PAZZLE_AREA_SIZE = 620;
     static constexpr float DIFF_HINT_TILE_SIZE = 2;
-    static constexpr engine::Color COLOR_SOLVED{0.5f, 0.5f, 0.5f, 1};
+    // Satisfied numbers are greyed, in a tone that still reads at a contrast of 4.5:1 or more on the
+    // hint band (paper) and on the focused band (indigo).
+    static constexpr engine::Color COLOR_SOLVED = engine::Color::Bytes(92, 92, 92);
+    static constexpr engine::Color COLOR_SOLVED_FOCUS = engine::Color::Bytes(176, 186, 210);
     static constexpr engine::Color COLOR_UNSOLVED_FOCUS{1, 1, 1, 1};
     static constexpr engine::Color COLOR_UNSOLVED_UNFOCUS{0, 0, 0, 1};
     // The flash of a solved line: peak opacity, fade in, hold, fade out, and start delays per cell.

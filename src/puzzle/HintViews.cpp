@@ -60,7 +60,9 @@ void HintProController::SetValue(int value) {
 
 void HintProController::SetSolved(bool solved, bool, bool isFocus) {
     _solved = solved;
-    _text->SetColor(solved ? CO::COLOR_SOLVED : isFocus ? CO::COLOR_UNSOLVED_FOCUS : CO::COLOR_UNSOLVED_UNFOCUS);
+    _text->SetColor(solved ? (isFocus ? CO::COLOR_SOLVED_FOCUS : CO::COLOR_SOLVED)
+                           : isFocus ? CO::COLOR_UNSOLVED_FOCUS
+                                     : CO::COLOR_UNSOLVED_UNFOCUS);
     _strikethrough->gameObject().SetActive(solved);
 }
 

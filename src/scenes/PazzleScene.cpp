@@ -40,8 +40,29 @@ namespace colors = ui_colors;
 
 namespace {
 
+// The layout, in units of the 1920x1080 canvas, which grows to the screen's shape: the keys stay in
+// the bottom corners under the thumbs, the square of hints and grid in the middle, and at 16:9 (and
+// 4:3, which only adds height) every key keeps clear of the square by at least 50 units.
 // The square of hints and grid is laid out in 620 units and shown half as large again.
-constexpr float kAreaScale = 1.52f;
+constexpr float kAreaScale = 1.48f;
+constexpr Vec2 kAreaPosition{24, -8};
+// The cross key under the left thumb: a disc with an arrow on each side.
+constexpr Vec2 kCrossKeyPosition{250, 300};
+constexpr float kCrossKeySize = 440;
+constexpr float kArrowOffset = 134;
+constexpr float kArrowSize = 104;
+// The action key under the right thumb (from the bottom right corner), fill above, cross below.
+constexpr Vec2 kEnterKeyPosition{-250, 300};
+constexpr Vec2 kEnterKeySize{320, 460};
+constexpr float kEnterHalfOffset = 118;
+constexpr Vec2 kEnterHalfSize{320, 224};
+// The back key above the action key, the retire button and the stage's label in the top left corner.
+constexpr Vec2 kBackButtonPosition{-250, 660};
+constexpr float kBackButtonSize = 170;
+constexpr Vec2 kRetireButtonPosition{96, -96};
+constexpr float kRetireButtonSize = 120;
+constexpr Vec2 kLabelPosition{330, -96};
+constexpr Vec2 kLabelSize{300, 80};
 const Color kFlash = colors::kGold;
 // The keys, dimmed while they take no input (after the clear).
 constexpr float kKeysOffAlpha = 0.35f;
@@ -145,7 +166,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.vibration->AddComponent<Vibration>();
 
     // The square of hints and grid: its own colour behind the hints, clipping what leaves it.
-    o.area = &ui::MakeObject(*o.canvas, "PazzleArea", {0, -8}, {CO::PAZZLE_AREA_SIZE, CO::PAZZLE_AREA_SIZE});
+    o.area = &ui::MakeObject(*o.canvas, "PazzleArea", kAreaPosition, {CO::PAZZLE_AREA_SIZE, CO::PAZZLE_AREA_SIZE});
     o.area->rect().SetLocalScale({kAreaScale, kAreaScale});
     o.area->AddComponent<Image>().SetColor(colors::kPaperDark);
     o.area->GetComponent<Image>()->SetRaycastTarget(false);
@@ -160,7 +181,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
     GameObject& lines = ui::MakeStretched(*o.tiles, "GridLines");
     o.grid = &lines.AddComponent<GridLines>();
     o.grid->SetColor(Color::Bytes(160, 150, 135));
-    o.grid->boldColor = colors::kInk;
+    o.grid->boldColor = colors::kUmber;
 
     // The guide bars: a light band down the cursor's column and across its row, and a dark band
     // behind the focused hint numbers, which the area clips to the hints.
@@ -228,27 +249,28 @@ PuzzleObjects BuildScreen(Scene& scene) {
 
     o.crossKey = &o.keys->AddChild("CrossKey");
     o.crossKey->rect().SetAnchors({0, 0}, {0, 0});
-    o.crossKey->rect().SetAnchoredPosition({280, 300});
-    o.crossKey->rect().SetSizeDelta({460, 460});
+    o.crossKey->rect().SetAnchoredPosition(kCrossKeyPosition);
+    o.crossKey->rect().SetSizeDelta({kCrossKeySize, kCrossKeySize});
     Image& pad = o.crossKey->AddComponent<Image>();
     pad.SetSprite(Ui("disc"));
     pad.SetColor(colors::kInk.WithAlpha(0.88f));
     o.crossKey->AddComponent<ParameterContainer>().Define("CrossKeyState", Key::NONE);
     CrossKeyScript& cross = o.crossKey->AddComponent<CrossKeyScript>();
-    cross._uImage = &KeyPart(*o.crossKey, "Up", {0, 140}, {110, 110}, Ui("arrow"));
-    cross._rImage = &KeyPart(*o.crossKey, "Right", {140, 0}, {110, 110}, Ui("arrow"), -90);
-    cross._dImage = &KeyPart(*o.crossKey, "Down", {0, -140}, {110, 110}, Ui("arrow"), 180);
-    cross._lImage = &KeyPart(*o.crossKey, "Left", {-140, 0}, {110, 110}, Ui("arrow"), 90);
+    const Vec2 arrow{kArrowSize, kArrowSize};
+    cross._uImage = &KeyPart(*o.crossKey, "Up", {0, kArrowOffset}, arrow, Ui("arrow"));
+    cross._rImage = &KeyPart(*o.crossKey, "Right", {kArrowOffset, 0}, arrow, Ui("arrow"), -90);
+    cross._dImage = &KeyPart(*o.crossKey, "Down", {0, -kArrowOffset}, arrow, Ui("arrow"), 180);
+    cross._lImage = &KeyPart(*o.crossKey, "Left", {-kArrowOffset, 0}, arrow, Ui("arrow"), 90);
 
     o.enterKey = &o.keys->AddChild("EnterKey");
     o.enterKey->rect().SetAnchors({1, 0}, {1, 0});
-    o.enterKey->rect().SetAnchoredPosition({-260, 300});
-    o.enterKey->rect().SetSizeDelta({320, 460});
+    o.enterKey->rect().SetAnchoredPosition(kEnterKeyPosition);
+    o.enterKey->rect().SetSizeDelta(kEnterKeySize);
     o.enterKey->AddComponent<Image>().SetColor(Color::Clear());
     o.enterKey->AddComponent<ParameterContainer>().Define("EnterKeyState", Half::NONE);
     EnterKeyScript& enter = o.enterKey->AddComponent<EnterKeyScript>();
-    enter._spImage = &KeyPart(*o.enterKey, "Fill", {0, 118}, {320, 224}, Ui("rounded"));
-    enter._shImage = &KeyPart(*o.enterKey, "Cross", {0, -118}, {320, 224}, Ui("rounded"));
+    enter._spImage = &KeyPart(*o.enterKey, "Fill", {0, kEnterHalfOffset}, kEnterHalfSize, Ui("rounded"));
+    enter._shImage = &KeyPart(*o.enterKey, "Cross", {0, -kEnterHalfOffset}, kEnterHalfSize, Ui("rounded"));
     Image& fillMark = KeyPart(enter._spImage->gameObject(), "Mark", {0, 0}, {96, 96}, Ui("key_fill"));
     fillMark.SetColor(colors::kInk);
     Image& crossMark = KeyPart(enter._shImage->gameObject(), "Mark", {0, 0}, {96, 96}, Ui("key_cross"));
@@ -276,11 +298,11 @@ PuzzleObjects BuildScreen(Scene& scene) {
         mark.SetColor(colors::kPaper);
         return button;
     };
-    o.back = &iconButton("BackButton", {1, 0}, {-260, 660}, 170, "undo");
-    o.retire = &iconButton("RetireButton", {0, 1}, {96, -96}, 120, "retire");
-    o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, {400, 80}, "", 46, colors::kInk, Text::Align::Left);
+    o.back = &iconButton("BackButton", {1, 0}, kBackButtonPosition, kBackButtonSize, "undo");
+    o.retire = &iconButton("RetireButton", {0, 1}, kRetireButtonPosition, kRetireButtonSize, "retire");
+    o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, kLabelSize, "", 46, colors::kInk, Text::Align::Left);
     o.label->rect().SetAnchors({0, 1}, {0, 1});
-    o.label->rect().SetAnchoredPosition({380, -96});
+    o.label->rect().SetAnchoredPosition(kLabelPosition);
 
     o.keyboard = &o.canvas->AddComponent<KeyboardKeys>();
     o.keyboard->crossKey = &cross;

@@ -10,4 +10,6 @@ inline constexpr engine::Color kInk = engine::Color::Bytes(34, 30, 28);
 inline constexpr engine::Color kIndigo = engine::Color::Bytes(38, 60, 110);
 inline constexpr engine::Color kVermilion = engine::Color::Bytes(196, 62, 42);
 inline constexpr engine::Color kGold = engine::Color::Bytes(226, 172, 60);
+// A mid tone that shows on paper and on ink alike: the bold lines of the grid.
+inline constexpr engine::Color kUmber = engine::Color::Bytes(150, 112, 72);
 }  // namespace ui_colors

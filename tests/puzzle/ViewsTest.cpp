@@ -5,6 +5,9 @@
 
 #include "puzzle/PazzleFlow.h"
 #include "puzzle/PuzzleFixture.h"
+#include "shell/UiColors.h"
+
+#include <cmath>
 
 namespace {
 
@@ -67,9 +70,37 @@ TEST_F(HintColours, SolvedNumbersAreGreyAndStruckUnsolvedOnesFollowTheFocus) {
     EXPECT_TRUE(zero.struckThrough());
     EXPECT_FALSE(focused.struckThrough());
     EXPECT_EQ(rows().line(0).hints().size(), 3u);
-    MoveTo(0, 1);  // the zero row takes the focus: it stays grey
-    EXPECT_EQ(rows().line(1).hint(0).labelColor(), CO::COLOR_SOLVED);
+    MoveTo(0, 1);  // the zero row takes the focus: it stays grey, a grey that reads on the focused band
+    EXPECT_EQ(rows().line(1).hint(0).labelColor(), CO::COLOR_SOLVED_FOCUS);
     EXPECT_EQ(rows().line(0).hint(0).labelColor(), CO::COLOR_UNSOLVED_UNFOCUS);
+}
+
+// The contrast ratio of two colours, as the web's accessibility guidelines define it.
+double Contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto channel = [](float v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(HintContrast, EveryNumberReadsOnItsBandAtFourAndAHalfToOne) {
+    struct Case {
+        const char* what;
+        engine::Color text, band;
+    };
+    const Case cases[] = {
+        {"satisfied", CO::COLOR_SOLVED, ui_colors::kPaperDark},
+        {"satisfied, focused", CO::COLOR_SOLVED_FOCUS, ui_colors::kIndigo},
+        {"unsatisfied", CO::COLOR_UNSOLVED_UNFOCUS, ui_colors::kPaperDark},
+        {"unsatisfied, focused", CO::COLOR_UNSOLVED_FOCUS, ui_colors::kIndigo},
+    };
+    for (const auto& c : cases) {
+        EXPECT_GE(Contrast(c.text, c.band), 4.5) << c.what;
+    }
 }
 
 TEST_F(HintColours, AReevaluationWithoutAChangeReportsNoChange) {
