@@ -7,7 +7,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
-#include "puzzle/Cursor.h"
+#include "puzzle/CrossKeyScript.h"
+#include "puzzle/EnterKeyScript.h"
 #include "shell/DialogHandler.h"
 
 namespace {

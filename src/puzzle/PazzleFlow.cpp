@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "const/CO.h"
+#include "frame/Parameters.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,7 +11,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Fades.h"
 #include "model/LevelLoader.h"
-#include "puzzle/Cursor.h"
+#include "puzzle/CursorController.h"
+#include "puzzle/Vibration.h"
 #include "puzzle/HintViews.h"
 #include "puzzle/TileViews.h"
 #include "shell/DialogHandler.h"
@@ -87,9 +89,9 @@ void StartPazzle::OnStateBegin() {
     _tilesize = GetTileSize();
     _kamonName = _KamonName.Value();
     _stageId = _StageId.Value();
-    _parameterContainer->SetFloat("Tilesize", _tilesize);
-    _parameterContainer->SetInt("ClearStageId", _stageId);
-    _parameterContainer->SetBool("IsStageClear", false);
+    _parameterContainer->Set(Param::Tilesize, _tilesize);
+    _parameterContainer->Set(Param::ClearStageId, _stageId);
+    _parameterContainer->Set(Param::IsStageClear, false);
     InitPazzleArea();
     InitTiles();
     InitStreaks();

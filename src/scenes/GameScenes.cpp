@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "const/CO.h"
+#include "frame/Parameters.h"
 #include "engine/fsm/GraphSteps.h"
 #include "engine/ui/UiBuilder.h"
 #include "frame/InitScreen.h"
@@ -96,7 +97,7 @@ void BuildTitleScene(Scene& scene) {
     Ref<ParameterContainer> p(&parameters);
     LoadGameMaster* master = sources.master;
     choose.Add<fsm::Invoke>([p, master] {
-        p->SetString("KamonName", NextCrest(*p->GetObject<ProgressData>("ProgressData"), *master->_GameMaster.GetValue()));
+        p->Set(Param::KamonName, NextCrest(*p->Get(Param::ProgressData), *master->_GameMaster.GetValue()));
     });
     pressed._NextState.Connect(choose);
     choose.Then(AddGoToSceneState(flow, parameters, "OpenCrest", std::string(CO::STAGE_SCENE)));
@@ -118,16 +119,16 @@ void BuildStageScene(Scene& scene) {
     LoadGameMaster* master = sources.master;
     const PlainScreen s = screen;
     show.Add<fsm::Invoke>([p, master, s] {
-        auto progress = p->GetObject<ProgressData>("ProgressData");
-        const std::string name = p->Get<std::string>("KamonName");
+        auto progress = p->Get(Param::ProgressData);
+        const std::string name = p->Get(Param::KamonName);
         KamonData* data = progress->Find(name);
         const KamonMaster* crest = master->_GameMaster.GetValue()->Find(name);
         if (data == nullptr || crest == nullptr) {
             s.first->gameObject().SetActive(false);
             return;
         }
-        if (p->Get<bool>("IsStageClear")) {
-            const auto stage = static_cast<std::size_t>(p->Get<int>("ClearStageId"));
+        if (p->Get(Param::IsStageClear)) {
+            const auto stage = static_cast<std::size_t>(p->Get(Param::ClearStageId));
             if (stage < data->stageStates.size()) {
                 data->stageStates[stage] = StageState::Complete;
             }
@@ -138,8 +139,8 @@ void BuildStageScene(Scene& scene) {
                              [](StageState st) { return st == StageState::Incomplete; })) {
                 data->kamonState = KamonState::Complete;
             }
-            p->SetBool("IsStageClear", false);
-            p->SetInt("ClearStageId", 0);
+            p->Set(Param::IsStageClear, false);
+            p->Set(Param::ClearStageId, 0);
             ProgressData::SaveProgressData(*progress);
             // The clear is recorded: the place no longer carries it.
             PositionData place = *PositionData::LoadPositionData();
@@ -157,7 +158,7 @@ void BuildStageScene(Scene& scene) {
             char label[32];
             std::snprintf(label, sizeof label, "%s-%02d", shortName.c_str(), next + 1);
             s.first->gameObject().GetComponentInChildren<Text>()->SetText(label);
-            p->SetInt("StageId", next);
+            p->Set(Param::StageId, next);
         }
         s.second->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_BACK"));
     });

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "const/CO.h"
+#include "frame/Parameters.h"
 #include "crests/CommonScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -14,7 +15,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuilder.h"
-#include "puzzle/Cursor.h"
+#include "puzzle/ChangeTile.h"
+#include "puzzle/ChangeTileLongClick.h"
+#include "puzzle/CheckLongClick.h"
+#include "puzzle/CrossKeyScript.h"
+#include "puzzle/CursorController.h"
+#include "puzzle/CursorParameters.h"
+#include "puzzle/EnterKeyScript.h"
+#include "puzzle/GetPaintChange.h"
+#include "puzzle/GetTileState.h"
+#include "puzzle/MoveCoursor.h"
+#include "puzzle/Vibration.h"
 #include "puzzle/GridLines.h"
 #include "puzzle/HintViews.h"
 #include "puzzle/KeyboardKeys.h"
@@ -254,7 +265,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
     Image& pad = o.crossKey->AddComponent<Image>();
     pad.SetSprite(Ui("disc"));
     pad.SetColor(colors::kInk.WithAlpha(0.88f));
-    o.crossKey->AddComponent<ParameterContainer>().Define("CrossKeyState", Key::NONE);
+    o.crossKey->AddComponent<ParameterContainer>().Define(CursorParam::CrossKeyState, Key::NONE);
     CrossKeyScript& cross = o.crossKey->AddComponent<CrossKeyScript>();
     const Vec2 arrow{kArrowSize, kArrowSize};
     cross._uImage = &KeyPart(*o.crossKey, "Up", {0, kArrowOffset}, arrow, Ui("arrow"));
@@ -267,7 +278,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.enterKey->rect().SetAnchoredPosition(kEnterKeyPosition);
     o.enterKey->rect().SetSizeDelta(kEnterKeySize);
     o.enterKey->AddComponent<Image>().SetColor(Color::Clear());
-    o.enterKey->AddComponent<ParameterContainer>().Define("EnterKeyState", Half::NONE);
+    o.enterKey->AddComponent<ParameterContainer>().Define(CursorParam::EnterKeyState, Half::NONE);
     EnterKeyScript& enter = o.enterKey->AddComponent<EnterKeyScript>();
     enter._spImage = &KeyPart(*o.enterKey, "Fill", {0, kEnterHalfOffset}, kEnterHalfSize, Ui("rounded"));
     enter._shImage = &KeyPart(*o.enterKey, "Cross", {0, -kEnterHalfOffset}, kEnterHalfSize, Ui("rounded"));
@@ -326,24 +337,24 @@ void SetKeysListening(const PuzzleObjects& o, bool listening) {
 // 0.07 s; while the action key is held, each cell the cursor enters takes the press's change.
 void BuildCursorGraph(GameObject& cursorObject, ParameterContainer& cross) {
     ParameterContainer& p = cursorObject.AddComponent<ParameterContainer>();
-    p.Define("PreCrossKeyState", Key::NONE);
-    p.Define("PreTileStatus", Board::State::Nothing);
-    p.Define("PostTileStatus", Board::State::Nothing);
-    p.Define("IsPainting", false);
+    p.Define(CursorParam::PreCrossKeyState, Key::NONE);
+    p.Define(CursorParam::PreTileStatus, Board::State::Nothing);
+    p.Define(CursorParam::PostTileStatus, Board::State::Nothing);
+    p.Define(CursorParam::IsPainting, false);
     StateMachine& graph = cursorObject.AddComponent<StateMachine>();
-    const CursorController::FlexibleCrossKeyStatus direction(cross, "CrossKeyState");
+    const CursorController::FlexibleCrossKeyStatus direction(cross, CursorParam::CrossKeyState);
 
     State& wait = graph.AddState("Wait");
     auto& held = wait.Add<When>([direction] { return direction.Value() != Key::NONE; });
     auto addMove = [&](const char* name) -> State& {
         State& move = graph.AddState(name);
-        move.Add<SetParameter<Key>>(p, "PreCrossKeyState", direction);
+        move.Add<SetParameter<Key>>(p, CursorParam::PreCrossKeyState, direction);
         auto& step = move.Add<MoveCoursor>();
         step._CrossKeyState = direction;
         auto& paint = move.Add<ChangeTileLongClick>();
-        paint._PreTileStatus.BindParameter(p, "PreTileStatus");
-        paint._PostTileStatus.BindParameter(p, "PostTileStatus");
-        paint._IsMove.BindParameter(p, "IsPainting");
+        paint._PreTileStatus.BindParameter(p, CursorParam::PreTileStatus);
+        paint._PostTileStatus.BindParameter(p, CursorParam::PostTileStatus);
+        paint._IsMove.BindParameter(p, CursorParam::IsPainting);
         return move;
     };
     auto addHold = [&](const char* name, float seconds) -> CheckLongClick& {
@@ -351,7 +362,7 @@ void BuildCursorGraph(GameObject& cursorObject, ParameterContainer& cross) {
         auto& check = hold.Add<CheckLongClick>();
         check._Seconds.SetConstant(seconds);
         check._CrossKeyState = direction;
-        check._PreCrossKeyState.BindParameter(p, "PreCrossKeyState");
+        check._PreCrossKeyState.BindParameter(p, CursorParam::PreCrossKeyState);
         check._BackState.Connect(wait);
         return check;
     };
@@ -373,25 +384,25 @@ void BuildCursorGraph(GameObject& cursorObject, ParameterContainer& cross) {
 void BuildActionGraph(ParameterContainer& enter, GameObject& cursorObject) {
     ParameterContainer& cursor = *cursorObject.GetComponent<ParameterContainer>();
     ParameterContainer& own = cursor;
-    own.Define("PressedHalf", Half::NONE);
+    own.Define(CursorParam::PressedHalf, Half::NONE);
     StateMachine& graph = cursorObject.AddComponent<StateMachine>();
-    const CursorController::FlexibleEnterKeyStatus half(enter, "EnterKeyState");
-    const CursorController::FlexibleEnterKeyStatus pressed(own, "PressedHalf");
+    const CursorController::FlexibleEnterKeyStatus half(enter, CursorParam::EnterKeyState);
+    const CursorController::FlexibleEnterKeyStatus pressed(own, CursorParam::PressedHalf);
     GetTileState& tile = graph.AddCalculator<GetTileState>(*cursorObject.GetComponent<CursorController>());
     tile._EnterKeyState = half;
     GetPaintChange& paint = graph.AddCalculator<GetPaintChange>();
-    paint._PreTileStatus.BindParameter(cursor, "PreTileStatus");
+    paint._PreTileStatus.BindParameter(cursor, CursorParam::PreTileStatus);
     paint._EnterKeyState = half;
 
     State& idle = graph.AddState("Idle");
     auto& down = idle.Add<When>([half] { return half.Value() != Half::NONE; });
     State& press = graph.AddState("Press");
-    press.Add<SetParameter<Half>>(own, "PressedHalf", half);
-    press.Add<SetParameter<Board::State>>(cursor, "PreTileStatus", Flexible<Board::State>(tile._PreTileStatus));
-    press.Add<SetParameter<Board::State>>(cursor, "PostTileStatus", Flexible<Board::State>(tile._PostTileStatus));
-    press.Add<SetParameter<bool>>(cursor, "IsPainting", Flexible<bool>(true));
+    press.Add<SetParameter<Half>>(own, CursorParam::PressedHalf, half);
+    press.Add<SetParameter<Board::State>>(cursor, CursorParam::PreTileStatus, Flexible<Board::State>(tile._PreTileStatus));
+    press.Add<SetParameter<Board::State>>(cursor, CursorParam::PostTileStatus, Flexible<Board::State>(tile._PostTileStatus));
+    press.Add<SetParameter<bool>>(cursor, CursorParam::IsPainting, Flexible<bool>(true));
     auto& change = press.Add<ChangeTile>();
-    change._PostTileStatus.BindParameter(cursor, "PostTileStatus");
+    change._PostTileStatus.BindParameter(cursor, CursorParam::PostTileStatus);
     State& hold = press.Then(graph.AddState("Held"));
     // The band across the middle of the key acts on nothing, so a thumb passing through it on its
     // way to the other half is still painting; only letting go ends the press.
@@ -399,11 +410,11 @@ void BuildActionGraph(ParameterContainer& enter, GameObject& cursorObject) {
     auto& up = hold.Add<When>([half, key] { return half.Value() == Half::NONE && !(key && key->held()); });
     auto& slid = hold.Add<When>([half, pressed] { return half.Value() != Half::NONE && half.Value() != pressed.Value(); });
     State& slide = graph.AddState("Slide");
-    slide.Add<SetParameter<Half>>(own, "PressedHalf", half);
-    slide.Add<SetParameter<Board::State>>(cursor, "PostTileStatus", Flexible<Board::State>(paint._PostTileStatus));
+    slide.Add<SetParameter<Half>>(own, CursorParam::PressedHalf, half);
+    slide.Add<SetParameter<Board::State>>(cursor, CursorParam::PostTileStatus, Flexible<Board::State>(paint._PostTileStatus));
     slide.Then(hold);
     State& release = graph.AddState("Release");
-    release.Add<SetParameter<bool>>(cursor, "IsPainting", Flexible<bool>(false));
+    release.Add<SetParameter<bool>>(cursor, CursorParam::IsPainting, Flexible<bool>(false));
     release.Then(idle);
     down._NextState.Connect(press);
     up._NextState.Connect(release);
@@ -433,17 +444,17 @@ void BuildPazzleScene(Scene& scene) {
     State& apply = place.Then(flow.AddState("ApplySettings"));
     Ref<ParameterContainer> p(&parameters);
     apply.Add<fsm::Invoke>([p] {
-        const auto settings = p->GetObject<SettingData>("SettingData");
+        const auto settings = p->Get(Param::SettingData);
         Haptics::SetEnabled(settings->vibrate);
         Engine::Current().audio().mixer().SetFloat("SEVol", settings->se ? settings->seVolume : -80.0f);
     });
 
     State& build = apply.Then(flow.AddState("Build"));
     auto& load = build.Add<LoadPazzle>();
-    load._KamonName.BindParameter(parameters, "KamonName");
-    load._StageId.BindParameter(parameters, "StageId");
+    load._KamonName.BindParameter(parameters, Param::KamonName);
+    load._StageId.BindParameter(parameters, Param::StageId);
     load._GameMaster.Connect(sources.master->_GameMaster);
-    load._SettingData.BindParameter(parameters, "SettingData");
+    load._SettingData.BindParameter(parameters, Param::SettingData);
     // A stage that cannot be built sends the player to the title, and the place stored on the way
     // keeps the title from sending them back.
     load._FailedState.Connect(AddGoToSceneState(flow, parameters, "ToTitle", std::string(CO::TITLE_SCENE)));
@@ -459,9 +470,9 @@ void BuildPazzleScene(Scene& scene) {
     startPazzle._BackButton = &o.back->gameObject();
     startPazzle._MainCanvas = o.canvas;
     startPazzle._vibrationManager = o.vibration;
-    startPazzle._KamonName.BindParameter(parameters, "KamonName");
-    startPazzle._StageId.BindParameter(parameters, "StageId");
-    startPazzle._SettingData.BindParameter(parameters, "SettingData");
+    startPazzle._KamonName.BindParameter(parameters, Param::KamonName);
+    startPazzle._StageId.BindParameter(parameters, Param::StageId);
+    startPazzle._SettingData.BindParameter(parameters, Param::SettingData);
     AudioSystem& audio = Engine::Current().audio();
     startPazzle._solvedSe = audio.Clip(Resources::FilePath("sounds/solved.wav"));
     startPazzle._allSolvedSe = audio.Clip(Resources::FilePath("sounds/all_solved.wav"));
@@ -471,8 +482,8 @@ void BuildPazzleScene(Scene& scene) {
         const Vec2 grid = o.tiles->rect().sizeDelta();
         o.complete->rect().SetSizeDelta(grid);
         o.grid->SetGrid(CO::GRID_WIDTH, CO::GRID_HEIGHT, started->tilesize());
-        const std::string crest = p->Get<std::string>("KamonName");
-        const int stage = p->Get<int>("StageId");
+        const std::string crest = p->Get(Param::KamonName);
+        const int stage = p->Get(Param::StageId);
         o.picture->SetSprite(o.common->GetKamonPartsSprite(crest, stage, StageKind::Open, StageState::Complete));
         char label[64];
         std::snprintf(label, sizeof label, "%.4s-%02d", crest.c_str(), stage + 1);
@@ -509,8 +520,8 @@ void BuildPazzleScene(Scene& scene) {
         SetKeysListening(o, false);
         o.keys->GetComponent<CanvasGroup>()->SetAlpha(kKeysOffAlpha);
     });
-    cleared.Add<SetParameter<bool>>(parameters, "IsStageClear", Flexible<bool>(true));
-    cleared.Add<SetParameter<std::string>>(parameters, "SceneName", Flexible<std::string>(std::string(CO::STAGE_SCENE)));
+    cleared.Add<SetParameter<bool>>(parameters, Param::IsStageClear, Flexible<bool>(true));
+    cleared.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::STAGE_SCENE)));
     BindToParameters(cleared.Add<SavePositionData>(), parameters);
     auto& flashing = cleared.Add<fsm::Wait>(1.8f);
     auto& skipFlash = cleared.Add<fsm::OnAnyPress>();

@@ -1,6 +1,7 @@
 #include "scenes/SceneParameters.h"
 
 #include "const/CO.h"
+#include "frame/Parameters.h"
 #include "engine/fsm/GraphSteps.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "shell/Localize.h"
@@ -18,17 +19,17 @@ ParameterContainer& MakeSceneParameters(engine::Scene& scene) {
     scene.CreateObject("Localize").AddComponent<Localize>();
     NoticeBanner::Create(scene);
     ParameterContainer& p = scene.CreateObject("ParameterContainer").AddComponent<ParameterContainer>();
-    p.Define("ProgressData", ProgressDataVariable(std::make_shared<ProgressData>()));
-    p.Define("SettingData", SettingDataVariable(std::make_shared<SettingData>()));
-    p.Define("KamonName", std::string());
-    p.Define("ClickKamonName", std::string());
-    p.Define("TouchPosition", engine::Vec3{});
-    p.Define("SceneName", std::string());
-    p.Define("ScrollPosition", 0.0f);
-    p.Define("StageId", 0);
-    p.Define("ClearStageId", 0);
-    p.Define("IsStageClear", false);
-    p.Define("Tilesize", 0.0f);
+    p.Define(Param::ProgressData, ProgressDataVariable(std::make_shared<ProgressData>()));
+    p.Define(Param::SettingData, SettingDataVariable(std::make_shared<SettingData>()));
+    p.Define(Param::KamonName, std::string());
+    p.Define(Param::ClickKamonName, std::string());
+    p.Define(Param::TouchPosition, engine::Vec3{});
+    p.Define(Param::SceneName, std::string());
+    p.Define(Param::ScrollPosition, 0.0f);
+    p.Define(Param::StageId, 0);
+    p.Define(Param::ClearStageId, 0);
+    p.Define(Param::IsStageClear, false);
+    p.Define(Param::Tilesize, 0.0f);
     return p;
 }
 
@@ -43,8 +44,8 @@ RecordSources AddRecordSources(StateMachine& machine) {
 
 State& AddLoadRecordsState(StateMachine& machine, ParameterContainer& scene, const RecordSources& sources) {
     State& state = machine.AddState("LoadRecords");
-    state.Add<SetParameter<SettingDataVariable>>(scene, "SettingData", FlexibleSettingData(sources.settings->_SettingData));
-    state.Add<SetParameter<ProgressDataVariable>>(scene, "ProgressData",
+    state.Add<SetParameter<SettingDataVariable>>(scene, Param::SettingData, FlexibleSettingData(sources.settings->_SettingData));
+    state.Add<SetParameter<ProgressDataVariable>>(scene, Param::ProgressData,
                                                   FlexibleProgressData(sources.merge->_MergedProgressData));
     return state;
 }
@@ -52,32 +53,32 @@ State& AddLoadRecordsState(StateMachine& machine, ParameterContainer& scene, con
 State& AddLoadPlaceState(StateMachine& machine, ParameterContainer& scene, const RecordSources& sources) {
     State& state = machine.AddState("LoadPlace");
     LoadPositionData& position = *sources.position;
-    state.Add<SetParameter<float>>(scene, "ScrollPosition", Flexible<float>(position._ScrollPosition));
-    state.Add<SetParameter<std::string>>(scene, "KamonName", Flexible<std::string>(position._KamonName));
-    state.Add<SetParameter<int>>(scene, "StageId", Flexible<int>(position._StageId));
-    state.Add<SetParameter<bool>>(scene, "IsStageClear", Flexible<bool>(position._IsStageClear));
-    state.Add<SetParameter<int>>(scene, "ClearStageId", Flexible<int>(position._ClearStageId));
-    state.Add<SetParameter<float>>(scene, "Tilesize", Flexible<float>(position._Tilesize));
+    state.Add<SetParameter<float>>(scene, Param::ScrollPosition, Flexible<float>(position._ScrollPosition));
+    state.Add<SetParameter<std::string>>(scene, Param::KamonName, Flexible<std::string>(position._KamonName));
+    state.Add<SetParameter<int>>(scene, Param::StageId, Flexible<int>(position._StageId));
+    state.Add<SetParameter<bool>>(scene, Param::IsStageClear, Flexible<bool>(position._IsStageClear));
+    state.Add<SetParameter<int>>(scene, Param::ClearStageId, Flexible<int>(position._ClearStageId));
+    state.Add<SetParameter<float>>(scene, Param::Tilesize, Flexible<float>(position._Tilesize));
     return state;
 }
 
 void BindToParameters(SavePositionData& save, ParameterContainer& scene) {
-    save._SceneName.BindParameter(scene, "SceneName");
-    save._ScrollPosition.BindParameter(scene, "ScrollPosition");
-    save._KamonName.BindParameter(scene, "KamonName");
-    save._StageId.BindParameter(scene, "StageId");
-    save._IsStageClear.BindParameter(scene, "IsStageClear");
-    save._ClearStageId.BindParameter(scene, "ClearStageId");
-    save._Tilesize.BindParameter(scene, "Tilesize");
+    save._SceneName.BindParameter(scene, Param::SceneName);
+    save._ScrollPosition.BindParameter(scene, Param::ScrollPosition);
+    save._KamonName.BindParameter(scene, Param::KamonName);
+    save._StageId.BindParameter(scene, Param::StageId);
+    save._IsStageClear.BindParameter(scene, Param::IsStageClear);
+    save._ClearStageId.BindParameter(scene, Param::ClearStageId);
+    save._Tilesize.BindParameter(scene, Param::Tilesize);
 }
 
 State& AddGoToSceneState(StateMachine& machine, ParameterContainer& scene, const char* stateName,
                          std::string sceneName) {
     State& state = machine.AddState(stateName);
-    state.Add<SetParameter<std::string>>(scene, "SceneName", Flexible<std::string>(std::move(sceneName)));
+    state.Add<SetParameter<std::string>>(scene, Param::SceneName, Flexible<std::string>(std::move(sceneName)));
     BindToParameters(state.Add<SavePositionData>(), scene);
     Flexible<std::string> target;
-    target.BindParameter(scene, "SceneName");
+    target.BindParameter(scene, Param::SceneName);
     state.Add<engine::fsm::LoadSceneStep>(target);
     return state;
 }

@@ -4,7 +4,10 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
-#include "puzzle/Cursor.h"
+#include "puzzle/CrossKeyScript.h"
+#include "puzzle/CursorController.h"
+#include "puzzle/CursorParameters.h"
+#include "puzzle/EnterKeyScript.h"
 #include "puzzle/PuzzleFixture.h"
 
 namespace {
@@ -79,7 +82,7 @@ public:
         return engine::Engine::Current()
             .Find("CrossKey")
             ->GetComponent<engine::fsm::ParameterContainer>()
-            ->Get<CursorController::CROSS_KEY_STATUS>("CrossKeyState");
+            ->Get(CursorParam::CrossKeyState);
     }
 };
 
@@ -111,8 +114,7 @@ TEST_F(KeyFingers, TheActionKeysHalvesFollowTheFingerAndIgnoreItsSideways) {
     Open(0);
     using Kind = engine::PointerEvent::Kind;
     auto half = [] {
-        return engine::Engine::Current().Find("EnterKey")->GetComponent<engine::fsm::ParameterContainer>()->Get<Half>(
-            "EnterKeyState");
+        return engine::Engine::Current().Find("EnterKey")->GetComponent<engine::fsm::ParameterContainer>()->Get(CursorParam::EnterKeyState);
     };
     Pointer(Kind::Down, At("EnterKey", {1.2f, 0.2f}), 3);
     Step();

@@ -6,7 +6,7 @@
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/fsm/ParameterContainer.h"
-#include "puzzle/Cursor.h"
+#include "puzzle/CursorController.h"
 #include "puzzle/HintViews.h"
 #include "puzzle/TileViews.h"
 #include "support/TestSupport.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/Parameters.h"
+
 #include "puzzle/PazzleFlow.h"
 #include "puzzle/PuzzleFixture.h"
 #include "shell/UiColors.h"
@@ -42,15 +44,15 @@ std::vector<std::string> Rows(std::vector<std::pair<int, std::string>> given) {
 TEST(LayoutInScene, ALineOfTenNumbersGivesTheSmallestTiles) {
     PuzzleFixture game({Rows({{0, "#.#.#.#.#.#.#.#.#.#."}}), Rows({{3, "####"}})});
     game.Open(0);
-    EXPECT_FLOAT_EQ(game.scene().Get<float>("Tilesize"), 21.1f);
+    EXPECT_FLOAT_EQ(game.scene().Get(Param::Tilesize), 21.1f);
     EXPECT_NEAR(game.tiles().rect().sizeDelta().x, 422, 1e-3);
     EXPECT_NEAR(game.rows().rect().sizeDelta().x, 198, 1e-3);
-    EXPECT_EQ(game.scene().Get<int>("ClearStageId"), 0);
-    EXPECT_FALSE(game.scene().Get<bool>("IsStageClear"));
+    EXPECT_EQ(game.scene().Get(Param::ClearStageId), 0);
+    EXPECT_FALSE(game.scene().Get(Param::IsStageClear));
     game.Open(1);
-    EXPECT_FLOAT_EQ(game.scene().Get<float>("Tilesize"), 28.9f);
+    EXPECT_FLOAT_EQ(game.scene().Get(Param::Tilesize), 28.9f);
     EXPECT_NEAR(game.columns().rect().sizeDelta().y, 42, 1e-3);
-    EXPECT_EQ(game.scene().Get<int>("ClearStageId"), 1);
+    EXPECT_EQ(game.scene().Get(Param::ClearStageId), 1);
 }
 
 class HintColours : public ::testing::Test, public PuzzleFixture {

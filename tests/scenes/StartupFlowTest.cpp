@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/Parameters.h"
+
 #include "const/CO.h"
 #include "engine/core/Log.h"
 #include "engine/fsm/ParameterContainer.h"
@@ -45,12 +47,12 @@ protected:
 TEST_F(StartupFlowTest, AFreshInstallBootsIntoTheTitleWithTheRecordsInItsParameters) {
     Boot();
     EXPECT_EQ(loaded(), (std::vector<std::string>{"TitleScene"}));
-    const auto progress = Parameters().GetObject<ProgressData>("ProgressData");
+    const auto progress = Parameters().Get(Param::ProgressData);
     EXPECT_EQ(progress->points, 100);
     ASSERT_EQ(progress->kamonDatas.size(), 2u);
     EXPECT_EQ(progress->kamonDatas[1].stageStates,
               (std::vector<StageState>{StageState::Complete, StageState::Complete, StageState::Complete}));
-    EXPECT_TRUE(Parameters().GetObject<SettingData>("SettingData")->autoFill);
+    EXPECT_TRUE(Parameters().Get(Param::SettingData)->autoFill);
     EXPECT_FALSE(platform().orientations.portrait);
     EXPECT_TRUE(platform().orientations.landscapeLeft && platform().orientations.landscapeRight);
     EXPECT_TRUE(log().empty());
@@ -60,8 +62,8 @@ TEST_F(StartupFlowTest, AStoredPuzzlePlaceResumesThePuzzleScene) {
     StorePlace("PazzleScene", "k001", 2);
     Boot();
     EXPECT_EQ(loaded(), (std::vector<std::string>{"TitleScene", "PazzleScene"}));
-    EXPECT_EQ(Parameters().Get<std::string>("KamonName"), "k001");
-    EXPECT_EQ(Parameters().Get<int>("StageId"), 2);
+    EXPECT_EQ(Parameters().Get(Param::KamonName), "k001");
+    EXPECT_EQ(Parameters().Get(Param::StageId), 2);
 }
 
 TEST_F(StartupFlowTest, APlaceThatNoLongerExistsLandsOnTheTitleAndDeletesNothing) {

@@ -95,6 +95,8 @@ class SetParameter : public StateBehaviour {
 public:
     SetParameter(ParameterContainer& container, std::string name, Flexible<T> value)
         : m_container(&container), m_name(std::move(name)), m_value(std::move(value)) {}
+    SetParameter(ParameterContainer& container, const Key<T>& key, Flexible<T> value)
+        : SetParameter(container, std::string(key.name()), std::move(value)) {}
 
 protected:
     void OnStateBegin() override { m_container->Set<T>(m_name, m_value.Value()); }

@@ -7,10 +7,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/fsm/ParameterKey.h"
 
 namespace engine::fsm {
 
@@ -41,6 +43,24 @@ public:
     }
     // Grows each time the parameter is set; lets calculators see that an input changed.
     std::uint64_t Version(std::string_view name) const;
+
+    // The same through a parameter's key, which fixes its name and type.
+    template <class T>
+    void Define(const Key<T>& key, std::type_identity_t<T> initial) {
+        Define<T>(std::string(key.name()), std::move(initial));
+    }
+    template <class T>
+    bool Has(const Key<T>& key) const {
+        return Has(key.name());
+    }
+    template <class T>
+    void Set(const Key<T>& key, std::type_identity_t<T> value) {
+        Set<T>(key.name(), std::move(value));
+    }
+    template <class T>
+    T Get(const Key<T>& key) const {
+        return Get<T>(key.name());
+    }
 
     // The typed operations the handlers use.
     void SetInt(std::string_view name, int value) { Set<int>(name, value); }

@@ -75,6 +75,8 @@ public:
     // The named parameter of a container.
     Flexible(ParameterContainer& container, std::string name)
         : m_source(Source::Parameter), m_container(&container), m_name(std::move(name)) {}
+    // The parameter a key names.
+    Flexible(ParameterContainer& container, const Key<T>& key) : Flexible(container, std::string(key.name())) {}
     // A connected output.
     explicit Flexible(OutputSlot<T>& output) : m_source(Source::Slot), m_slot(output) {}
 
@@ -86,6 +88,9 @@ public:
         m_source = Source::Parameter;
         m_container = &container;
         m_name = std::move(name);
+    }
+    void BindParameter(ParameterContainer& container, const Key<T>& key) {
+        BindParameter(container, std::string(key.name()));
     }
     void Connect(OutputSlot<T>& output) {
         m_source = Source::Slot;

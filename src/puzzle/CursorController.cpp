@@ -1,0 +1,91 @@
+#include "puzzle/CursorController.h"
+
+#include <algorithm>
+
+#include "const/CO.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "puzzle/HintViews.h"
+#include "puzzle/Vibration.h"
+
+using Key = CursorController::CROSS_KEY_STATUS;
+using Half = CursorController::ENTER_KEY_STATUS;
+using State = Board::State;
+
+void CursorController::Awake() {
+    _recordBarImage = _recordBar->GetComponent<engine::Image>();
+    _columnBarImage = _columnBar->GetComponent<engine::Image>();
+    _recordHintsAreaController = _recordHintsArea->GetComponent<RecordHintsAreaController>();
+    _columnHintsAreaController = _columnHintsArea->GetComponent<ColumnHintsAreaController>();
+    _vibration = _vibrationManager->GetComponent<Vibration>();
+}
+
+void CursorController::init(Picmi& game, float tilesize, bool lineGuid) {
+    _tilesize = tilesize;
+    _game = &game;
+    rect().SetSizeDelta({tilesize, tilesize});
+    _recordBar->rect().SetSizeDelta({tilesize, _recordBar->rect().sizeDelta().y});
+    _columnBar->rect().SetSizeDelta({_columnBar->rect().sizeDelta().x, tilesize});
+    _recordBarImage->SetEnabled(lineGuid);
+    _columnBarImage->SetEnabled(lineGuid);
+    const CellPosition old = _pos;
+    _pos = {CO::GRID_START_X, CO::GRID_START_Y};
+    DisplayCoursor(old);
+}
+
+void CursorController::DisplayCoursor(CellPosition oldPos) {
+    const float x = static_cast<float>(_pos.x) * _tilesize;
+    const float y = -static_cast<float>(_pos.y) * _tilesize;
+    rect().SetAnchoredPosition({x, y});
+    _recordBar->rect().SetAnchoredPosition({x, 0});
+    _columnBar->rect().SetAnchoredPosition({0, y});
+    _recordHintsAreaController->_focusY = _pos.y;
+    _recordHintsAreaController->ChangeStreaks(oldPos.y);
+    _recordHintsAreaController->ChangeStreaks(_pos.y);
+    _columnHintsAreaController->_focusX = _pos.x;
+    _columnHintsAreaController->ChangeStreaks(oldPos.x);
+    _columnHintsAreaController->ChangeStreaks(_pos.x);
+}
+
+void CursorController::Move(CROSS_KEY_STATUS input, bool warp) {
+    const CellPosition old = _pos;
+    switch (input) {
+        case Key::UP: --_pos.y; break;
+        case Key::RIGHT: ++_pos.x; break;
+        case Key::DOWN: ++_pos.y; break;
+        case Key::LEFT: --_pos.x; break;
+        case Key::NONE: break;
+    }
+    const int width = _game->width(), height = _game->height();
+    if (warp) {
+        _pos.x = _pos.x >= width ? 0 : _pos.x < 0 ? width - 1 : _pos.x;
+        _pos.y = _pos.y >= height ? 0 : _pos.y < 0 ? height - 1 : _pos.y;
+    } else {
+        _pos.x = std::clamp(_pos.x, 0, width - 1);
+        _pos.y = std::clamp(_pos.y, 0, height - 1);
+    }
+    if (_pos != old) {
+        _vibration->ClickVibration();
+    }
+    DisplayCoursor(old);
+}
+
+State CursorController::GetTileStatus() const { return _game->stateAt(_pos.x, _pos.y); }
+
+State CursorController::GetPostTileStatus(State nowTileStatus, ENTER_KEY_STATUS input) {
+    if (nowTileStatus != State::Nothing) {
+        return State::Nothing;
+    }
+    switch (input) {
+        case Half::SPACE: return State::Box;
+        case Half::SHIFT: return State::Cross;
+        case Half::NONE: return State::Nothing;
+    }
+    return State::Nothing;
+}
+
+void CursorController::ChangeTileStatus(State tileStatus) {
+    _game->saveState();
+    _game->setState(_pos.x, _pos.y, tileStatus);
+    _vibration->ClickVibration();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/fsm/Slots.h"
+#include "model/Picmi.h"
+
+class RecordHintsAreaController;
+class ColumnHintsAreaController;
+class Vibration;
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+// The cursor on one cell of the grid, with the two guide bars that mark its row and column.
+class CursorController : public engine::Component {
+public:
+    // The cross key's state.
+    enum class CROSS_KEY_STATUS : int { NONE = 0, UP = 1, RIGHT = 2, DOWN = 3, LEFT = 4 };
+    // The action key's state: the upper half fills, the lower half crosses.
+    enum class ENTER_KEY_STATUS : int { NONE = 0, SPACE = 1, SHIFT = 2 };
+
+    using FlexibleCrossKeyStatus = engine::fsm::Flexible<CROSS_KEY_STATUS>;
+    using FlexibleEnterKeyStatus = engine::fsm::Flexible<ENTER_KEY_STATUS>;
+    using InputSlotCrossKeyStatus = engine::fsm::InputSlot<CROSS_KEY_STATUS>;
+    using InputSlotEnterKeyStatus = engine::fsm::InputSlot<ENTER_KEY_STATUS>;
+    using OutputSlotCrossKeyStatus = engine::fsm::OutputSlot<CROSS_KEY_STATUS>;
+    using OutputSlotEnterKeyStatus = engine::fsm::OutputSlot<ENTER_KEY_STATUS>;
+
+    // Set in the scene.
+    engine::GameObject* _recordBar = nullptr;  // marks the cursor's column
+    engine::GameObject* _columnBar = nullptr;  // marks the cursor's row
+    engine::GameObject* _recordHintsArea = nullptr;
+    engine::GameObject* _columnHintsArea = nullptr;
+    engine::GameObject* _vibrationManager = nullptr;
+
+    CellPosition _pos;
+
+    void init(Picmi& game, float tilesize, bool lineGuid);
+    void DisplayCoursor(CellPosition oldPos);
+    void Move(CROSS_KEY_STATUS input, bool warp);
+    Board::State GetTileStatus() const;
+    static Board::State GetPostTileStatus(Board::State nowTileStatus, ENTER_KEY_STATUS input);
+    void ChangeTileStatus(Board::State tileStatus);
+
+protected:
+    void Awake() override;
+
+private:
+    float _tilesize = 0;
+    Picmi* _game = nullptr;
+    engine::Image* _recordBarImage = nullptr;
+    engine::Image* _columnBarImage = nullptr;
+    RecordHintsAreaController* _recordHintsAreaController = nullptr;
+    ColumnHintsAreaController* _columnHintsAreaController = nullptr;
+    Vibration* _vibration = nullptr;
+};
+
+// The cell-state wrappers of the state machine.
+namespace board_wrappers {
+using FlexibleState = engine::fsm::Flexible<Board::State>;
+using InputSlotState = engine::fsm::InputSlot<Board::State>;
+using OutputSlotState = engine::fsm::OutputSlot<Board::State>;
+}  // namespace board_wrappers

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "puzzle/CursorController.h"
+#include "puzzle/KeyScript.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+// The action key: the upper half fills, the lower half crosses, a band across the middle does nothing.
+class EnterKeyScript : public KeyScript {
+public:
+    engine::Image* _spImage = nullptr;
+    engine::Image* _shImage = nullptr;
+    CursorController::ENTER_KEY_STATUS kstatus = CursorController::ENTER_KEY_STATUS::NONE;
+
+    void key_action(float x, float y) override;
+    static CursorController::ENTER_KEY_STATUS Half(float dy);
+
+protected:
+    void SetImageColor() override;
+    void Release() override { kstatus = CursorController::ENTER_KEY_STATUS::NONE; }
+};

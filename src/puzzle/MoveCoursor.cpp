@@ -1,0 +1,3 @@
+#include "puzzle/MoveCoursor.h"
+
+void MoveCoursor::OnStateBegin() { _cursor->Move(_CrossKeyState.Value(), _Warp.Value()); }
