@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
 #include "frame/TypedWrappers.h"
 #include "model/PazzleGame.h"
 #include "puzzle/HintViews.h"

@@ -14,6 +14,7 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/UiBuilder.h"
 #include "puzzle/ChangeTile.h"
 #include "puzzle/ChangeTileLongClick.h"

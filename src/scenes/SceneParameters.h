@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/fsm/StateMachine.h"
-#include "engine/ui/Selectable.h"
 #include "frame/RecordHandlers.h"
 
 namespace scenes {

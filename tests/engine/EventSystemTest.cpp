@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiBuilder.h"
 #include "support/TestSupport.h"

@@ -9,7 +9,7 @@
 #include "model/LevelLoader.h"
 #include "puzzle/PuzzleFixture.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
 #include "shell/DialogHandler.h"
 
 namespace {

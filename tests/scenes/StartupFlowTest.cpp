@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
 #include "frame/PositionData.h"
 #include "frame/ProgressData.h"
 #include "frame/SettingData.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/TestSupport.h"
 

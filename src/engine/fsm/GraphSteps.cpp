@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
 
 namespace engine::fsm {
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Listeners.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// A control that runs its listeners when clicked.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Listeners<>& onClick() { return m_onClick; }
+    void OnPointerClick(PointerEventData& data) override;
+    // Clicks it as a pointer would, when it is interactable.
+    void Press();
+
+private:
+    Listeners<> m_onClick;
+};
+
+}  // namespace engine
