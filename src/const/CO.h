@@ -64,4 +64,6 @@ struct CO {
     // Audio, in decibels.
     static constexpr float AUDIO_BGM = 0.0f;
     static constexpr float AUDIO_SE = -15.0f;
+    // Silence, in decibels.
+    static constexpr float AUDIO_MUTE = -80.0f;
 };

@@ -34,6 +34,7 @@
 #include "puzzle/TileViews.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParameters.h"
+#include "shell/ControllAudio.h"
 #include "shell/Localize.h"
 #include "shell/UiColors.h"
 
@@ -443,12 +444,8 @@ void BuildPazzleScene(Scene& scene) {
     State& records = AddLoadRecordsState(flow, parameters, sources);
     State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
     State& apply = place.Then(flow.AddState("ApplySettings"));
+    apply.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
     Ref<ParameterContainer> p(&parameters);
-    apply.Add<fsm::Invoke>([p] {
-        const auto settings = p->Get(Param::SettingData);
-        Haptics::SetEnabled(settings->vibrate);
-        Engine::Current().audio().mixer().SetFloat("SEVol", settings->se ? settings->seVolume : -80.0f);
-    });
 
     State& build = apply.Then(flow.AddState("Build"));
     auto& load = build.Add<LoadPazzle>();

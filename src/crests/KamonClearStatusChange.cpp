@@ -1,0 +1,29 @@
+#include "crests/KamonClearStatusChange.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/fsm/ParameterContainer.h"
+#include "frame/Parameters.h"
+
+KamonClearStatusChange::KamonClearStatusChange() : _ProgressData(std::make_shared<ProgressData>()) {}
+
+void KamonClearStatusChange::OnStateAwake() { _parameterContainer = &engine::fsm::ParameterContainer::Scene(); }
+
+void KamonClearStatusChange::OnStateBegin() {
+    const std::string name = _KamonName.Value();
+    const std::shared_ptr<ProgressData> progress = _ProgressData.Value();
+    KamonData* data = progress->Find(name);
+    if (data == nullptr) {
+        engine::Log::Error("the progress has no crest \"" + name + "\" to check");
+    }
+    if (data == nullptr || std::find(data->stageStates.begin(), data->stageStates.end(), StageState::Incomplete) !=
+                               data->stageStates.end()) {
+        _parameterContainer->Set(Param::ProgressData, progress);
+        Transition(_KamonNotClearState);
+        return;
+    }
+    data->kamonState = KamonState::Complete;
+    _parameterContainer->Set(Param::ProgressData, progress);
+    Transition(_KamonClearState);
+}

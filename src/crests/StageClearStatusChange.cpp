@@ -1,0 +1,25 @@
+#include "crests/StageClearStatusChange.h"
+
+#include "engine/core/Log.h"
+#include "engine/fsm/ParameterContainer.h"
+#include "frame/Parameters.h"
+
+StageClearStatusChange::StageClearStatusChange() : _ProgressData(std::make_shared<ProgressData>()) {}
+
+void StageClearStatusChange::OnStateAwake() { _parameterContainer = &engine::fsm::ParameterContainer::Scene(); }
+
+void StageClearStatusChange::OnStateBegin() {
+    const std::string name = _KamonName.Value();
+    const std::shared_ptr<ProgressData> progress = _ProgressData.Value();
+    const int stage = _ClearStageId.Value();
+    KamonData* data = progress->Find(name);
+    if (data == nullptr || stage < 0 || stage >= static_cast<int>(data->stageStates.size())) {
+        engine::Log::Error("the progress has no stage " + std::to_string(stage) + " of crest \"" + name +
+                           "\" to record as cleared");
+    } else {
+        data->stageStates[static_cast<std::size_t>(stage)] = StageState::Complete;
+    }
+    _parameterContainer->Set(Param::ProgressData, progress);
+    _parameterContainer->Set(Param::IsStageClear, false);
+    _parameterContainer->Set(Param::ClearStageId, 0);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/fsm/StateMachine.h"
+#include "frame/TypedWrappers.h"
+
+namespace engine::fsm {
+class ParameterContainer;
+}
+
+// On entering: records the solved stage _ClearStageId of crest _KamonName as complete in the
+// progress, publishes the progress again and lowers the pending clear ("IsStageClear" false,
+// "ClearStageId" 0). No links. A crest or stage the progress does not hold is reported in one line
+// and nothing is recorded.
+class StageClearStatusChange : public engine::fsm::StateBehaviour {
+public:
+    StageClearStatusChange();
+    engine::fsm::Flexible<int> _ClearStageId{0};
+    engine::fsm::Flexible<std::string> _KamonName;
+    FlexibleProgressData _ProgressData;
+
+protected:
+    void OnStateAwake() override;
+    void OnStateBegin() override;
+
+private:
+    engine::fsm::ParameterContainer* _parameterContainer = nullptr;
+};

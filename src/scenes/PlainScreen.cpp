@@ -1,0 +1,35 @@
+#include "scenes/PlainScreen.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
+#include "shell/UiColors.h"
+
+namespace scenes {
+
+namespace {
+namespace colors = ui_colors;
+// The layout, in units of the 1920x1080 canvas, from its centre.
+constexpr engine::Vec2 kTitlePosition{0, 300};
+constexpr engine::Vec2 kTitleSize{1600, 140};
+constexpr engine::Vec2 kCaptionPosition{0, 100};
+constexpr engine::Vec2 kCaptionSize{1600, 100};
+constexpr engine::Vec2 kFirstButtonPosition{0, -120};
+constexpr engine::Vec2 kFirstButtonSize{420, 120};
+constexpr engine::Vec2 kSecondButtonPosition{0, -290};
+constexpr engine::Vec2 kSecondButtonSize{420, 110};
+}  // namespace
+
+PlainScreen MakePlainScreen(engine::Scene& scene, const std::string& title) {
+    using namespace engine;
+    GameObject& canvas = ui::MakeCanvas(scene, "MainCanvas");
+    ui::MakeStretched(canvas, "Background").AddComponent<Image>().SetColor(colors::kPaper);
+    ui::MakeText(canvas, "Title", kTitlePosition, kTitleSize, title, 96, colors::kInk);
+    Text& caption = ui::MakeText(canvas, "Caption", kCaptionPosition, kCaptionSize, "", 56, colors::kInk);
+    Button& first = ui::MakeButton(canvas, "Play", kFirstButtonPosition, kFirstButtonSize, "", 48, colors::kVermilion,
+                                   colors::kPaper);
+    Button& second = ui::MakeButton(canvas, "Back", kSecondButtonPosition, kSecondButtonSize, "", 44, colors::kIndigo,
+                                    colors::kPaper);
+    return {&caption, &first, &second};
+}
+
+}  // namespace scenes
