@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "const/CO.h"
+#include "engine/core/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "puzzle/HintViews.h"
@@ -13,11 +14,11 @@ using Half = CursorController::ENTER_KEY_STATUS;
 using State = Board::State;
 
 void CursorController::Awake() {
-    _recordBarImage = _recordBar->GetComponent<engine::Image>();
-    _columnBarImage = _columnBar->GetComponent<engine::Image>();
-    _recordHintsAreaController = _recordHintsArea->GetComponent<RecordHintsAreaController>();
-    _columnHintsAreaController = _columnHintsArea->GetComponent<ColumnHintsAreaController>();
-    _vibration = _vibrationManager->GetComponent<Vibration>();
+    _recordBarImage = &engine::RequiredComponent<engine::Image>(_recordBar, "CursorController._recordBar");
+    _columnBarImage = &engine::RequiredComponent<engine::Image>(_columnBar, "CursorController._columnBar");
+    _recordHintsAreaController = &engine::RequiredComponent<RecordHintsAreaController>(_recordHintsArea, "CursorController._recordHintsArea");
+    _columnHintsAreaController = &engine::RequiredComponent<ColumnHintsAreaController>(_columnHintsArea, "CursorController._columnHintsArea");
+    _vibration = &engine::RequiredComponent<Vibration>(_vibrationManager, "CursorController._vibrationManager");
 }
 
 void CursorController::init(Picmi& game, float tilesize, bool lineGuid) {

@@ -1,6 +1,7 @@
 #include "puzzle/HintViews.h"
 
 #include "const/CO.h"
+#include "engine/core/Required.h"
 #include "engine/core/GameObject.h"
 #include "puzzle/TileViews.h"
 
@@ -32,8 +33,8 @@ Item& ItemAt(const std::vector<GameObject*>& built, std::size_t i) {
 }  // namespace
 
 void HintProController::Awake() {
-    _text = _hintNumberObject->GetComponent<engine::Text>();
-    _strikethrough = _strikethroughObject->GetComponent<engine::Image>();
+    _text = &engine::RequiredComponent<engine::Text>(_hintNumberObject, "HintProController._hintNumberObject");
+    _strikethrough = &engine::RequiredComponent<engine::Image>(_strikethroughObject, "HintProController._strikethroughObject");
 }
 
 void HintProController::Init(int value, bool solved, int x, int y, float hintsize) {

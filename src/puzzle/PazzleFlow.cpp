@@ -4,6 +4,7 @@
 
 #include "const/CO.h"
 #include "frame/Parameters.h"
+#include "engine/core/Required.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,15 +55,15 @@ void LoadPazzle::OnStateBegin() {
 StartPazzle::StartPazzle() : _SettingData(std::make_shared<SettingData>()) {}
 
 void StartPazzle::OnStateAwake() {
-    _recordHintsAreaController = _RecordHintsArea->GetComponent<RecordHintsAreaController>();
-    _columnHintsAreaController = _ColumnHintsArea->GetComponent<ColumnHintsAreaController>();
-    _cursorController = _Cursor->GetComponent<CursorController>();
-    _pazzleAreaController = _PazzleArea->GetComponent<PazzleAreaController>();
-    _tilesAreaController = _TilesArea->GetComponent<TilesAreaController>();
+    _recordHintsAreaController = &engine::RequiredComponent<RecordHintsAreaController>(_RecordHintsArea, "StartPazzle._RecordHintsArea");
+    _columnHintsAreaController = &engine::RequiredComponent<ColumnHintsAreaController>(_ColumnHintsArea, "StartPazzle._ColumnHintsArea");
+    _cursorController = &engine::RequiredComponent<CursorController>(_Cursor, "StartPazzle._Cursor");
+    _pazzleAreaController = &engine::RequiredComponent<PazzleAreaController>(_PazzleArea, "StartPazzle._PazzleArea");
+    _tilesAreaController = &engine::RequiredComponent<TilesAreaController>(_TilesArea, "StartPazzle._TilesArea");
     _parameterContainer = &engine::fsm::ParameterContainer::Scene();
-    _back = _BackButton->GetComponent<engine::Button>();
-    _se = _MainCanvas->GetComponent<engine::AudioSource>();
-    _vibration = _vibrationManager->GetComponent<Vibration>();
+    _back = &engine::RequiredComponent<engine::Button>(_BackButton, "StartPazzle._BackButton");
+    _se = &engine::RequiredComponent<engine::AudioSource>(_MainCanvas, "StartPazzle._MainCanvas");
+    _vibration = &engine::RequiredComponent<Vibration>(_vibrationManager, "StartPazzle._vibrationManager");
 }
 
 int StartPazzle::GetMaxHintsCount() const {
@@ -215,11 +216,11 @@ void CheckPazzleExit::OnStateBegin() {
 
 void PazzleAreaController::Awake() {
     _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
-    _completeArea_canvasGroup = _completeArea->GetComponent<engine::CanvasGroup>();
-    _completeArea_image = _completeArea->GetComponent<engine::Image>();
-    _recordHintsArea_canvasGroup = _recordHintsArea->GetComponent<engine::CanvasGroup>();
-    _columnHintsArea_canvasGroup = _columnHintsArea->GetComponent<engine::CanvasGroup>();
-    _tilesArea_canvasGroup = _tilesArea->GetComponent<engine::CanvasGroup>();
+    _completeArea_canvasGroup = &engine::RequiredComponent<engine::CanvasGroup>(_completeArea, "PazzleAreaController._completeArea");
+    _completeArea_image = &engine::RequiredComponent<engine::Image>(_completeArea, "PazzleAreaController._completeArea");
+    _recordHintsArea_canvasGroup = &engine::RequiredComponent<engine::CanvasGroup>(_recordHintsArea, "PazzleAreaController._recordHintsArea");
+    _columnHintsArea_canvasGroup = &engine::RequiredComponent<engine::CanvasGroup>(_columnHintsArea, "PazzleAreaController._columnHintsArea");
+    _tilesArea_canvasGroup = &engine::RequiredComponent<engine::CanvasGroup>(_tilesArea, "PazzleAreaController._tilesArea");
 }
 
 void PazzleAreaController::OnClear() {

@@ -128,3 +128,19 @@ TEST_F(KeyFingers, TheActionKeysHalvesFollowTheFingerAndIgnoreItsSideways) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reference the scene forgot to set fails when the component is created, naming the field.
+TEST(SceneReferences, AnUnsetReferenceFailsAtCreationNamingTheField) {
+    testing_support::EngineFixture fixture;
+    engine::GameObject& cursor = fixture.canvas().AddChild("Cursor");
+    try {
+        cursor.AddComponent<CursorController>();
+        FAIL() << "a cursor without its guide bars was created";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "CursorController._recordBar is not set in the scene");
+    }
+}
+
+}  // namespace
