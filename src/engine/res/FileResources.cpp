@@ -1,9 +1,9 @@
 #include "engine/res/FileResources.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <sstream>
+
+#include "engine/res/AtlasIndex.h"
 
 namespace engine {
 
@@ -41,26 +41,16 @@ std::shared_ptr<const SpriteAtlas> FileResources::LoadAtlas(std::string_view pat
     if (!text) {
         return nullptr;
     }
-    const auto index = nlohmann::json::parse(*text, nullptr, false);
-    if (index.is_discarded() || !index.is_object() || !index.contains("image") || !index["image"].is_string() ||
-        !index.contains("sprites") || !index["sprites"].is_array()) {
-        throw ResourceError("atlas index " + indexFile.string() + " is not an atlas index");
-    }
-    auto sheet = std::make_shared<const PixelImage>(
-        m_decode(indexFile.parent_path() / index["image"].get<std::string>()));
+    const AtlasIndex index = AtlasIndex::Parse(*text, indexFile.string());
+    auto sheet = std::make_shared<const PixelImage>(m_decode(indexFile.parent_path() / index.image));
     auto atlas = std::make_shared<SpriteAtlas>();
-    for (const auto& entry : index["sprites"]) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-            throw ResourceError("atlas index " + indexFile.string() + " has a sprite without a name");
+    for (const AtlasIndex::Entry& entry : index.sprites) {
+        const RectF& r = entry.rect;
+        if (r.xMax() > static_cast<float>(sheet->width()) || r.yMax() > static_cast<float>(sheet->height())) {
+            throw ResourceError("atlas index " + indexFile.string() + ": sprite " + entry.name +
+                                " lies outside its sheet");
         }
-        const float x = entry.value("x", 0.0f), y = entry.value("y", 0.0f);
-        const float w = entry.value("w", 0.0f), h = entry.value("h", 0.0f);
-        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > static_cast<float>(sheet->width()) ||
-            y + h > static_cast<float>(sheet->height())) {
-            throw ResourceError("atlas index " + indexFile.string() + ": sprite " +
-                                entry["name"].get<std::string>() + " lies outside its sheet");
-        }
-        atlas->Add({entry["name"].get<std::string>(), sheet, {x, static_cast<float>(sheet->height()) - y - h, w, h}});
+        atlas->Add({entry.name, sheet, {r.x, static_cast<float>(sheet->height()) - r.y - r.height, r.width, r.height}});
     }
     m_atlases.emplace(std::string(path), atlas);
     return atlas;
