@@ -17,7 +17,8 @@
 #include "engine/sdl/SdlApp.h"
 #include "frame/AppSetup.h"
 #include "frame/PositionData.h"
-#include "puzzle/TileViews.h"
+#include "puzzle/TileController.h"
+#include "puzzle/TilesAreaController.h"
 #include "scenes/GameScenes.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "engine/core/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "puzzle/HintViews.h"
+#include "puzzle/ColumnHintsAreaController.h"
+#include "puzzle/RecordHintsAreaController.h"
 #include "puzzle/Vibration.h"
 
 using Key = CursorController::CROSS_KEY_STATUS;

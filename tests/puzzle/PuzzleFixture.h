@@ -6,9 +6,14 @@
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/fsm/ParameterContainer.h"
+#include "puzzle/ColStreakItem.h"
+#include "puzzle/ColumnHintsAreaController.h"
 #include "puzzle/CursorController.h"
-#include "puzzle/HintViews.h"
-#include "puzzle/TileViews.h"
+#include "puzzle/HintProController.h"
+#include "puzzle/RecordHintsAreaController.h"
+#include "puzzle/RowStreakItem.h"
+#include "puzzle/TileController.h"
+#include "puzzle/TilesAreaController.h"
 #include "support/TestSupport.h"
 
 // The game with a test crest "t001" of hand-drawn stages in place of the shipped content.

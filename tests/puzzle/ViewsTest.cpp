@@ -5,7 +5,7 @@
 
 #include "frame/Parameters.h"
 
-#include "puzzle/PazzleFlow.h"
+#include "puzzle/StartPazzle.h"
 #include "puzzle/PuzzleFixture.h"
 #include "shell/UiColors.h"
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "model/Picmi.h"
+#include "model/Board.h"
 
 // One cell of the grid: shows the sprite of its state and owns the cell's flash.
 class TileController : public engine::Component {
@@ -34,23 +32,3 @@ private:
     engine::Image* _anime = nullptr;
     std::shared_ptr<engine::Sequence> _sequence;
 };
-
-// The grid area: one tile object per cell.
-class TilesAreaController : public engine::Component {
-public:
-    engine::Template _tileTemplate;
-
-    void Init(Picmi& game, float tilesize);
-    void ChangeTileStatus(int x, int y);
-    void StartAnime(int x, int y, float timing);
-    void CancelAnime(int x, int y);
-    TileController& tile(int x, int y) const;
-
-private:
-    std::vector<std::vector<engine::GameObject*>> _tiles;  // [x][y]
-    Picmi* _game = nullptr;
-};
-
-// The flash both tiles and hint lines play on their overlay image.
-std::shared_ptr<engine::Sequence> StartFlash(engine::Image& overlay, float timing, std::function<void()> done);
-void StopFlash(engine::Image& overlay, std::shared_ptr<engine::Sequence>& sequence);

@@ -1,23 +1,22 @@
-#include "puzzle/PazzleFlow.h"
+#include "puzzle/StartPazzle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "const/CO.h"
-#include "frame/Parameters.h"
-#include "engine/core/Required.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/Required.h"
+#include "engine/fsm/ParameterContainer.h"
 #include "engine/rx/Watchers.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/Fades.h"
-#include "model/LevelLoader.h"
+#include "engine/ui/Button.h"
+#include "frame/Parameters.h"
+#include "puzzle/ColumnHintsAreaController.h"
 #include "puzzle/CursorController.h"
+#include "puzzle/PazzleAreaController.h"
+#include "puzzle/RecordHintsAreaController.h"
+#include "puzzle/TilesAreaController.h"
 #include "puzzle/Vibration.h"
-#include "puzzle/HintViews.h"
-#include "puzzle/TileViews.h"
-#include "shell/DialogHandler.h"
-#include "shell/Localize.h"
 
 using State = Board::State;
 
@@ -26,31 +25,6 @@ namespace {
 constexpr float kHintSizes[9] = {26.9f, 25.8f, 24.7f, 23.7f, 22.8f, 21.9f, 21.1f, 20.4f, 19.7f};
 constexpr float kSmallestHintSize = 19.1f;
 }  // namespace
-
-LoadPazzle::LoadPazzle() : _GameMaster(std::make_shared<GameMaster>()), _SettingData(std::make_shared<SettingData>()) {}
-
-void LoadPazzle::OnStateBegin() {
-    const std::string kamonName = _KamonName.Value();
-    const int stageId = _StageId.Value();
-    const std::shared_ptr<SettingData> settings = _SettingData.Value();
-    const KamonMaster* crest = _GameMaster.Value()->Find(kamonName);
-    if (crest == nullptr || stageId < 0 || stageId >= static_cast<int>(crest->stageKind.size())) {
-        engine::Log::Error("there is no stage " + std::to_string(stageId) + " of crest \"" + kamonName +
-                           "\" to play; back to the title");
-        Transition(_FailedState);
-        return;
-    }
-    const StageKind kind = crest->stageKind[static_cast<size_t>(stageId)];
-    try {
-        const Level level = LevelLoader::load(kamonName, stageId, kind == StageKind::TargetHanten);
-        const BoardMap map(level.width(), level.height(), level.map());
-        auto game = std::make_shared<Picmi>(map, kamonName, stageId, settings->autoFill);
-        _Output.SetValue(PazzleGame{std::move(game)});
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("cannot load the puzzle: ") + error.what() + "; back to the title");
-        Transition(_FailedState);
-    }
-}
 
 StartPazzle::StartPazzle() : _SettingData(std::make_shared<SettingData>()) {}
 
@@ -192,53 +166,4 @@ engine::Routine StartPazzle::ClearAnime1() {
             _tilesAreaController->StartAnime(j, i, std::sqrt(dx * dx + dy * dy) * CO::ALL_SOLVED_START_DELAY);
         }
     }
-}
-
-void LoadState::OnStateBegin() { _Input.Value().game->loadState(); }
-
-void CheckStageClear::Check() {
-    if (_Input.Value().game->isGameClear()) {
-        Transition(_NextState);
-    }
-}
-
-void CheckPazzleExit::OnStateBegin() {
-    DialogHandler& dialog =
-        DialogHandler::ShowDialog(Localize::Get("MSG_ASK_RETIRE_TITLE"), Localize::Get("MSG_ASK_RETIRE_TEXT"),
-                                  Localize::Get("MSG_YES"), Localize::Get("MSG_NO"));
-    const std::shared_ptr<Picmi> game = _Input.Value().game;
-    dialog._okButton->onClick().AddListener([this, game] {
-        game->giveup();
-        Transition(_YesState);
-    });
-    dialog._ngButton->onClick().AddListener([this] { Transition(_NoState); });
-}
-
-void PazzleAreaController::Awake() {
-    _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
-    _completeArea_canvasGroup = &engine::RequiredComponent<engine::CanvasGroup>(_completeArea, "PazzleAreaController._completeArea");
-    _completeArea_image = &engine::RequiredComponent<engine::Image>(_completeArea, "PazzleAreaController._completeArea");
-    _recordHintsArea_canvasGroup = &engine::RequiredComponent<engine::CanvasGroup>(_recordHintsArea, "PazzleAreaController._recordHintsArea");
-    _columnHintsArea_canvasGroup = &engine::RequiredComponent<engine::CanvasGroup>(_columnHintsArea, "PazzleAreaController._columnHintsArea");
-    _tilesArea_canvasGroup = &engine::RequiredComponent<engine::CanvasGroup>(_tilesArea, "PazzleAreaController._tilesArea");
-}
-
-void PazzleAreaController::OnClear() {
-    auto fade = [](engine::CanvasGroup* group, float to, float seconds) {
-        auto tween = engine::FadeTo(*group, to, seconds);
-        tween->SetEase(engine::Ease::OutQuad);
-        return tween;
-    };
-    auto tiles = fade(_tilesArea_canvasGroup, 0, 1.0f);
-    engine::Ref<PazzleAreaController> self(this);
-    tiles->OnComplete([self] {
-        if (PazzleAreaController* area = self.get()) {
-            area->SetframeOutEnd();
-        }
-    });
-    auto sequence = engine::Engine::Current().tweens().CreateSequence();
-    sequence->Append(fade(_completeArea_canvasGroup, 1, 0.5f))
-        .Append(tiles)
-        .Join(fade(_recordHintsArea_canvasGroup, 0, 1.0f))
-        .Join(fade(_columnHintsArea_canvasGroup, 0, 1.0f));
 }

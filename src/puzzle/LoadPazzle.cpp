@@ -1,0 +1,32 @@
+#include "puzzle/LoadPazzle.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "model/LevelLoader.h"
+#include "model/Picmi.h"
+
+LoadPazzle::LoadPazzle() : _GameMaster(std::make_shared<GameMaster>()), _SettingData(std::make_shared<SettingData>()) {}
+
+void LoadPazzle::OnStateBegin() {
+    const std::string kamonName = _KamonName.Value();
+    const int stageId = _StageId.Value();
+    const std::shared_ptr<SettingData> settings = _SettingData.Value();
+    const KamonMaster* crest = _GameMaster.Value()->Find(kamonName);
+    if (crest == nullptr || stageId < 0 || stageId >= static_cast<int>(crest->stageKind.size())) {
+        engine::Log::Error("there is no stage " + std::to_string(stageId) + " of crest \"" + kamonName +
+                           "\" to play; back to the title");
+        Transition(_FailedState);
+        return;
+    }
+    const StageKind kind = crest->stageKind[static_cast<size_t>(stageId)];
+    try {
+        const Level level = LevelLoader::load(kamonName, stageId, kind == StageKind::TargetHanten);
+        const BoardMap map(level.width(), level.height(), level.map());
+        auto game = std::make_shared<Picmi>(map, kamonName, stageId, settings->autoFill);
+        _Output.SetValue(PazzleGame{std::move(game)});
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("cannot load the puzzle: ") + error.what() + "; back to the title");
+        Transition(_FailedState);
+    }
+}

@@ -1,0 +1,5 @@
+#include "puzzle/LoadState.h"
+
+#include "model/Picmi.h"
+
+void LoadState::OnStateBegin() { _Input.Value().game->loadState(); }
