@@ -2,7 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/fsm/StateMachine.h"
-#include "frame/RecordHandlers.h"
+#include "frame/LoadGameMaster.h"
+#include "frame/LoadPositionData.h"
+#include "frame/LoadProgressData.h"
+#include "frame/LoadSettingData.h"
+#include "frame/MergeProgressData.h"
+#include "frame/SavePositionData.h"
 
 namespace scenes {
 

@@ -10,7 +10,9 @@
 #include "frame/GameMaster.h"
 #include "frame/PositionData.h"
 #include "frame/ProgressData.h"
-#include "frame/RecordHandlers.h"
+#include "frame/MergeProgressData.h"
+#include "frame/SavePositionData.h"
+#include "frame/SaveProgressData.h"
 #include "frame/SettingData.h"
 #include "support/TestSupport.h"
 

@@ -1,0 +1,3 @@
+#include "frame/LoadProgressData.h"
+
+void LoadProgressData::OnCalculate() { _ProgressData.SetValue(ProgressData::LoadProgressData()); }

@@ -1,0 +1,3 @@
+#include "frame/LoadSettingData.h"
+
+void LoadSettingData::OnCalculate() { _SettingData.SetValue(SettingData::LoadSettingData()); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/fsm/StateMachine.h"
+#include "frame/TypedWrappers.h"
+
+// On entering: saves the player's place from its seven inputs.
+class SavePositionData : public engine::fsm::StateBehaviour {
+public:
+    engine::fsm::Flexible<std::string> _SceneName;
+    engine::fsm::Flexible<float> _ScrollPosition;
+    engine::fsm::Flexible<std::string> _KamonName;
+    engine::fsm::Flexible<int> _StageId;
+    engine::fsm::Flexible<bool> _IsStageClear;
+    engine::fsm::Flexible<int> _ClearStageId;
+    engine::fsm::Flexible<float> _Tilesize;
+
+protected:
+    void OnStateBegin() override;
+};
