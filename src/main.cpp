@@ -13,6 +13,7 @@
 #include "frame/GameMaster.h"
 #include "frame/PositionData.h"
 #include "scenes/GameScenes.h"
+#include "shell/InitLocalize.h"
 #include "shell/Localize.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "const/CO.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/platform/StoredRecords.h"
+#include "frame/SettingData1_0_3.h"
 
 namespace {
 

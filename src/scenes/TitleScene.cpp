@@ -11,6 +11,7 @@
 #include "scenes/PlainScreen.h"
 #include "scenes/SceneParameters.h"
 #include "shell/ControllAudio.h"
+#include "shell/InitLocalize.h"
 #include "shell/Localize.h"
 
 namespace scenes {

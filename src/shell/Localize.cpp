@@ -39,11 +39,6 @@ const char* FontLanguage(const std::string& key) {
     return "ja";
 }
 
-std::string& Override() {
-    static std::string language;
-    return language;
-}
-
 }  // namespace
 
 std::map<std::string, std::map<std::string, std::string>>& Localize::Table() {
@@ -125,27 +120,3 @@ void Localize::SetLocalizeKey(const std::string& key) {
 const std::string& Localize::GetLocalizeKey() { return Key(); }
 
 std::string Localize::GetLocalizeFont() { return engine::Fonts::ForLanguage(FontLanguage(Key())); }
-
-void InitLocalize::SetLanguageOverride(std::string language) { Override() = std::move(language); }
-
-std::string InitLocalize::LanguageKeyFor(const std::string& systemLanguage) {
-    std::string tag = systemLanguage.substr(0, systemLanguage.find_first_of("-_"));
-    std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (tag == "zh") {
-        return Localize::CI;  // general, simplified and traditional Chinese alike
-    }
-    if (tag == "ja") {
-        return Localize::JP;
-    }
-    if (tag == "ko") {
-        return Localize::KO;
-    }
-    return Localize::EN;
-}
-
-void InitLocalize::OnStateAwake() { engine::Engine::Current().SetTargetFrameRate(60); }
-
-void InitLocalize::OnStateBegin() {
-    const std::string language = Override().empty() ? engine::Platform::Get().SystemLanguage() : Override();
-    Localize::SetLocalizeKey(LanguageKeyFor(language));
-}

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fsm/StateMachine.h"
 #include "frame/SingletonComponent.h"
 
 // The table of every text the game shows, by key and language, and the current language. The table
@@ -42,16 +41,3 @@ private:
     static std::string& Key();
 };
 
-// A state handler: sets the frame rate in its start call and chooses the language from the device
-// (or the command line's choice) each time its state is entered. No links.
-class InitLocalize : public engine::fsm::StateBehaviour {
-public:
-    // The language the command line asked for ("ja", "en", "zh" or "ko"); empty: the device's.
-    static void SetLanguageOverride(std::string language);
-    // The language key for a system language tag: any Chinese gives "CHINESE".
-    static std::string LanguageKeyFor(const std::string& systemLanguage);
-
-protected:
-    void OnStateAwake() override;
-    void OnStateBegin() override;
-};

@@ -1,5 +1,6 @@
 // The text table: its CSV rules, lookups that fall back to the key, and the choice of language.
 
+#include "shell/InitLocalize.h"
 #include "shell/Localize.h"
 
 #include <gtest/gtest.h>
