@@ -73,6 +73,7 @@ TEST_F(StoredRecordsTest, AMemberThatDoesNotFitKeepsItsDefaultAndTheRestIsRead) 
     EXPECT_NE(lines[0].find("value: expected an integer"), std::string::npos) << lines[0];
     engine::StoredRecords::Load<Note>("NOTE");
     EXPECT_FALSE(services.store().HasKey("NOTE.bad.1")) << "the same text is not kept twice";
+    EXPECT_EQ(lines.size(), 1u) << "nor reported twice";
 }
 
 TEST_F(StoredRecordsTest, OnlyTheLastFewBadCopiesAreKept) {

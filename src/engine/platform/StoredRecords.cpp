@@ -29,7 +29,12 @@ std::string StoredRecords::KeepBadCopy(std::string_view key, const std::string& 
 }
 
 void StoredRecords::Repaired(std::string_view key, const std::string& text, const std::vector<std::string>& misfits) {
-    const std::string badKey = KeepBadCopy(key, text);
+    auto& store = Preferences::Store();
+    const std::string badKey = std::string(key) + std::string(kBadSuffix);
+    if (store.HasKey(badKey) && store.GetString(badKey) == text) {
+        return;  // this very text was kept and reported when it was first read
+    }
+    KeepBadCopy(key, text);
     std::string members;
     for (const std::string& misfit : misfits) {
         members += (members.empty() ? "" : "; ") + misfit;
