@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/platform/BufferedPreferencesStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
 #include "model/Picmi.h"
@@ -31,14 +32,16 @@ BoardMap Disc() {
     return BoardMap(20, 20, cells);
 }
 
-// A real preferences database in a fresh temporary folder, installed for the benchmark's life.
+// A real preferences database in a fresh temporary folder behind the buffer the game puts in front
+// of it, installed for the benchmark's life.
 class BenchStore {
 public:
     BenchStore() {
         std::random_device device;
         m_folder = std::filesystem::temp_directory_path() / ("kenmora-bench-" + std::to_string(device()));
         std::filesystem::create_directories(m_folder);
-        engine::Preferences::Install(std::make_shared<engine::SqlitePreferencesStore>(m_folder / "prefs.sqlite3"));
+        engine::Preferences::Install(std::make_shared<engine::BufferedPreferencesStore>(
+            std::make_shared<engine::SqlitePreferencesStore>(m_folder / "prefs.sqlite3")));
     }
     ~BenchStore() {
         engine::Preferences::Install(nullptr);
