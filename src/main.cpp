@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/JsonLinesAnalytics.h"
 #include "const/CO.h"
 #include "engine/sdl/SdlApp.h"
 #include "frame/AppSetup.h"
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        AppSetup::InstallPreferences(line.dataDir);
+        const auto dataFolder = AppSetup::InstallPreferences(line.dataDir);
+        engine::Analytics::Install(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
         AppSetup::InstallResources(AppSetup::AssetsFolder());
         InitLocalize::SetLanguageOverride(line.language);
         PlaceToOpen(line);

@@ -24,6 +24,9 @@ struct CO {
     static constexpr std::string_view MSG_SAVE_FAILED = "MSG_SAVE_FAILED";
     static constexpr std::string_view MSG_STORE_RESET = "MSG_STORE_RESET";
 
+    // The level index reported for a completed crest.
+    static constexpr int KAMON_ALL_CLEAR_STAGE_ID = 100;
+
     // Scenes.
     static constexpr std::string_view TITLE_SCENE = "TitleScene";
     static constexpr std::string_view STAGE_SCENE = "StageScene";

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "const/CO.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "frame/Parameters.h"
 
@@ -25,5 +27,12 @@ void KamonClearStatusChange::OnStateBegin() {
     }
     data->kamonState = KamonState::Complete;
     _parameterContainer->Set(Param::ProgressData, progress);
+    engine::EngineAnalytics::LevelComplete(name, CO::KAMON_ALL_CLEAR_STAGE_ID);
+    engine::AnalyticsService::LevelEnd(name);
+    const auto complete = static_cast<long long>(std::count_if(
+        progress->kamonDatas.begin(), progress->kamonDatas.end(),
+        [](const KamonData& k) { return k.kamonState == KamonState::Complete; }));
+    engine::EngineAnalytics::CustomEvent("kamon_complete_all", {{"count", complete}});
+    engine::AnalyticsService::LogEvent("kamon_complete_all", "count", complete);
     Transition(_KamonClearState);
 }

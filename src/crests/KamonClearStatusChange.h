@@ -7,8 +7,9 @@ namespace engine::fsm {
 class ParameterContainer;
 }
 
-// On entering: when no stage of crest _KamonName is left incomplete, marks the crest complete and
-// follows _KamonClearState; otherwise follows _KamonNotClearState. Publishes the progress either way.
+// On entering: when no stage of crest _KamonName is left incomplete, marks the crest complete,
+// reports it (level complete at index 100, the service's level end, "kamon_complete_all" with the
+// count of complete crests to both sinks) and follows _KamonClearState; otherwise follows _KamonNotClearState. Publishes the progress either way.
 // A crest the progress does not hold counts as not complete, reported in one line.
 class KamonClearStatusChange : public engine::fsm::StateBehaviour {
 public:

@@ -1,6 +1,10 @@
 #include "crests/StageClearStatusChange.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "frame/Parameters.h"
 
@@ -22,4 +26,12 @@ void StageClearStatusChange::OnStateBegin() {
     _parameterContainer->Set(Param::ProgressData, progress);
     _parameterContainer->Set(Param::IsStageClear, false);
     _parameterContainer->Set(Param::ClearStageId, 0);
+    // The report names the stage that was cleared, read before the reset.
+    engine::EngineAnalytics::LevelComplete(name, stage);
+    const auto complete = std::count_if(progress->kamonDatas.begin(), progress->kamonDatas.end(),
+                                        [](const KamonData& k) { return k.kamonState == KamonState::Complete; });
+    char count[16];
+    std::snprintf(count, sizeof count, "%04d", static_cast<int>(complete));
+    engine::AnalyticsService::SetUserProperty("clear_kamon_count", count);
+    engine::AnalyticsService::LogEvent("stage_clear");
 }

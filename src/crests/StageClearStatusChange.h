@@ -9,7 +9,8 @@ class ParameterContainer;
 
 // On entering: records the solved stage _ClearStageId of crest _KamonName as complete in the
 // progress, publishes the progress again and lowers the pending clear ("IsStageClear" false,
-// "ClearStageId" 0). No links. A crest or stage the progress does not hold is reported in one line
+// "ClearStageId" 0), then reports the clear: the engine's level-complete with the stage that was
+// cleared, the service's "clear_kamon_count" (complete crests, four digits) and "stage_clear". No links. A crest or stage the progress does not hold is reported in one line
 // and nothing is recorded.
 class StageClearStatusChange : public engine::fsm::StateBehaviour {
 public:

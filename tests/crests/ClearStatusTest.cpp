@@ -9,6 +9,7 @@
 #include "crests/StageClearStatusChange.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Platform.h"
 #include "frame/Parameters.h"
 #include "scenes/SceneParameters.h"
@@ -34,8 +35,12 @@ protected:
         parameters.Set(Param::KamonName, std::string("k001"));
         parameters.Set(Param::IsStageClear, true);
         engine::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
+        engine::Analytics::Install(analytics);
     }
-    ~ClearStatus() override { engine::Log::SetSink({}); }
+    ~ClearStatus() override {
+        engine::Log::SetSink({});
+        engine::Analytics::Install(nullptr);
+    }
 
     // Runs the two handlers as the crest's screen does; returns the state the crest check led to.
     std::string Record(int stage) {
@@ -61,7 +66,10 @@ protected:
     testing_support::EngineFixture fixture;
     engine::fsm::ParameterContainer& parameters;
     std::vector<std::string> log;
+    std::shared_ptr<engine::RecordingAnalytics> analytics = std::make_shared<engine::RecordingAnalytics>();
 };
+
+using Report = engine::AnalyticsReport;
 
 TEST_F(ClearStatus, TheLastIncompleteStageCompletesTheCrest) {
     EXPECT_EQ(Record(1), "Complete");
@@ -70,6 +78,16 @@ TEST_F(ClearStatus, TheLastIncompleteStageCompletesTheCrest) {
     EXPECT_FALSE(parameters.Get(Param::IsStageClear));
     EXPECT_EQ(parameters.Get(Param::ClearStageId), 0);
     EXPECT_TRUE(log.empty());
+    // The stage clear counts the crests complete before this one; the crest's reports follow.
+    EXPECT_EQ(analytics->reports, (std::vector<Report>{
+                                      {"engine", "level_complete", {{"level_name", "k001"}, {"level_index", 1LL}}},
+                                      {"service", "user_property", {{"name", "clear_kamon_count"}, {"value", "0000"}}},
+                                      {"service", "stage_clear", {}},
+                                      {"engine", "level_complete", {{"level_name", "k001"}, {"level_index", 100LL}}},
+                                      {"service", "level_end", {{"level_name", "k001"}}},
+                                      {"engine", "kamon_complete_all", {{"count", 1LL}}},
+                                      {"service", "kamon_complete_all", {{"count", 1LL}}},
+                                  }));
 }
 
 TEST_F(ClearStatus, AStageLeftIncompleteLeavesTheCrestInPlay) {
@@ -77,6 +95,8 @@ TEST_F(ClearStatus, AStageLeftIncompleteLeavesTheCrestInPlay) {
     EXPECT_EQ(Record(1), "NotComplete");
     EXPECT_EQ(Crest().stageStates[1], S::Complete);
     EXPECT_EQ(Crest().kamonState, KamonState::Release);
+    ASSERT_EQ(analytics->reports.size(), 3u) << "the stage's reports only";
+    EXPECT_EQ(analytics->reports[0].params[1].second, engine::AnalyticsValue(1LL)) << "the stage that was cleared";
 }
 
 TEST_F(ClearStatus, AStageOrCrestTheProgressLacksRecordsNothingAndSaysSo) {
