@@ -63,6 +63,24 @@ struct CO {
 
     // Points.
     static constexpr int START_POINT = 100;
+    static constexpr int MAX_POINT = 9999;
+    static constexpr int GET_REWARD_POINT = 10;
+    static constexpr int GET_DAILY_BONUS_POINT = 5;
+    static constexpr int PUT_UNLOCK_POINT = -30;
+    static constexpr int WELCOME_BACK_BONUS_POINT1 = 15;
+    static constexpr int WELCOME_BACK_BONUS_POINT2 = 30;
+    static constexpr int WELCOME_BACK_BONUS_POINT3 = 45;
+    static constexpr int WELCOME_BACK_BONUS_POINT4 = 60;
+    // Intervals in seconds.
+    static constexpr long long TIME_SCALE = 86400;
+    static constexpr long long DAY3_INTERVAL_SEC = 3 * TIME_SCALE;
+    static constexpr long long WELCOME_BACK_INTERVAL_SEC1 = 7 * TIME_SCALE;
+    static constexpr long long WELCOME_BACK_INTERVAL_SEC2 = 2 * WELCOME_BACK_INTERVAL_SEC1;
+    static constexpr long long WELCOME_BACK_INTERVAL_SEC3 = 3 * WELCOME_BACK_INTERVAL_SEC1;
+    static constexpr long long WELCOME_BACK_INTERVAL_SEC4 = 4 * WELCOME_BACK_INTERVAL_SEC1;
+    // The floating change text: gains in cyan, losses in yellow.
+    static constexpr engine::Color COLOR_POINT_UP = engine::Color::Bytes(0, 255, 255, 255);
+    static constexpr engine::Color COLOR_POINT_DOWN = engine::Color::Bytes(255, 241, 0, 255);
 
     // Audio, in decibels.
     static constexpr float AUDIO_BGM = 0.0f;

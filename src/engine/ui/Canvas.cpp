@@ -64,4 +64,12 @@ Vec2 WorldPosition(const Component& component) {
     return component.gameObject().rect().CanvasPosition() / Canvas::kUnitsPerWorldUnit;
 }
 
+void SetWorldPosition(GameObject& object, Vec2 world) {
+    const Vec2 canvas = world * Canvas::kUnitsPerWorldUnit;
+    const GameObject* parent = object.parent();
+    const Vec2 local = parent == nullptr ? canvas : parent->rect().CanvasMatrix().Inverse().Apply(canvas);
+    RectTransform& rect = object.rect();
+    rect.SetAnchoredPosition(local - (rect.localPosition() - rect.anchoredPosition()));
+}
+
 }  // namespace engine
