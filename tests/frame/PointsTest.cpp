@@ -53,20 +53,13 @@ protected:
                                      "MSG_WELCOME_BACK_BONUS_POINT_TEXT,j,Welcome back! Bonus: {0} points!,c,k\n");
         parameters = &scenes::MakeSceneParameters(fixture.scene());
         Localize::SetLocalizeKey(Localize::EN);
-        using engine::ui::MakeText;
-        nowText = &MakeText(fixture.canvas(), "Points", {0, 400}, {300, 80}, "", 40);
-        now = &nowText->gameObject().AddComponent<NowPointTextController>();
-        floatText = &MakeText(fixture.canvas(), "Change", {0, 0}, {300, 80}, "", 40);
-        change = &floatText->gameObject().AddComponent<ChangePointTextController>();
-        engine::GameObject& panel = engine::ui::MakeObject(fixture.canvas(), "Toast", {0, 0}, {800, 120});
-        panel.AddComponent<engine::CanvasGroup>();
-        engine::Text& toastText = MakeText(panel, "Text", {0, 0}, {780, 100}, "", 40);
-        {
-            engine::Engine::Build build;  // the scene sets the toast's text before it wakes
-            toast = &panel.AddComponent<ToastController>();
-            toast->_ToastTextObject = &toastText.gameObject();
-        }
-        touch = &engine::ui::MakeObject(fixture.canvas(), "Touch", {300, -200}, {10, 10});
+        testing_support::PointViews views(fixture.canvas());
+        nowText = views.nowText;
+        now = views.now;
+        floatText = views.floatText;
+        change = views.change;
+        toast = views.toast;
+        touch = views.touch;
         progress->points = 100;
         parameters->Set(Param::ProgressData, progress);
     }

@@ -215,3 +215,31 @@ void GameFixture::Tap(const std::string& name, int framesHeld) {
 }
 
 }  // namespace testing_support
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "frame/ChangePointTextController.h"
+#include "frame/NowPointTextController.h"
+#include "frame/ToastController.h"
+
+namespace testing_support {
+
+PointViews::PointViews(engine::GameObject& canvas) {
+    using engine::ui::MakeText;
+    nowText = &MakeText(canvas, "Points", {0, 400}, {300, 80}, "", 40);
+    now = &nowText->gameObject().AddComponent<NowPointTextController>();
+    floatText = &MakeText(canvas, "Change", {0, 0}, {300, 80}, "", 40);
+    change = &floatText->gameObject().AddComponent<ChangePointTextController>();
+    engine::GameObject& panel = engine::ui::MakeObject(canvas, "Toast", {0, 0}, {800, 120});
+    panel.AddComponent<engine::CanvasGroup>();
+    engine::Text& toastText = MakeText(panel, "Text", {0, 0}, {780, 100}, "", 40);
+    {
+        engine::Engine::Build build;  // the scene sets the toast's text before it wakes
+        toast = &panel.AddComponent<ToastController>();
+        toast->_ToastTextObject = &toastText.gameObject();
+    }
+    touch = &engine::ui::MakeObject(canvas, "Touch", {300, -200}, {10, 10});
+}
+
+}  // namespace testing_support

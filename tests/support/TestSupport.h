@@ -142,3 +142,26 @@ private:
 };
 
 }  // namespace testing_support
+
+class NowPointTextController;
+class ChangePointTextController;
+class ToastController;
+namespace engine {
+class Text;
+}
+
+namespace testing_support {
+
+// The points views a scene puts where points change: the current points, the floating change text,
+// the toast, and the object whose position the floating text starts from.
+struct PointViews {
+    explicit PointViews(engine::GameObject& canvas);
+    engine::Text* nowText;
+    NowPointTextController* now;
+    engine::Text* floatText;
+    ChangePointTextController* change;
+    ToastController* toast;
+    engine::GameObject* touch;
+};
+
+}  // namespace testing_support
