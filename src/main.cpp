@@ -1,6 +1,5 @@
 // kenmora: the game, in a window or headless.
 
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "engine/sdl/SdlApp.h"
 #include "frame/AppSetup.h"
 #include "frame/CommandLine.h"
-#include "frame/GameMaster.h"
 #include "frame/PositionData.h"
 #include "scenes/GameScenes.h"
 #include "shell/InitLocalize.h"
@@ -20,32 +18,15 @@
 
 namespace {
 
-// The place the title resumes: the stage the command line names, or, on a first start, the first
-// stage to play of the first crest.
+// The stage the command line names becomes the place the title resumes.
 void PlaceToOpen(const CommandLine& line) {
-    const auto stored = PositionData::LoadPositionData();
-    std::string crest = line.crest;
-    int stage = line.stage;
-    if (crest.empty()) {
-        if (stored->sceneName != CO::TITLE_SCENE) {
-            return;
-        }
-        const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
-        if (master->kamonMasters.empty()) {
-            return;
-        }
-        const KamonMaster& first = master->kamonMasters.front();
-        const auto playable = std::find_if(first.stageKind.begin(), first.stageKind.end(), IsPlayable);
-        if (playable == first.stageKind.end()) {
-            return;
-        }
-        crest = first.kamonName;
-        stage = static_cast<int>(playable - first.stageKind.begin());
+    if (line.crest.empty()) {
+        return;
     }
-    PositionData place = *stored;
+    PositionData place = *PositionData::LoadPositionData();
     place.sceneName = std::string(CO::PAZZLE_SCENE);
-    place.kamonName = crest;
-    place.stageId = stage;
+    place.kamonName = line.crest;
+    place.stageId = line.stage;
     place.isStageClear = false;
     PositionData::SavePositionData(place);
 }

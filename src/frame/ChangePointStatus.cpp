@@ -72,7 +72,12 @@ void ChangePointStatus::OnStateAwake() {
     engine::Required(_TouchObject, "ChangePointStatus._TouchObject");
 }
 
-void ChangePointStatus::OnStateBegin() { _beforeDate = LoadBeforeDate(); }
+void ChangePointStatus::OnStateBegin() {
+    _beforeDate = LoadBeforeDate();
+    // The bonuses due now are granted on entering too, so a state the graph leaves at once still
+    // grants them.
+    OnStateUpdate();
+}
 
 engine::Clock::TimePoint ChangePointStatus::LoadBeforeDate() {
     const engine::Clock::TimePoint today = Today();

@@ -1,18 +1,43 @@
-// The title scene: the start-up handlers, the records, and the resume of the stored place; until
-// the title menu and the collection list exist, Start opens the crest to play next.
+// The title scene: the start-up handlers, the records, the points bonuses and the resume of the
+// stored place; the title's Start opens the collection of crests, whose cells unlock a crest and open
+// its map.
 
 #include "const/CO.h"
-#include "crests/PlayOrder.h"
+#include "crests/CellParameters.h"
+#include "crests/CellView.h"
+#include "crests/CheckKamonLock.h"
+#include "crests/CollectionKeys.h"
+#include "crests/CommonScript.h"
+#include "crests/DisplayKamonIcons.h"
+#include "crests/KamonPositionChange.h"
+#include "crests/KamonPositionChange2.h"
+#include "crests/RowCellView.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/fsm/GraphSteps.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/UiBuilder.h"
+#include "frame/ChangePointStatus.h"
+#include "frame/ChangePointTextController.h"
+#include "frame/InitPointStatus.h"
 #include "frame/InitScreen.h"
+#include "frame/NowPointTextController.h"
 #include "frame/Parameters.h"
 #include "frame/ResumeStoredPlace.h"
+#include "frame/SavePositionData.h"
+#include "frame/SaveProgressData.h"
+#include "frame/ToastController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlainScreen.h"
 #include "scenes/SceneParameters.h"
 #include "shell/ControllAudio.h"
 #include "shell/InitLocalize.h"
 #include "shell/Localize.h"
+#include "shell/TitleKeys.h"
+#include "shell/UiColors.h"
 
 namespace scenes {
 
@@ -21,12 +46,197 @@ using engine::fsm::Flexible;
 using engine::fsm::ParameterContainer;
 using engine::fsm::State;
 using engine::fsm::StateMachine;
+namespace colors = ui_colors;
+
+namespace {
+
+// The layout of the collection, in units of the 1920x1080 canvas from its centre.
+constexpr Vec2 kListPosition{0, -50};
+constexpr Vec2 kListSize{5 * DisplayKamonIcons::kRowSize, 860};
+constexpr float kCellSize = 150;
+constexpr float kPictureSize = 130;
+constexpr float kPartSize = kPictureSize / 5;
+constexpr Vec2 kPointsPosition{720, 440};
+constexpr Vec2 kPointsSize{300, 80};
+constexpr Vec2 kBackPosition{-760, 440};
+constexpr Vec2 kBackSize{260, 100};
+constexpr Vec2 kToastSize{1000, 110};
+constexpr float kToastY = ToastController::kStartY;
+
+std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
+
+// The views a crest cell's graph talks to, shared by every cell.
+struct CollectionViews {
+    GameObject* nowPoints;
+    GameObject* changePoints;
+    ListView* list;
+    AudioSource* audio;
+    std::shared_ptr<AudioClip> unlockSound;
+    ParameterContainer* parameters;
+};
+
+// A crest cell's own graph: a touch records the crest, the touch and the list's place, then the
+// unlock check; an open crest saves the place and goes to its map, a declined one waits again.
+void BuildCellGraph(GameObject& cell, Button& touch, const CollectionViews& views) {
+    ParameterContainer& own = *cell.GetComponent<ParameterContainer>();
+    ParameterContainer& scene = *views.parameters;
+    StateMachine& graph = cell.AddComponent<StateMachine>();
+    State& idle = graph.AddState("Idle");
+    auto& touched = idle.Add<fsm::OnButtonClick>(touch);
+    State& check = graph.AddState("Check");
+    auto& position = check.Add<KamonPositionChange>();
+    position._KamonName.BindParameter(own, CellParam::KamonName);
+    position._TouchObject = &cell;
+    check.Add<KamonPositionChange2>()._scroll = views.list;
+    auto& lock = check.Add<CheckKamonLock>();
+    lock._ProgressData.BindParameter(scene, Param::ProgressData);
+    lock._ClickKamonName.BindParameter(scene, Param::ClickKamonName);
+    lock._TouchPosition.BindParameter(scene, Param::TouchPosition);
+    lock._NowPointTextObject = views.nowPoints;
+    lock._ChangePointTextObject = views.changePoints;
+    lock._AudioSource = views.audio;
+    lock._SeUnlock = views.unlockSound;
+    touched._NextState.Connect(check);
+    State& open = graph.AddState("Open");
+    open.Add<SaveProgressData>()._ProgressData.BindParameter(scene, Param::ProgressData);
+    BindToParameters(open.Add<SavePositionData>(), scene);
+    open.Add<fsm::LoadSceneStep>(Flexible<std::string>(scene, Param::SceneName));
+    lock._NextState.Connect(open);
+    lock._UnlockedState.Connect(open);
+    lock._BackState.Connect(idle);
+    graph.SetStartState(idle);
+}
+
+// One crest cell: its panel (a button), the crest picture of 25 parts with their overlays, the
+// loading mark, and the lock with the price.
+RowCellView& BuildCell(GameObject& row, int k, CommonScript& common, const CollectionViews& views) {
+    const float x = (static_cast<float>(k) - 2) * DisplayKamonIcons::kRowSize;
+    Button& panel = ui::MakeButton(row, "Crest" + std::to_string(k), {x, 0}, {kCellSize, kCellSize}, "", 20,
+                                   Color::White());
+    GameObject& cell = panel.gameObject();
+    cell.AddComponent<ParameterContainer>();
+    GameObject& content = ui::MakeStretched(cell, "Container");
+
+    GameObject& picture = ui::MakeObject(content, "Kamon", {0, 0}, {kPictureSize, kPictureSize});
+    Image& back = picture.AddComponent<Image>();
+    back.SetRaycastTarget(false);
+    CanvasGroup& group = picture.AddComponent<CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    std::vector<GameObject*> parts, golds;
+    for (int stage = 0; stage < 25; ++stage) {
+        const Vec2 at{(static_cast<float>(stage % 5) - 2) * kPartSize, (2 - static_cast<float>(stage / 5)) * kPartSize};
+        Image& part = ui::MakeImage(picture, "Part" + std::to_string(stage), at, {kPartSize, kPartSize}, Color::White());
+        part.SetPixelArt(true);
+        part.SetRaycastTarget(false);
+        part.gameObject().AddComponent<Mask>();
+        Image& gold = ui::MakeImage(part.gameObject(), "Gold", {0, 0}, {kPartSize, kPartSize}, Color::Black());
+        gold.SetRaycastTarget(false);
+        parts.push_back(&part.gameObject());
+        golds.push_back(&gold.gameObject());
+    }
+    Image& loading = ui::MakeImage(content, "Loading", {0, 0}, {36, 36}, Color::Black(), Ui("disc"));
+    loading.SetRaycastTarget(false);
+    Image& lockIcon = ui::MakeImage(content, "Lock", {0, 18}, {64, 64}, colors::kInk, Ui("lock"));
+    lockIcon.SetRaycastTarget(false);
+    Text& price = ui::MakeText(content, "Price", {12, -44}, {80, 44}, "", 34, colors::kInk);
+    price.SetRaycastTarget(false);
+    Image& coin = ui::MakeImage(content, "Coin", {-30, -44}, {30, 30}, colors::kGold, Ui("point"));
+    coin.SetRaycastTarget(false);
+
+    Engine::Build build;  // the cell wakes once every field is set
+    RowCellView& view = cell.AddComponent<RowCellView>();
+    view.container = &content;
+    view.selectionPanel = cell.GetComponent<Image>();
+    view.selectedColor = colors::kGold;
+    view.kamonObject = &picture;
+    view.kamonBack_Image = &back;
+    view.kamonBack_Group = &group;
+    view.kamonParts = parts;
+    view._imageGold = golds;
+    view.loadingObject = &loading.gameObject();
+    view.loading_Image = &loading;
+    view.lockObject = &lockIcon.gameObject();
+    view.pointTextObject = &price.gameObject();
+    view.pointText_text = &price;
+    view.pointImageObject = &coin.gameObject();
+    view.common = &common;
+    panel.onClick().AddListener([&view] { view.OnSelected(); });
+    BuildCellGraph(cell, panel, views);
+    return view;
+}
+
+Template RowTemplate(CommonScript& common, const CollectionViews& views) {
+    return {"Row", [&common, views](GameObject& row) {
+                row.rect().SetSizeDelta({kListSize.x, DisplayKamonIcons::kRowSize});
+                std::vector<RowCellView*> cells;
+                for (int k = 0; k < 5; ++k) {
+                    cells.push_back(&BuildCell(row, k, common, views));
+                }
+                row.AddComponent<CellView>().rowCellViews = cells;
+            }};
+}
+
+// The points views: the current points, the floating change, the toast, and where gains float from.
+struct PointViews {
+    GameObject* now;
+    GameObject* change;
+    GameObject* toast;
+    GameObject* touch;
+};
+
+PointViews BuildPointViews(GameObject& canvas) {
+    PointViews v{};
+    Text& now = ui::MakeText(canvas, "NowPoint", kPointsPosition, kPointsSize, "", 52, colors::kInk, Text::Align::Left);
+    now.gameObject().AddComponent<NowPointTextController>();
+    Image& coin = ui::MakeImage(canvas, "PointIcon", kPointsPosition + Vec2{-kPointsSize.x / 2 - 40, 0}, {56, 56}, colors::kGold, Ui("point"));
+    coin.SetRaycastTarget(false);
+    v.now = &now.gameObject();
+    v.touch = &coin.gameObject();
+    GameObject& toast = ui::MakeObject(canvas, "Toast", {0, kToastY}, kToastSize);
+    toast.AddComponent<Image>().SetColor(colors::kIndigo);
+    toast.AddComponent<CanvasGroup>();
+    Text& toastText = ui::MakeText(toast, "Text", {0, 0}, kToastSize - Vec2{40, 20}, "", 44, colors::kPaper);
+    {
+        Engine::Build build;
+        toast.AddComponent<ToastController>()._ToastTextObject = &toastText.gameObject();
+    }
+    v.toast = &toast;
+    Text& change = ui::MakeText(canvas, "ChangePoint", {0, 0}, {300, 90}, "", 64, CO::COLOR_POINT_UP);
+    change.SetRaycastTarget(false);
+    change.gameObject().AddComponent<ChangePointTextController>();
+    v.change = &change.gameObject();
+    return v;
+}
+
+}  // namespace
 
 void BuildTitleScene(Scene& scene) {
     ParameterContainer& parameters = MakeSceneParameters(scene);
     const PlainScreen screen = MakePlainScreen(scene, "Kenmora");
     screen.caption->SetText("家紋");
     screen.second->gameObject().SetActive(false);
+    GameObject& canvas = *scene.Find("MainCanvas");
+    canvas.AddComponent<AudioSource>(MixerGroup::Effects);
+    CommonScript& common = scene.CreateObject("Common").AddComponent<CommonScript>();
+    common.LoadPlaceholders();
+
+    // The collection, over the title while it is open.
+    GameObject& collection = ui::MakeStretched(canvas, "Collection");
+    collection.AddComponent<Image>().SetColor(colors::kPaperDark);
+    GameObject& listObject = ui::MakeObject(collection, "KamonList", kListPosition, kListSize);
+    listObject.AddComponent<Image>().SetColor(colors::kPaperDark);
+    ListView& list = listObject.AddComponent<ListView>();
+    Button& back = ui::MakeButton(collection, "Back", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
+    const PointViews points = BuildPointViews(canvas);
+    Image& focus = ui::MakeImage(collection, "Focus", {0, 0}, {kCellSize + 16, kCellSize + 16}, colors::kVermilion,
+                                 Ui("cursor"));
+    focus.SetRaycastTarget(false);
+    collection.SetActive(false);
+
+    AudioSystem& audio = Engine::Current().audio();
+    const CollectionViews views{points.now,     points.change,
+                                &list,          canvas.GetComponent<AudioSource>(),
+                                audio.Clip(Resources::FilePath("sounds/unlock.wav")), &parameters};
 
     StateMachine& flow = scene.CreateObject("TitleFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
@@ -35,33 +245,69 @@ void BuildTitleScene(Scene& scene) {
     boot.Add<InitLocalize>();
     State& records = boot.Then(AddLoadRecordsState(flow, parameters, sources));
     records.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
+    State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
 
-    State& resume = records.Then(flow.AddState("Resume"));
-    auto& place = resume.Add<ResumeStoredPlace>();
-    place._SceneName.Connect(sources.position->_SceneName);
-    place._KamonName.Connect(sources.position->_KamonName);
-    place._StageId.Connect(sources.position->_StageId);
-    place._GameMaster.Connect(sources.master->_GameMaster);
+    // The bonuses are granted on every start, before the stored place is resumed.
+    State& pointsShown = place.Then(flow.AddState("Points"));
+    auto& showPoints = pointsShown.Add<InitPointStatus>();
+    showPoints._ProgressData.BindParameter(parameters, Param::ProgressData);
+    showPoints._NowPointTextObject = points.now;
+    State& bonus = pointsShown.Then(flow.AddState("Bonus"));
+    auto& grant = bonus.Add<ChangePointStatus>();
+    grant._ProgressData.BindParameter(parameters, Param::ProgressData);
+    grant._NowPointTextObject = points.now;
+    grant._ChangePointTextObject = points.change;
+    grant._ToastImageObject = points.toast;
+    grant._TouchObject = points.touch;
+    grant._AudioSource = views.audio;
+    grant._SePointUp = audio.Clip(Resources::FilePath("sounds/point.wav"));
+    State& saveBonus = flow.AddState("SaveBonus");
+    saveBonus.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
+    grant._SaveProgressState.Connect(saveBonus);
+
+    State& resume = flow.AddState("Resume");
+    bonus.Then(resume);
+    saveBonus.Then(resume);
+    auto& stored = resume.Add<ResumeStoredPlace>();
+    stored._SceneName.Connect(sources.position->_SceneName);
+    stored._KamonName.Connect(sources.position->_KamonName);
+    stored._StageId.Connect(sources.position->_StageId);
+    stored._GameMaster.Connect(sources.master->_GameMaster);
     State& load = flow.AddState("LoadStoredScene");
     load.Add<fsm::LoadSceneStep>(Flexible<std::string>(sources.position->_SceneName));
-    place._ResumeState.Connect(load);
+    stored._ResumeState.Connect(load);
 
     State& title = flow.AddState("Title");
     Ref<Button> start(screen.first);
-    title.Add<fsm::Invoke>([start] {
+    Ref<GameObject> shown(&collection);
+    title.Add<fsm::Invoke>([start, shown] {
         start->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_START"));
+        shown->SetActive(false);
     });
-    place._TitleState.Connect(title);
-
+    title.Add<TitleKeys>()._Start = screen.first;
     auto& pressed = title.Add<fsm::OnButtonClick>(*screen.first);
-    State& choose = flow.AddState("ChooseCrest");
-    Ref<ParameterContainer> p(&parameters);
-    LoadGameMaster* master = sources.master;
-    choose.Add<fsm::Invoke>([p, master] {
-        p->Set(Param::KamonName, PlayOrder::NextCrest(*p->Get(Param::ProgressData), *master->_GameMaster.GetValue()));
+    stored._TitleState.Connect(title);
+
+    State& open = flow.AddState("Collection");
+    Ref<Button> backButton(&back);
+    open.Add<fsm::Invoke>([shown, backButton] {
+        shown->SetActive(true);
+        backButton->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_BACK"));
     });
-    pressed._NextState.Connect(choose);
-    choose.Then(AddGoToSceneState(flow, parameters, "OpenCrest", std::string(CO::STAGE_SCENE)));
+    auto& icons = open.Add<DisplayKamonIcons>();
+    icons.scroller = &list;
+    icons.cellViewTemplate = RowTemplate(common, views);
+    icons._GameMaster.Connect(sources.master->_GameMaster);
+    icons._ProgressData.BindParameter(parameters, Param::ProgressData);
+    icons._ScrollPosition.BindParameter(parameters, Param::ScrollPosition);
+    auto& keys = open.Add<CollectionKeys>();
+    keys._List = &icons;
+    keys._Focus = &focus;
+    keys._Back = &back;
+    keys._KamonName.BindParameter(parameters, Param::KamonName);
+    auto& leave = open.Add<fsm::OnButtonClick>(back);
+    pressed._NextState.Connect(open);
+    leave._NextState.Connect(title);
     flow.SetStartState(boot);
 }
 

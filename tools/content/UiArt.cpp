@@ -65,6 +65,13 @@ void WriteUiArt(const std::filesystem::path& folder) {
     Write(folder / "retire.png", 64,
           (Box(-14, 0, 26, 44) - Box(-14, 0, 18, 36)) | Capsule(-2, 0, 36, 0, 6) |
               Polygon({{46, 0}, {28, 18}, {28, -18}}));
+    // A padlock, on a sealed crest: a shackle over a body with a keyhole.
+    Write(folder / "lock.png", 64,
+          ((Ring(0, 12, 26, 15) & LeftOf(-50, 12, 50, 12)) | Box(-20.5, 8, 5.5, 6) | Box(20.5, 8, 5.5, 6) |
+           Box(0, -18, 34, 26)) -
+              Disc(0, -12, 7) - Box(0, -24, 3, 9));
+    // A coin, beside a price in points.
+    Write(folder / "point.png", 64, Ring(0, 0, 49, 39) | Disc(0, 0, 27));
     // A smooth disc, for round keys and buttons.
     Write(folder / "disc.png", 128, Disc(0, 0, 49.5));
     // A rounded square, for panels and keys.

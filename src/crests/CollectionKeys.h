@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/fsm/StateMachine.h"
+
+class DisplayKamonIcons;
+class RowCellView;
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+// The collection list's keys while its state is active. Arrow keys or the d-pad move a visible focus
+// from crest to crest (up and down by a row), scrolling the list to keep it in view; Return, Z or
+// Space (A) touches the focused crest; Escape, X or Backspace (B) is the back button. The focus opens
+// on the crest _KamonName names, else on the first; a touch or the mouse hides it until a key is
+// pressed again.
+class CollectionKeys : public engine::fsm::StateBehaviour {
+public:
+    DisplayKamonIcons* _List = nullptr;
+    engine::Image* _Focus = nullptr;
+    engine::Button* _Back = nullptr;
+    engine::fsm::Flexible<std::string> _KamonName;
+
+    int focused() const { return m_focused; }
+
+protected:
+    void OnStateBegin() override;
+    void OnStateUpdate() override;
+    void OnStateLateUpdate() override;
+
+private:
+    void MoveFocus(int by);
+    void KeepInView();
+    // The cell that shows the focused crest, when its row is in view.
+    RowCellView* FocusedCell() const;
+
+    int m_focused = 0;
+    bool m_shown = true;
+    long m_enteredFrame = 0;
+};
