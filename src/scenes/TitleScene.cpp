@@ -60,7 +60,7 @@ constexpr Vec2 kPointsPosition{720, 440};
 constexpr Vec2 kPointsSize{300, 80};
 constexpr Vec2 kBackPosition{-760, 440};
 constexpr Vec2 kBackSize{260, 100};
-constexpr Vec2 kToastSize{1000, 110};
+constexpr Vec2 kToastSize{1000, 96};
 constexpr float kToastY = ToastController::kStartY;
 
 std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
@@ -191,8 +191,12 @@ PointViews BuildPointViews(GameObject& canvas) {
     Image& coin = ui::MakeImage(canvas, "PointIcon", kPointsPosition + Vec2{-kPointsSize.x / 2 - 40, 0}, {56, 56}, colors::kGold, Ui("point"));
     coin.SetRaycastTarget(false);
     v.now = &now.gameObject();
-    v.touch = &coin.gameObject();
-    GameObject& toast = ui::MakeObject(canvas, "Toast", {0, kToastY}, kToastSize);
+    // Gains float up from just below the points.
+    v.touch = &ui::MakeObject(canvas, "PointTouch", kPointsPosition + Vec2{-20, -90}, {10, 10});
+    // The toast rises into view from below the top edge and leaves through it.
+    GameObject& toastHolder = ui::MakeObject(canvas, "ToastHolder", {0, 60}, {0, 0});
+    toastHolder.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    GameObject& toast = ui::MakeObject(toastHolder, "Toast", {0, kToastY}, kToastSize);
     toast.AddComponent<Image>().SetColor(colors::kIndigo);
     toast.AddComponent<CanvasGroup>();
     Text& toastText = ui::MakeText(toast, "Text", {0, 0}, kToastSize - Vec2{40, 20}, "", 44, colors::kPaper);
