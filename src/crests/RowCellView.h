@@ -59,6 +59,7 @@ public:
     // Stops the image routine (the row view is about to show another row).
     void WillRecycle();
     bool loading() const;
+    engine::RoutineHandle loadingRoutine() const { return _loadKamonImageRoutine; }
 
 protected:
     void Awake() override;

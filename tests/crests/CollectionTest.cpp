@@ -149,6 +149,18 @@ TEST_F(Collection, AFastScrollRecyclesCellsAndNeverShowsACrestInTheWrongCell) {
     EXPECT_LE(Rows().size(), 8u) << "only the rows in view exist";
 }
 
+TEST_F(Collection, ARecycledCellStopsLoadingThePicturesOfItsOldCrest) {
+    Master(55);
+    OpenList();
+    RowCellView* cell = CellOf(1);  // released: 25 parts to load
+    ASSERT_TRUE(cell->loading());
+    const engine::RoutineHandle loading = cell->loadingRoutine();
+    List().SetNormalizedScrollPosition(1);
+    Step();
+    EXPECT_FALSE(Engine::Current().routines().IsRunning(loading));
+    EXPECT_NE(cell->DataIndex(), 1);
+}
+
 TEST_F(Collection, SelectingACellSelectsItsCrestAlone) {
     Master(12);
     OpenList();

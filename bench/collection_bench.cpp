@@ -1,0 +1,139 @@
+// Speed of the collection list, headless on the software renderer with the shipped crests, every one
+// of them unlocked so that every cell loads its 25 pictures: one frame while the list is flung from
+// top to bottom (update only, and drawn), the slowest update frame of such a fling (which includes
+// the image routines of the cells that came into view), and how many textures the list draws from.
+//
+// Run: build/release/collection_bench
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "const/CO.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Preferences.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ListView.h"
+#include "frame/AppSetup.h"
+#include "frame/GameMaster.h"
+#include "frame/ProgressData.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+// The game in a headless app with every crest unlocked, the collection open.
+class CollectionApp {
+public:
+    CollectionApp() {
+        std::random_device device;
+        m_folder = std::filesystem::temp_directory_path() / ("kenmora-bench-" + std::to_string(device()));
+        AppSetup::InstallPreferences(m_folder.string());
+        AppSetup::InstallResources(KENMORA_BENCH_ASSETS);
+        ProgressData progress;
+        progress.points = 100;
+        const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
+        for (const KamonMaster& crest : master->kamonMasters) {
+            KamonData data;
+            data.kamonName = crest.kamonName;
+            data.kamonState = KamonState::Release;
+            data.stageStates.assign(crest.stageKind.size(), StageState::Incomplete);
+            progress.kamonDatas.push_back(data);
+        }
+        ProgressData::SaveProgressData(progress);
+        engine::AppOptions options;
+        options.headless = true;
+        options.frames = 1;
+        m_app = std::make_unique<engine::SdlApp>(options);
+        scenes::RegisterGameScenes(m_app->engine());
+        m_app->engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
+        Frames(3);
+        m_app->engine().input().Queue(engine::KeyEvent{"Return", true});
+        Frames(1);
+        m_app->engine().input().Queue(engine::KeyEvent{"Return", false});
+        Frames(40);
+    }
+    ~CollectionApp() {
+        m_app.reset();
+        engine::Preferences::Install(nullptr);
+        std::filesystem::remove_all(m_folder);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            m_app->StepFrame();
+        }
+    }
+    engine::SdlApp& app() { return *m_app; }
+    engine::ListView& list() { return *m_app->engine().FindComponent<engine::ListView>(); }
+    // Moves the list on as a fling does: 90 units a frame, from the top again after the bottom.
+    void Fling() {
+        engine::ListView& view = list();
+        const float max = view.contentHeight() - view.viewportHeight();
+        view.SetScrollPosition(view.scrollPosition() + 90 > max ? 0 : view.scrollPosition() + 90);
+    }
+
+private:
+    std::filesystem::path m_folder;
+    std::unique_ptr<engine::SdlApp> m_app;
+};
+
+void BM_ListFlingFrameUpdateOnly(benchmark::State& state) {
+    CollectionApp game;
+    engine::Engine& engine = game.app().engine();
+    engine.SetRenderer(nullptr);
+    double slowest = 0;
+    for (auto _ : state) {
+        game.Fling();
+        const auto begin = std::chrono::steady_clock::now();
+        engine.Step(1.0f / 60.0f);
+        slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+    }
+    state.counters["slowest_us"] = slowest;
+}
+BENCHMARK(BM_ListFlingFrameUpdateOnly)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_ListFlingFrameDrawn(benchmark::State& state) {
+    CollectionApp game;
+    for (auto _ : state) {
+        game.Fling();
+        game.app().StepFrame();
+    }
+}
+BENCHMARK(BM_ListFlingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The distinct images (textures) the collection's visible images draw from.
+void CountImages(const engine::GameObject& object, std::set<const void*>& images, int& drawn) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    if (const auto* image = object.GetComponent<engine::Image>(); image != nullptr && image->sprite()) {
+        images.insert(image->sprite()->texture.get());
+        ++drawn;
+    }
+    for (const auto& child : object.children()) {
+        CountImages(*child, images, drawn);
+    }
+}
+
+void BM_ListTextures(benchmark::State& state) {
+    CollectionApp game;
+    std::set<const void*> images;
+    int drawn = 0;
+    for (auto _ : state) {
+        images.clear();
+        drawn = 0;
+        CountImages(*game.app().engine().Find("KamonList"), images, drawn);
+    }
+    state.counters["textures"] = static_cast<double>(images.size());
+    state.counters["sprites_drawn"] = drawn;
+}
+BENCHMARK(BM_ListTextures)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
