@@ -18,6 +18,7 @@
 #include "scenes/SceneParameters.h"
 #include "shell/ControllAudio.h"
 #include "shell/Localize.h"
+#include "shell/MenuKeys.h"
 
 namespace scenes {
 
@@ -88,6 +89,9 @@ void BuildStageScene(Scene& scene) {
             p->Set(Param::StageId, next);
         }
     });
+    auto& keys = show.Add<MenuKeys>();
+    keys._Start = screen.first;
+    keys._Back = screen.second;
     auto& play = show.Add<fsm::OnButtonClick>(*screen.first);
     play._NextState.Connect(AddGoToSceneState(flow, parameters, "Play", std::string(CO::PAZZLE_SCENE)));
     auto& back = show.Add<fsm::OnButtonClick>(*screen.second);

@@ -36,7 +36,7 @@
 #include "shell/ControllAudio.h"
 #include "shell/InitLocalize.h"
 #include "shell/Localize.h"
-#include "shell/TitleKeys.h"
+#include "shell/MenuKeys.h"
 #include "shell/UiColors.h"
 
 namespace scenes {
@@ -288,7 +288,7 @@ void BuildTitleScene(Scene& scene) {
         start->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_START"));
         shown->SetActive(false);
     });
-    title.Add<TitleKeys>()._Start = screen.first;
+    title.Add<MenuKeys>()._Start = screen.first;
     auto& pressed = title.Add<fsm::OnButtonClick>(*screen.first);
     stored._TitleState.Connect(title);
 

@@ -192,6 +192,19 @@ TEST_F(Collection, KeysAloneUnlockASealedCrestAndOpenItsMap) {
     EXPECT_EQ(progress->points, 70);
     EXPECT_EQ(progress->kamonDatas.front().kamonState, KamonState::Release);
     EXPECT_EQ(PositionData::LoadPositionData()->kamonName, progress->kamonDatas.front().kamonName);
+    // The crest's screen answers keys too: Escape back to the title, Return there and on the crest
+    // opens it again, Return on its screen plays its next stage.
+    Tap("Escape");
+    Step(2);
+    EXPECT_EQ(loaded().back(), "TitleScene");
+    Tap("Return");
+    Step(2);
+    Tap("Return");
+    Step(2);
+    EXPECT_EQ(loaded().back(), "StageScene");
+    Tap("Return");
+    Step(2);
+    EXPECT_EQ(loaded().back(), "PazzleScene");
 }
 
 TEST_F(Collection, TheListReopensWhereItWasLeftAndTheFocusOnTheCrestOfThePlace) {

@@ -1,0 +1,36 @@
+#include "shell/MenuKeys.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Required.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "shell/DialogHandler.h"
+
+void MenuKeys::OnStateBegin() {
+    engine::Required(_Start, "MenuKeys._Start");
+    m_enteredFrame = engine::Engine::Current().time().frameCount();
+}
+
+void MenuKeys::OnStateUpdate() {
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine.time().frameCount() == m_enteredFrame || DialogHandler::OpenCount() > 0) {
+        return;
+    }
+    for (const engine::KeyEvent& key : engine.input().keyEvents()) {
+        if (!key.down) {
+            continue;
+        }
+        const std::string& k = key.key;
+        if (k == "Return" || k == "Z" || k == "Space" || k == "Pad A" || k == "Pad Start") {
+            if (_Start->gameObject().activeInHierarchy()) {
+                _Start->Press();
+            }
+            return;
+        }
+        if (_Back != nullptr && (k == "Escape" || k == "X" || k == "Backspace" || k == "Pad B")) {
+            _Back->Press();
+            return;
+        }
+    }
+}
