@@ -281,6 +281,25 @@ void BuildTitleScene(Scene& scene) {
     load.Add<fsm::LoadSceneStep>(Flexible<std::string>(sources.position->_SceneName));
     stored._ResumeState.Connect(load);
 
+    // While the player stays on the title, a bonus that falls due (the next day begins) is granted at once.
+    GameObject& pointFlowObject = scene.CreateObject("PointFlow");
+    StateMachine& pointFlow = pointFlowObject.AddComponent<StateMachine>();
+    State& poll = pointFlow.AddState("Poll");
+    auto& due = poll.Add<ChangePointStatus>();
+    due._ProgressData.BindParameter(parameters, Param::ProgressData);
+    due._NowPointTextObject = points.now;
+    due._ChangePointTextObject = points.change;
+    due._ToastImageObject = points.toast;
+    due._TouchObject = points.touch;
+    due._AudioSource = views.audio;
+    due._SePointUp = grant._SePointUp;
+    State& saveDue = pointFlow.AddState("Save");
+    saveDue.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
+    due._SaveProgressState.Connect(saveDue);
+    saveDue.Then(poll);
+    pointFlow.SetStartState(poll);
+    pointFlowObject.SetActive(false);
+
     State& title = flow.AddState("Title");
     Ref<Button> start(screen.first);
     Ref<GameObject> shown(&collection);
@@ -291,6 +310,8 @@ void BuildTitleScene(Scene& scene) {
     title.Add<MenuKeys>()._Start = screen.first;
     auto& pressed = title.Add<fsm::OnButtonClick>(*screen.first);
     stored._TitleState.Connect(title);
+    Ref<GameObject> polling(&pointFlowObject);
+    title.Add<fsm::Invoke>([polling] { polling->SetActive(true); });
 
     State& open = flow.AddState("Collection");
     Ref<Button> backButton(&back);

@@ -254,6 +254,10 @@ TEST_F(Collection, TheTitleGrantsTheBonusOnStartOnce) {
     BootInto("TitleScene", "", 0);
     EXPECT_EQ(ProgressData::LoadProgressData()->points, 115);
     EXPECT_EQ(analytics->reports.size(), 1u);
+    // Staying on the title into the next day brings that day's bonus.
+    clock->Set(engine::LocalTime::LocalMidnight(clock->Now()) + std::chrono::hours(24) + std::chrono::seconds(1));
+    Step(2);
+    EXPECT_EQ(ProgressData::LoadProgressData()->points, 120);
     engine::Clock::Install(nullptr);
     engine::Analytics::Install(nullptr);
 }
