@@ -147,7 +147,7 @@ RowCellView& BuildCell(GameObject& row, int k, CommonScript& common, const Colle
     RowCellView& view = cell.AddComponent<RowCellView>();
     view.container = &content;
     view.selectionPanel = cell.GetComponent<Image>();
-    view.selectedColor = colors::kGold;
+    view.selectedColor = Color::Bytes(206, 214, 234);  // a pale indigo, under which the coin still shows
     view.kamonObject = &picture;
     view.kamonBack_Image = &back;
     view.kamonBack_Group = &group;
