@@ -257,17 +257,23 @@ void BuildTitleScene(Scene& scene) {
     showPoints._ProgressData.BindParameter(parameters, Param::ProgressData);
     showPoints._NowPointTextObject = points.now;
     State& bonus = pointsShown.Then(flow.AddState("Bonus"));
-    auto& grant = bonus.Add<ChangePointStatus>();
-    grant._ProgressData.BindParameter(parameters, Param::ProgressData);
-    grant._NowPointTextObject = points.now;
-    grant._ChangePointTextObject = points.change;
-    grant._ToastImageObject = points.toast;
-    grant._TouchObject = points.touch;
-    grant._AudioSource = views.audio;
-    grant._SePointUp = audio.Clip(Resources::FilePath("sounds/point.wav"));
-    State& saveBonus = flow.AddState("SaveBonus");
-    saveBonus.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
-    grant._SaveProgressState.Connect(saveBonus);
+    const auto pointUp = audio.Clip(Resources::FilePath("sounds/point.wav"));
+    // A bonus state and the state that saves what it granted.
+    auto addBonus = [&](StateMachine& machine, State& state, const char* saveName) -> State& {
+        auto& grant = state.Add<ChangePointStatus>();
+        grant._ProgressData.BindParameter(parameters, Param::ProgressData);
+        grant._NowPointTextObject = points.now;
+        grant._ChangePointTextObject = points.change;
+        grant._ToastImageObject = points.toast;
+        grant._TouchObject = points.touch;
+        grant._AudioSource = views.audio;
+        grant._SePointUp = pointUp;
+        State& save = machine.AddState(saveName);
+        save.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
+        grant._SaveProgressState.Connect(save);
+        return save;
+    };
+    State& saveBonus = addBonus(flow, bonus, "SaveBonus");
 
     State& resume = flow.AddState("Resume");
     bonus.Then(resume);
@@ -285,18 +291,7 @@ void BuildTitleScene(Scene& scene) {
     GameObject& pointFlowObject = scene.CreateObject("PointFlow");
     StateMachine& pointFlow = pointFlowObject.AddComponent<StateMachine>();
     State& poll = pointFlow.AddState("Poll");
-    auto& due = poll.Add<ChangePointStatus>();
-    due._ProgressData.BindParameter(parameters, Param::ProgressData);
-    due._NowPointTextObject = points.now;
-    due._ChangePointTextObject = points.change;
-    due._ToastImageObject = points.toast;
-    due._TouchObject = points.touch;
-    due._AudioSource = views.audio;
-    due._SePointUp = grant._SePointUp;
-    State& saveDue = pointFlow.AddState("Save");
-    saveDue.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
-    due._SaveProgressState.Connect(saveDue);
-    saveDue.Then(poll);
+    addBonus(pointFlow, poll, "Save").Then(poll);
     pointFlow.SetStartState(poll);
     pointFlowObject.SetActive(false);
 
