@@ -18,7 +18,11 @@ fi
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKENMORA_FUZZ=ON \
     -DKENMORA_TESTS=OFF -DKENMORA_BENCH=OFF >/dev/null
 targets=(records master csv atlas input)
-cmake --build build/fuzz --target "${targets[@]/%/_fuzz}" >/dev/null
+if ! cmake --build build/fuzz --target "${targets[@]/%/_fuzz}" >build/fuzz/build.log 2>&1; then
+    grep -E "error|FAILED" build/fuzz/build.log | head -n 20 >&2
+    echo "fuzz: the fuzz targets do not build; see build/fuzz/build.log" >&2
+    exit 1
+fi
 
 mkdir -p build/fuzz/findings
 status=0

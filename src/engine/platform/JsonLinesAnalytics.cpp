@@ -18,8 +18,9 @@ void JsonLinesAnalytics::Report(const AnalyticsReport& report) {
     line["sink"] = report.sink;
     line["event"] = report.event;
     line["params"] = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : report.params) {
-        std::visit([&line, &name](const auto& v) { line["params"][name] = v; }, value);
+    for (const auto& param : report.params) {
+        const std::string& name = param.first;
+        std::visit([&line, &name](const auto& v) { line["params"][name] = v; }, param.second);
     }
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::lock_guard<std::mutex> lock(m_mutex);
