@@ -29,7 +29,7 @@ status=0
 for target in "${targets[@]}"; do
     mkdir -p "build/fuzz/corpus/$target"
     if [ "$mode" = "--smoke" ]; then
-        limit=(-runs=3000)
+        limit=(-runs=3000 -seed=1)  # the same inputs every time, so ./test does not vary
     else
         limit=(-max_total_time="$mode")
     fi
