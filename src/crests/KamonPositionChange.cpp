@@ -13,6 +13,6 @@ void KamonPositionChange::OnStateAwake() {
 
 void KamonPositionChange::OnStateBegin() {
     _parameterContainer->Set(Param::ClickKamonName, _KamonName.Value());
-    const engine::Vec2 at = _TouchObject->rect().CanvasPosition() / engine::Canvas::kUnitsPerWorldUnit;
+    const engine::Vec2 at = engine::WorldPosition(*_TouchObject);
     _parameterContainer->Set(Param::TouchPosition, engine::Vec3{at.x, at.y, 0});
 }

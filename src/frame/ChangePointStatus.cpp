@@ -111,7 +111,7 @@ bool ChangePointStatus::IsDailyBonus() {
 }
 
 void ChangePointStatus::Grant(ProgressData& progress, int gain, const std::string& textKey) {
-    const engine::Vec2 at = _TouchObject->rect().CanvasPosition() / engine::Canvas::kUnitsPerWorldUnit;
+    const engine::Vec2 at = engine::WorldPosition(*_TouchObject);
     _changePointTextController->AnimeChangePoint({at.x, at.y, 0}, gain);
     AddGain(progress, gain);
     _parameterContainer->Set(Param::ProgressData, _ProgressData.Value());

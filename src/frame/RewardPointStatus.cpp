@@ -24,7 +24,7 @@ void RewardPointStatus::OnStateAwake() {
 
 void RewardPointStatus::OnStateBegin() {
     const std::shared_ptr<ProgressData> progress = _ProgressData.Value();
-    const engine::Vec2 at = _TouchObject->rect().CanvasPosition() / engine::Canvas::kUnitsPerWorldUnit;
+    const engine::Vec2 at = engine::WorldPosition(*_TouchObject);
     _changePointTextController->AnimeChangePoint({at.x, at.y, 0}, CO::GET_REWARD_POINT);
     ChangePointStatus::AddGain(*progress, CO::GET_REWARD_POINT);
     _parameterContainer->Set(Param::ProgressData, progress);

@@ -60,9 +60,9 @@ std::vector<Canvas*> Canvas::AllInDrawingOrder() {
     return canvases;
 }
 
-Vec2 WorldPosition(const Component& component) {
-    return component.gameObject().rect().CanvasPosition() / Canvas::kUnitsPerWorldUnit;
-}
+Vec2 WorldPosition(const GameObject& object) { return object.rect().CanvasPosition() / Canvas::kUnitsPerWorldUnit; }
+
+Vec2 WorldPosition(const Component& component) { return WorldPosition(component.gameObject()); }
 
 void SetWorldPosition(GameObject& object, Vec2 world) {
     const Vec2 canvas = world * Canvas::kUnitsPerWorldUnit;

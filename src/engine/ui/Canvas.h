@@ -59,6 +59,7 @@ private:
 };
 
 // The world position of an object's pivot (canvas position / 100).
+Vec2 WorldPosition(const GameObject& object);
 Vec2 WorldPosition(const Component& component);
 // Moves an object so that its pivot lies at a world position.
 void SetWorldPosition(GameObject& object, Vec2 world);
