@@ -1,7 +1,5 @@
 #include "crests/CheckKamonLock.h"
 
-#include <algorithm>
-
 #include "const/CO.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -67,9 +65,8 @@ void CheckKamonLock::Ok() {
     }
     engine::EngineAnalytics::LevelStart(name);
     engine::AnalyticsService::LevelStart(name);
-    const auto released = static_cast<long long>(
-        std::count_if(_progressData->kamonDatas.begin(), _progressData->kamonDatas.end(),
-                      [](const KamonData& k) { return k.kamonState != KamonState::Sealed; }));
+    const auto released = static_cast<long long>(_progressData->kamonDatas.size()) -
+                          _progressData->Count(KamonState::Sealed);
     engine::EngineAnalytics::CustomEvent("kamon_start_all", {{"count", released}});
     Transition(_UnlockedState);
 }

@@ -29,9 +29,7 @@ void KamonClearStatusChange::OnStateBegin() {
     _parameterContainer->Set(Param::ProgressData, progress);
     engine::EngineAnalytics::LevelComplete(name, CO::KAMON_ALL_CLEAR_STAGE_ID);
     engine::AnalyticsService::LevelEnd(name);
-    const auto complete = static_cast<long long>(std::count_if(
-        progress->kamonDatas.begin(), progress->kamonDatas.end(),
-        [](const KamonData& k) { return k.kamonState == KamonState::Complete; }));
+    const long long complete = progress->Count(KamonState::Complete);
     engine::EngineAnalytics::CustomEvent("kamon_complete_all", {{"count", complete}});
     engine::AnalyticsService::LogEvent("kamon_complete_all", "count", complete);
     Transition(_KamonClearState);

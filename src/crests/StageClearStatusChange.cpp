@@ -1,6 +1,5 @@
 #include "crests/StageClearStatusChange.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -28,10 +27,8 @@ void StageClearStatusChange::OnStateBegin() {
     _parameterContainer->Set(Param::ClearStageId, 0);
     // The report names the stage that was cleared, read before the reset.
     engine::EngineAnalytics::LevelComplete(name, stage);
-    const auto complete = std::count_if(progress->kamonDatas.begin(), progress->kamonDatas.end(),
-                                        [](const KamonData& k) { return k.kamonState == KamonState::Complete; });
     char count[16];
-    std::snprintf(count, sizeof count, "%04d", static_cast<int>(complete));
+    std::snprintf(count, sizeof count, "%04d", progress->Count(KamonState::Complete));
     engine::AnalyticsService::SetUserProperty("clear_kamon_count", count);
     engine::AnalyticsService::LogEvent("stage_clear");
 }

@@ -1,5 +1,7 @@
 #include "frame/ProgressData.h"
 
+#include <algorithm>
+
 #include "const/CO.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/LocalTime.h"
@@ -30,4 +32,9 @@ KamonData* ProgressData::Find(const std::string& kamonName) {
         }
     }
     return nullptr;
+}
+
+int ProgressData::Count(KamonState state) const {
+    return static_cast<int>(std::count_if(kamonDatas.begin(), kamonDatas.end(),
+                                          [state](const KamonData& k) { return k.kamonState == state; }));
 }

@@ -44,4 +44,6 @@ struct ProgressData {
     static void SaveProgressData(ProgressData& progressData);
     // The entry of the named crest, or null.
     KamonData* Find(const std::string& kamonName);
+    // How many crests are in the given state.
+    int Count(KamonState state) const;
 };
