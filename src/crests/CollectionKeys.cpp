@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "shell/DialogHandler.h"
+#include "shell/KeyRoles.h"
 
 void CollectionKeys::OnStateBegin() {
     engine::Required(_List, "CollectionKeys._List");
@@ -87,7 +88,7 @@ void CollectionKeys::OnStateUpdate() {
             MoveFocus(wasShown ? -row : 0);
         } else if (k == "Down" || k == "Pad Down") {
             MoveFocus(wasShown ? row : 0);
-        } else if (k == "Return" || k == "Z" || k == "Space" || k == "Pad A") {
+        } else if (IsConfirmKey(k)) {
             KeepInView();
             if (RowCellView* cell = FocusedCell()) {
                 if (auto* button = cell->gameObject().GetComponent<engine::Button>()) {
@@ -95,7 +96,7 @@ void CollectionKeys::OnStateUpdate() {
                 }
             }
             return;
-        } else if (k == "Escape" || k == "X" || k == "Backspace" || k == "Pad B") {
+        } else if (IsBackKey(k)) {
             _Back->Press();
             return;
         } else {

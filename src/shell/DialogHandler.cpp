@@ -1,5 +1,6 @@
 #include "shell/DialogHandler.h"
 
+#include "shell/KeyRoles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerBlocker.h"
 #include "engine/ui/UiBuilder.h"
+#include "shell/KeyRoles.h"
 #include "shell/UiColors.h"
 
 using namespace engine;
@@ -145,7 +147,7 @@ void DialogHandler::Update() {
         if (!key.down) {
             continue;
         }
-        if (key.key == "Return" || key.key == "Z" || key.key == "Space" || key.key == "Pad A") {
+        if (IsConfirmKey(key.key)) {
             if (Button* first = _okButton != nullptr ? _okButton : _ngButton) {
                 first->Press();
             } else {
@@ -153,8 +155,7 @@ void DialogHandler::Update() {
             }
             return;
         }
-        if (key.key == "Escape" || key.key == "X" || key.key == "Backspace" || key.key == "Pad B" ||
-            key.key == "Pad Back") {
+        if (IsBackKey(key.key) || key.key == "Pad Back") {
             CloseByBackdrop();
             return;
         }

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "shell/DialogHandler.h"
+#include "shell/KeyRoles.h"
 
 void MenuKeys::OnStateBegin() {
     engine::Required(_Start, "MenuKeys._Start");
@@ -22,13 +23,13 @@ void MenuKeys::OnStateUpdate() {
             continue;
         }
         const std::string& k = key.key;
-        if (k == "Return" || k == "Z" || k == "Space" || k == "Pad A" || k == "Pad Start") {
+        if (IsConfirmKey(k) || k == "Pad Start") {
             if (_Start->gameObject().activeInHierarchy()) {
                 _Start->Press();
             }
             return;
         }
-        if (_Back != nullptr && (k == "Escape" || k == "X" || k == "Backspace" || k == "Pad B")) {
+        if (_Back != nullptr && IsBackKey(k)) {
             _Back->Press();
             return;
         }
