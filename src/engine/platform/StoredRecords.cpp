@@ -12,11 +12,17 @@ void StoredRecords::SetAside(std::string_view key, std::string_view reason) {
                badKey);
 }
 
-std::string StoredRecords::KeepBadCopy(std::string_view key, const std::string& text) {
+std::string StoredRecords::KeepBadCopy(std::string_view key, const std::string& text, bool* kept) {
     auto& store = Preferences::Store();
     const std::string badKey = std::string(key) + std::string(kBadSuffix);
+    if (kept != nullptr) {
+        *kept = false;
+    }
     if (store.HasKey(badKey) && store.GetString(badKey) == text) {
         return badKey;
+    }
+    if (kept != nullptr) {
+        *kept = true;
     }
     auto copy = [&](int i) { return i == 0 ? badKey : badKey + "." + std::to_string(i); };
     for (int i = kBadCopies - 1; i > 0; --i) {
@@ -29,12 +35,11 @@ std::string StoredRecords::KeepBadCopy(std::string_view key, const std::string& 
 }
 
 void StoredRecords::Repaired(std::string_view key, const std::string& text, const std::vector<std::string>& misfits) {
-    auto& store = Preferences::Store();
-    const std::string badKey = std::string(key) + std::string(kBadSuffix);
-    if (store.HasKey(badKey) && store.GetString(badKey) == text) {
+    bool kept = false;
+    const std::string badKey = KeepBadCopy(key, text, &kept);
+    if (!kept) {
         return;  // this very text was kept and reported when it was first read
     }
-    KeepBadCopy(key, text);
     std::string members;
     for (const std::string& misfit : misfits) {
         members += (members.empty() ? "" : "; ") + misfit;

@@ -56,8 +56,8 @@ public:
     static void SetAside(std::string_view key, std::string_view reason);
     // Keeps text under key + ".bad", moving the earlier copies on to ".bad.1", ".bad.2" and so on (the
     // last kBadCopies are kept); nothing changes when ".bad" already holds the same text. Returns
-    // the key it is kept under.
-    static std::string KeepBadCopy(std::string_view key, const std::string& text);
+    // the key it is kept under, and in kept whether the text was new.
+    static std::string KeepBadCopy(std::string_view key, const std::string& text, bool* kept = nullptr);
     static constexpr int kBadCopies = 5;
 
 private:
