@@ -9,32 +9,29 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <random>
 #include <set>
 
+#include "BenchGame.h"
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Preferences.h"
-#include "engine/sdl/SdlApp.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
-#include "frame/AppSetup.h"
 #include "frame/GameMaster.h"
 #include "frame/ProgressData.h"
-#include "scenes/GameScenes.h"
 
 namespace {
 
-// The game in a headless app with every crest unlocked, the collection open.
-class CollectionApp {
+// The game with every crest unlocked, the collection open.
+class CollectionApp : public BenchGame {
 public:
-    CollectionApp() {
-        std::random_device device;
-        m_folder = std::filesystem::temp_directory_path() / ("kenmora-bench-" + std::to_string(device()));
-        AppSetup::InstallPreferences(m_folder.string());
-        AppSetup::InstallResources(KENMORA_BENCH_ASSETS);
+    CollectionApp() : BenchGame(UnlockEveryCrest, 3) {
+        app().engine().input().Queue(engine::KeyEvent{"Return", true});
+        Frames(1);
+        app().engine().input().Queue(engine::KeyEvent{"Return", false});
+        Frames(40);
+    }
+    static void UnlockEveryCrest() {
         ProgressData progress;
         progress.points = 100;
         const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
@@ -46,40 +43,14 @@ public:
             progress.kamonDatas.push_back(data);
         }
         ProgressData::SaveProgressData(progress);
-        engine::AppOptions options;
-        options.headless = true;
-        options.frames = 1;
-        m_app = std::make_unique<engine::SdlApp>(options);
-        scenes::RegisterGameScenes(m_app->engine());
-        m_app->engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
-        Frames(3);
-        m_app->engine().input().Queue(engine::KeyEvent{"Return", true});
-        Frames(1);
-        m_app->engine().input().Queue(engine::KeyEvent{"Return", false});
-        Frames(40);
     }
-    ~CollectionApp() {
-        m_app.reset();
-        engine::Preferences::Install(nullptr);
-        std::filesystem::remove_all(m_folder);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            m_app->StepFrame();
-        }
-    }
-    engine::SdlApp& app() { return *m_app; }
-    engine::ListView& list() { return *m_app->engine().FindComponent<engine::ListView>(); }
+    engine::ListView& list() { return *app().engine().FindComponent<engine::ListView>(); }
     // Moves the list on as a fling does: 90 units a frame, from the top again after the bottom.
     void Fling() {
         engine::ListView& view = list();
         const float max = view.contentHeight() - view.viewportHeight();
         view.SetScrollPosition(view.scrollPosition() + 90 > max ? 0 : view.scrollPosition() + 90);
     }
-
-private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<engine::SdlApp> m_app;
 };
 
 void BM_ListFlingFrameUpdateOnly(benchmark::State& state) {

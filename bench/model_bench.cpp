@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <random>
 
+#include "BenchFolder.h"
 #include "engine/platform/BufferedPreferencesStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
@@ -37,19 +37,12 @@ BoardMap Disc() {
 class BenchStore {
 public:
     BenchStore() {
-        std::random_device device;
-        m_folder = std::filesystem::temp_directory_path() / ("kenmora-bench-" + std::to_string(device()));
-        std::filesystem::create_directories(m_folder);
         engine::Preferences::Install(std::make_shared<engine::BufferedPreferencesStore>(
-            std::make_shared<engine::SqlitePreferencesStore>(m_folder / "prefs.sqlite3")));
-    }
-    ~BenchStore() {
-        engine::Preferences::Install(nullptr);
-        std::filesystem::remove_all(m_folder);
+            std::make_shared<engine::SqlitePreferencesStore>(m_folder.path() / "prefs.sqlite3")));
     }
 
 private:
-    std::filesystem::path m_folder;
+    BenchFolder m_folder;
 };
 
 // Grows the game's history to entries changes by toggling crosses on cells off the picture.

@@ -6,59 +6,33 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 
+#include "BenchGame.h"
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "engine/sdl/SdlApp.h"
-#include "frame/AppSetup.h"
 #include "frame/PositionData.h"
 #include "puzzle/TileController.h"
 #include "puzzle/TilesAreaController.h"
-#include "scenes/GameScenes.h"
 
 namespace {
 
-// The game in a headless app, opened on a shipped stage, with its store in a temporary folder.
-class PuzzleApp {
+// The game opened on a shipped stage.
+class PuzzleApp : public BenchGame {
 public:
-    PuzzleApp() {
-        std::random_device device;
-        m_folder = std::filesystem::temp_directory_path() / ("kenmora-bench-" + std::to_string(device()));
-        AppSetup::InstallPreferences(m_folder.string());
-        AppSetup::InstallResources(KENMORA_BENCH_ASSETS);
-        PositionData place;
-        place.sceneName = "PazzleScene";
-        place.kamonName = "k003";
-        place.stageId = 12;
-        PositionData::SavePositionData(place);
-        engine::AppOptions options;
-        options.headless = true;
-        options.frames = 1;
-        m_app = std::make_unique<engine::SdlApp>(options);
-        scenes::RegisterGameScenes(m_app->engine());
-        m_app->engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
-        for (int i = 0; i < 10; ++i) {
-            m_app->StepFrame();
-        }
-    }
-    ~PuzzleApp() {
-        m_app.reset();
-        engine::Preferences::Install(nullptr);
-        std::filesystem::remove_all(m_folder);
-    }
-    engine::SdlApp& app() { return *m_app; }
+    PuzzleApp()
+        : BenchGame(
+              [] {
+                  PositionData place;
+                  place.sceneName = "PazzleScene";
+                  place.kamonName = "k003";
+                  place.stageId = 12;
+                  PositionData::SavePositionData(place);
+              },
+              10) {}
     TilesAreaController& tiles() {
-        return *m_app->engine().Find("TilesArea")->GetComponent<TilesAreaController>();
+        return *app().engine().Find("TilesArea")->GetComponent<TilesAreaController>();
     }
-
-private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<engine::SdlApp> m_app;
 };
 
 void BM_IdlePuzzleFrame(benchmark::State& state) {

@@ -18,9 +18,12 @@ void RowCellView::Awake() {
     m_parameters = &engine::RequiredComponent<engine::fsm::ParameterContainer>(&gameObject(), "RowCellView's own object");
     m_parameters->Define(CellParam::KamonName, std::string());
     m_parameters->Define(CellParam::KamonState, KamonState::Sealed);
-    for (auto* field : {container, kamonObject, loadingObject, lockObject, pointTextObject, pointImageObject}) {
-        engine::Required(field, "RowCellView's objects");
-    }
+    engine::Required(container, "RowCellView.container");
+    engine::Required(kamonObject, "RowCellView.kamonObject");
+    engine::Required(loadingObject, "RowCellView.loadingObject");
+    engine::Required(lockObject, "RowCellView.lockObject");
+    engine::Required(pointTextObject, "RowCellView.pointTextObject");
+    engine::Required(pointImageObject, "RowCellView.pointImageObject");
     engine::Required(selectionPanel, "RowCellView.selectionPanel");
     engine::Required(kamonBack_Image, "RowCellView.kamonBack_Image");
     engine::Required(kamonBack_Group, "RowCellView.kamonBack_Group");

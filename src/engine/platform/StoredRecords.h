@@ -30,8 +30,8 @@ public:
     // The record stored under key; nothing when none is stored.
     //
     // Read with Mode::Repair (the default), a member that does not fit keeps its value in defaults
-    // (its zero value when none are given) and the rest is kept; the text as it was is kept under key + ".bad" (see KeepBadCopy) and one line names
-    // the members. A text that is not a JSON object, or read with Mode::Strict any member that does
+    // (its zero value when none are given) and the rest is kept; the text as it was is kept under
+    // key + ".bad" (see KeepBadCopy) and one line names the members. A text that is not a JSON object, or read with Mode::Strict any member that does
     // not fit, is set aside (see SetAside) and reads as nothing.
     template <json::Record R>
     static std::optional<R> Load(std::string_view key, json::Mode mode = json::Mode::Repair,
