@@ -74,6 +74,7 @@ void ChangePointStatus::OnStateAwake() {
 
 void ChangePointStatus::OnStateBegin() {
     _beforeDate = LoadBeforeDate();
+    m_checkedDay = {};
     // The bonuses due now are granted on entering too, so a state the graph leaves at once still
     // grants them.
     OnStateUpdate();
@@ -123,10 +124,15 @@ void ChangePointStatus::Grant(ProgressData& progress, int gain, const std::strin
 }
 
 void ChangePointStatus::OnStateUpdate() {
+    // Nothing falls due until the local day changes, so a day already checked costs one clock read.
+    const engine::Clock::TimePoint today = Today();
+    if (today == m_checkedDay) {
+        return;
+    }
+    m_checkedDay = today;
     const std::shared_ptr<ProgressData> progress = _ProgressData.Value();
     if (const int bonus = GetWelcomeBackBonus(); bonus > 0) {
         Grant(*progress, bonus, "MSG_WELCOME_BACK_BONUS_POINT_TEXT");
-        const engine::Clock::TimePoint today = Today();
         _beforeDate = today;
         SaveDate(today);
         engine::AnalyticsService::LogEvent("welcome_back_bonus", "point", bonus);

@@ -76,4 +76,5 @@ private:
     ChangePointTextController* _changePointTextController = nullptr;
     ToastController* _toastController = nullptr;
     engine::Clock::TimePoint _beforeDate;
+    engine::Clock::TimePoint m_checkedDay{};  // the local day last checked
 };
