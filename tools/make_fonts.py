@@ -34,7 +34,9 @@ def characters():
     if master.exists():
         for crest in json.loads(master.read_text(encoding="utf-8")).get("kamonMasters", []):
             chars.update(crest.get("kamonJpnName", ""))
-    return sorted(c for c in chars if c.isprintable() or c == " ")
+    # The ideographic space pads a crest name that is being written out letter by letter.
+    chars.add("\u3000")
+    return sorted(c for c in chars if c.isprintable() or c in " \u3000")
 
 
 def main():

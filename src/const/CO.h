@@ -4,6 +4,14 @@
 
 #include "engine/core/Math.h"
 
+// Build settings (CMake cache variables of the same names).
+#ifndef KENMORA_PACKAGE_ID
+#define KENMORA_PACKAGE_ID "jp.Pennadale.Game.Kenmora"
+#endif
+#ifndef KENMORA_APP_URL
+#define KENMORA_APP_URL "https://kenmora.example/"
+#endif
+
 // The game's fixed configuration: sizes, keys, amounts and timings.
 struct CO {
     // Grid and crest geometry.
@@ -81,6 +89,20 @@ struct CO {
     // The floating change text: gains in cyan, losses in yellow.
     static constexpr engine::Color COLOR_POINT_UP = engine::Color::Bytes(0, 255, 255, 255);
     static constexpr engine::Color COLOR_POINT_DOWN = engine::Color::Bytes(255, 241, 0, 255);
+
+    // The crest map: the name plate of a crest in play (grey, with five full-width question marks)
+    // and of a complete crest (white, with its display name).
+    static constexpr engine::Color COLOR_RELEASE_KAMONNAME_BACK = engine::Color::Bytes(128, 128, 128, 255);
+    static constexpr engine::Color COLOR_COMPLEATE_KAMONNAME_BACK = engine::Color::Bytes(255, 255, 255, 255);
+    static constexpr std::string_view NO_COMPLEATE_KAMON_NAME = "\uFF1F\uFF1F\uFF1F\uFF1F\uFF1F";
+    // A map tile's side and the pitch of the 5 by 5 tiles, and the centre of tile 0 in the map's
+    // coordinates; row 0 is the top row.
+    static constexpr float STAGE_TILE_SIZE = 90;
+    static constexpr engine::Vec2 STAGE_TILE_ORIGIN{-525, 465};
+
+    // The store page and the web address: build settings.
+    static constexpr std::string_view ANDROID_ID = KENMORA_PACKAGE_ID;
+    static constexpr std::string_view APP_URL = KENMORA_APP_URL;
 
     // Audio, in decibels.
     static constexpr float AUDIO_BGM = 0.0f;

@@ -32,5 +32,9 @@ void ResumeStoredPlace::OnStateBegin() {
         Transition(_TitleState);
         return;
     }
-    Transition(scene == CO::TITLE_SCENE ? _TitleState : _ResumeState);
+    if (scene != CO::TITLE_SCENE) {
+        Transition(_ResumeState);
+    } else {
+        Transition(_KamonName.Value().empty() || _CollectionState.target() == nullptr ? _TitleState : _CollectionState);
+    }
 }

@@ -7,8 +7,9 @@
 
 // On entering: decides whether the start-up resumes the scene of the stored place. It follows
 // _ResumeState when the place names the crest map of a crest the master has, or a playable stage of
-// one; otherwise _TitleState (the title is the place), reporting a place that no longer exists in
-// one line. Nothing stored is changed.
+// one; _CollectionState when the place is the title scene with a crest named (the player was in the
+// list of crests); otherwise _TitleState, reporting a place that no longer exists in one line.
+// Nothing stored is changed.
 class ResumeStoredPlace : public engine::fsm::StateBehaviour {
 public:
     ResumeStoredPlace();
@@ -18,6 +19,7 @@ public:
     FlexibleGameMaster _GameMaster;
     engine::fsm::StateLink _ResumeState;
     engine::fsm::StateLink _TitleState;
+    engine::fsm::StateLink _CollectionState;
 
     // Why the place cannot be resumed, or empty when it can.
     static std::string Misfit(const std::string& sceneName, const std::string& kamonName, int stageId,

@@ -17,3 +17,11 @@ void StateIO::DeletePazzleData() { engine::Preferences::Store().DeleteKey(CO::KE
 void StateIO::SetAsidePazzleData(std::string_view reason) {
     engine::StoredRecords::SetAside(CO::KEY_PAZZLE_PREFS, reason);
 }
+
+StateIO::ReminderReviewData StateIO::LoadReminderReviewData() {
+    return engine::StoredRecords::Load<ReminderReviewData>(CO::KEY_REMINDERREVIEW_PREFS).value_or(ReminderReviewData{});
+}
+
+void StateIO::UpdateReminderReviewData(ReminderReviewData& reviewData) {
+    engine::StoredRecords::Save(CO::KEY_REMINDERREVIEW_PREFS, reviewData);
+}

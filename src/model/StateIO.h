@@ -1,13 +1,47 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/core/JsonRecord.h"
 #include "model/BoardState.h"
 
-// Reads, writes and deletes the in-progress record in the preferences store.
+// Reads, writes and deletes the in-progress record and the review reminder's record in the
+// preferences store, and opens the app's store page.
 class StateIO {
 public:
+    // How many stages and crests the player has cleared, and how often the store page was opened
+    // from the app; kept under "KEY_REMINDERREVIEW_PREFS".
+    struct ReminderReviewData {
+        std::string version;
+        std::int32_t clearStageCount = 0;  // a crest clear counts as a stage clear too
+        std::int32_t clearKamonCount = 0;
+        std::int32_t reviewCount = 0;
+
+        static void Fields(auto& self, auto&& field) {
+            constexpr engine::json::Range counts{0, std::numeric_limits<std::int32_t>::max()};
+            field("version", self.version);
+            field("clearStageCount", self.clearStageCount, counts);
+            field("clearKamonCount", self.clearKamonCount, counts);
+            field("reviewCount", self.reviewCount, counts);
+        }
+    };
+
+    // The stored review record; a fresh one with the counters at 0 when none is stored or its text
+    // cannot be read (not saved).
+    static ReminderReviewData LoadReminderReviewData();
+    // Stamps the record's version and stores it.
+    static void UpdateReminderReviewData(ReminderReviewData& reviewData);
+    // Opens the app's page in the store ("market://details?id=" and the package identifier), falling
+    // back to the app's web address where nothing opens that link, and reports it. It lives with the
+    // platform services (services/StateIO.cpp).
+    static void ExecReminderReview();
+    // The store page's link.
+    static std::string StoreLink();
+
     // Stamps the record's version and stores it, replacing any earlier record.
     static void UpdatePazzleData(BoardState::PazzleData& pazzleData);
     // The stored record; nothing when none is stored or when its text cannot be read (the text is

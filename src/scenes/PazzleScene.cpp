@@ -2,11 +2,11 @@
 // thumb, the two-part action key and the back key under the right, the retire button in the
 // corner, and the graphs that turn key presses into moves, repeats, painting and feedback.
 
-#include <cstdio>
-
 #include "const/CO.h"
+#include "frame/LoadPositionData.h"
 #include "frame/Parameters.h"
 #include "crests/CommonScript.h"
+#include "crests/DisplayStageLabel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/fsm/GraphSteps.h"
@@ -449,6 +449,15 @@ void BuildPazzleScene(Scene& scene) {
     BuildCursorGraph(*o.cursor, *o.crossKey->GetComponent<ParameterContainer>());
     BuildActionGraph(*o.enterKey->GetComponent<ParameterContainer>(), *o.cursor);
 
+    // The label's own graph names the stage of the stored place.
+    StateMachine& labelGraph = o.label->gameObject().AddComponent<StateMachine>();
+    LoadPositionData& stored = labelGraph.AddCalculator<LoadPositionData>();
+    State& showLabel = labelGraph.AddState("Show");
+    auto& label = showLabel.Add<DisplayStageLabel>();
+    label._KamonName.Connect(stored._KamonName);
+    label._StageId.Connect(stored._StageId);
+    labelGraph.SetStartState(showLabel);
+
     StateMachine& flow = scene.CreateObject("PazzleFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
     State& records = AddLoadRecordsState(flow, parameters, sources);
@@ -486,16 +495,13 @@ void BuildPazzleScene(Scene& scene) {
     startPazzle._allSolvedSe = audio.Clip(Resources::FilePath("sounds/all_solved.wav"));
     auto* started = &startPazzle;
     start.Add<fsm::Invoke>([o, started, p] {
-        // The finished picture and the grid lines take the grid's size; the label names the stage.
+        // The finished picture and the grid lines take the grid's size.
         const Vec2 grid = o.tiles->rect().sizeDelta();
         o.complete->rect().SetSizeDelta(grid);
         o.grid->SetGrid(CO::GRID_WIDTH, CO::GRID_HEIGHT, started->tilesize());
         const std::string crest = p->Get(Param::KamonName);
         const int stage = p->Get(Param::StageId);
         o.picture->SetSprite(o.common->GetKamonPartsSprite(crest, stage, StageKind::Open, StageState::Complete));
-        char label[64];
-        std::snprintf(label, sizeof label, "%.4s-%02d", crest.c_str(), stage + 1);
-        o.label->SetText(label);
     });
 
     State& play = start.Then(flow.AddState("Play"));

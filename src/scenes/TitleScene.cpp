@@ -12,6 +12,7 @@
 #include "crests/KamonPositionChange.h"
 #include "crests/KamonPositionChange2.h"
 #include "crests/RowCellView.h"
+#include "crests/TweenInit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -32,6 +33,7 @@
 #include "frame/ToastController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlainScreen.h"
+#include "scenes/PointViews.h"
 #include "scenes/SceneParameters.h"
 #include "shell/ControllAudio.h"
 #include "shell/InitLocalize.h"
@@ -44,6 +46,7 @@ namespace scenes {
 using namespace engine;
 using engine::fsm::Flexible;
 using engine::fsm::ParameterContainer;
+using engine::fsm::SetParameter;
 using engine::fsm::State;
 using engine::fsm::StateMachine;
 namespace colors = ui_colors;
@@ -56,12 +59,8 @@ constexpr Vec2 kListSize{5 * DisplayKamonIcons::kRowSize, 860};
 constexpr float kCellSize = 150;
 constexpr float kPictureSize = 130;
 constexpr float kPartSize = kPictureSize / 5;
-constexpr Vec2 kPointsPosition{720, 440};
-constexpr Vec2 kPointsSize{300, 80};
 constexpr Vec2 kBackPosition{-760, 440};
 constexpr Vec2 kBackSize{260, 100};
-constexpr Vec2 kToastSize{1000, 96};
-constexpr float kToastY = ToastController::kStartY;
 
 std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
 
@@ -176,42 +175,6 @@ Template RowTemplate(CommonScript& common, const CollectionViews& views) {
             }};
 }
 
-// The points views: the current points, the floating change, the toast, and where gains float from.
-struct PointViews {
-    GameObject* now;
-    GameObject* change;
-    GameObject* toast;
-    GameObject* touch;
-};
-
-PointViews BuildPointViews(GameObject& canvas) {
-    PointViews v{};
-    Text& now = ui::MakeText(canvas, "NowPoint", kPointsPosition, kPointsSize, "", 52, colors::kInk, Text::Align::Left);
-    now.gameObject().AddComponent<NowPointTextController>();
-    Image& coin = ui::MakeImage(canvas, "PointIcon", kPointsPosition + Vec2{-kPointsSize.x / 2 - 40, 0}, {56, 56}, colors::kGold, Ui("point"));
-    coin.SetRaycastTarget(false);
-    v.now = &now.gameObject();
-    // Gains float up from just below the points.
-    v.touch = &ui::MakeObject(canvas, "PointTouch", kPointsPosition + Vec2{-20, -90}, {10, 10});
-    // The toast rises into view from below the top edge and leaves through it.
-    GameObject& toastHolder = ui::MakeObject(canvas, "ToastHolder", {0, 60}, {0, 0});
-    toastHolder.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    GameObject& toast = ui::MakeObject(toastHolder, "Toast", {0, kToastY}, kToastSize);
-    toast.AddComponent<Image>().SetColor(colors::kIndigo);
-    toast.AddComponent<CanvasGroup>();
-    Text& toastText = ui::MakeText(toast, "Text", {0, 0}, kToastSize - Vec2{40, 20}, "", 44, colors::kPaper);
-    {
-        Engine::Build build;
-        toast.AddComponent<ToastController>()._ToastTextObject = &toastText.gameObject();
-    }
-    v.toast = &toast;
-    Text& change = ui::MakeText(canvas, "ChangePoint", {0, 0}, {300, 90}, "", 64, CO::COLOR_POINT_UP);
-    change.SetRaycastTarget(false);
-    change.gameObject().AddComponent<ChangePointTextController>();
-    v.change = &change.gameObject();
-    return v;
-}
-
 }  // namespace
 
 void BuildTitleScene(Scene& scene) {
@@ -247,6 +210,7 @@ void BuildTitleScene(Scene& scene) {
     State& boot = flow.AddState("Boot");
     boot.Add<InitScreen>();
     boot.Add<InitLocalize>();
+    boot.Add<TweenInit>();
     State& records = boot.Then(AddLoadRecordsState(flow, parameters, sources));
     records.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
     State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
@@ -327,7 +291,16 @@ void BuildTitleScene(Scene& scene) {
     keys._KamonName.BindParameter(parameters, Param::KamonName);
     auto& leave = open.Add<fsm::OnButtonClick>(back);
     pressed._NextState.Connect(open);
-    leave._NextState.Connect(title);
+    stored._CollectionState.Connect(open);
+    // Back on the title, the place names no crest, so a new start opens the title; the crest stays
+    // in the parameters for the list's focus when it opens again.
+    State& closeList = flow.AddState("CloseCollection");
+    closeList.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::TITLE_SCENE)));
+    auto& savePlace = closeList.Add<SavePositionData>();
+    BindToParameters(savePlace, parameters);
+    savePlace._KamonName.SetConstant(std::string());
+    leave._NextState.Connect(closeList);
+    closeList.Then(title);
     flow.SetStartState(boot);
 }
 

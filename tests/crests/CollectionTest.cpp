@@ -192,18 +192,21 @@ TEST_F(Collection, KeysAloneUnlockASealedCrestAndOpenItsMap) {
     EXPECT_EQ(progress->points, 70);
     EXPECT_EQ(progress->kamonDatas.front().kamonState, KamonState::Release);
     EXPECT_EQ(PositionData::LoadPositionData()->kamonName, progress->kamonDatas.front().kamonName);
-    // The crest's screen answers keys too: Escape back to the title, Return there and on the crest
-    // opens it again, Return on its screen plays its next stage.
+    // The crest's map answers keys too: Escape back to the list, where Return on the crest opens it
+    // again; Return on the map plays its first stage.
+    Step(2);
     Tap("Escape");
     Step(2);
     EXPECT_EQ(loaded().back(), "TitleScene");
-    Tap("Return");
     Step(2);
+    ASSERT_NE(Engine::Current().FindComponent<engine::ListView>(), nullptr);
+    EXPECT_TRUE(List().gameObject().activeInHierarchy()) << "back from a map is back in the list";
     Tap("Return");
     Step(2);
     EXPECT_EQ(loaded().back(), "StageScene");
-    Tap("Return");
     Step(2);
+    Tap("Return");
+    Step(30);
     EXPECT_EQ(loaded().back(), "PazzleScene");
 }
 
@@ -227,8 +230,7 @@ TEST_F(Collection, TheListReopensWhereItWasLeftAndTheFocusOnTheCrestOfThePlace) 
     PositionData::SavePositionData(*place);
     engine().LoadSceneNow("TitleScene");
     Step(2);
-    Tap("Return");
-    Step();
+    // The place is the list with a crest named: the start opens the list itself.
     EXPECT_NEAR(List().NormalizedScrollPosition(), place->scrollPosition, 1e-4);
     Tap("Return");
     Step(2);

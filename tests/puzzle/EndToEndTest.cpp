@@ -67,6 +67,7 @@ TEST(EndToEnd, AShippedStageSolvedByKeysAloneIsRecordedAsCleared) {
         game.Step();
     }
     EXPECT_EQ(game.loaded(), (std::vector<std::string>{"TitleScene", "PazzleScene", "StageScene"}));
+    game.Step(60 * 3);  // the celebration
     const auto place = PositionData::LoadPositionData();
     EXPECT_EQ(place->sceneName, "StageScene");
     EXPECT_EQ(place->kamonName, crest);

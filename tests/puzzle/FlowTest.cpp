@@ -177,6 +177,7 @@ TEST_F(FlowTest, SolvingTheStageRecordsTheClearAndGoesToTheCrest) {
         Step();
     }
     EXPECT_EQ(CurrentScene(), "StageScene");
+    Step(60 * 3);  // the celebration
     const auto place = PositionData::LoadPositionData();
     EXPECT_EQ(place->kamonName, "t001");
     EXPECT_EQ(ProgressData::LoadProgressData()->Find("t001")->stageStates[0], StageState::Complete);
@@ -195,7 +196,7 @@ TEST_F(FlowTest, TheClearIsStoredInTheFrameItIsWon) {
     engine().LoadSceneNow("TitleScene");
     Step(3);
     EXPECT_EQ(CurrentScene(), "StageScene");
-    Step(2);
+    Step(60 * 3);  // the celebration
     const auto progress = ProgressData::LoadProgressData();
     ASSERT_NE(progress->Find("t001"), nullptr);
     EXPECT_EQ(progress->Find("t001")->stageStates[0], StageState::Complete) << "the map recorded the pending clear";

@@ -1,5 +1,6 @@
 #include "UiArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -40,6 +41,26 @@ void Write(const std::filesystem::path& file, int size, const Shape& shape, std:
     WritePng(file, size, size, rgba);
 }
 
+// The light of a celebration: twelve soft rays around a glow, white, fading towards the edge.
+void WriteLight(const std::filesystem::path& file, int size) {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 255);
+    const double half = size / 2.0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double dx = (x + 0.5 - half) / half, dy = (half - y - 0.5) / half;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double angle = std::atan2(dy, dx);
+            const double ray = std::pow(std::max(0.0, std::cos(6 * angle)), 4);
+            const double fade = std::max(0.0, 1 - r);
+            const double glow = std::max(0.0, 1 - r / 0.45);
+            const double a = std::min(1.0, ray * fade + glow * 0.9);
+            rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4 + 3] =
+                static_cast<std::uint8_t>(std::lround(a * 255));
+        }
+    }
+    WritePng(file, size, size, rgba);
+}
+
 }  // namespace
 
 void WriteUiArt(const std::filesystem::path& folder) {
@@ -72,6 +93,9 @@ void WriteUiArt(const std::filesystem::path& folder) {
               Disc(0, -12, 7) - Box(0, -24, 3, 9));
     // A coin, beside a price in points.
     Write(folder / "point.png", 64, Ring(0, 0, 49, 39) | Disc(0, 0, 27));
+    // The light of the clear celebrations, and the petals that fly when a crest is complete.
+    WriteLight(folder / "light.png", 256);
+    Write(folder / "petal.png", 32, Lozenge(0, 0, 30, 48) | Disc(0, 0, 26));
     // A smooth disc, for round keys and buttons.
     Write(folder / "disc.png", 128, Disc(0, 0, 49.5));
     // A rounded square, for panels and keys.

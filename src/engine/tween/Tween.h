@@ -97,6 +97,12 @@ private:
     std::function<void(float)> m_apply;
 };
 
+// The tween with its easing curve set, for building sequences in one expression.
+inline std::shared_ptr<Tween> Eased(std::shared_ptr<Tween> tween, Ease ease) {
+    tween->SetEase(ease);
+    return tween;
+}
+
 // Tweens, waits and callbacks placed one after another, or together.
 class Sequence : public Animation {
 public:

@@ -25,6 +25,8 @@ public:
                               float duration);
     // A new empty sequence, playing.
     std::shared_ptr<Sequence> CreateSequence();
+    // Plays an animation made elsewhere (a tween with its own start and apply steps).
+    void Play(const std::shared_ptr<Animation>& animation) { Add(animation); }
 
     // Advances everything by the frame's time; runs completion callbacks.
     void Update(const Time& time);

@@ -1,0 +1,121 @@
+#include "crests/StageKeys.h"
+
+#include "crests/StagePartsController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Required.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigation.h"
+#include "engine/ui/Image.h"
+#include "shell/DialogHandler.h"
+#include "shell/KeyRoles.h"
+
+void StageKeys::OnStateAwake() {
+    engine::Required(_Back, "StageKeys._Back");
+    engine::Required(_Focus, "StageKeys._Focus");
+    engine::Required(_TilesGroup, "StageKeys._TilesGroup");
+    for (engine::GameObject* tile : _stageParts) {
+        engine::RequiredComponent<StagePartsController>(tile, "StageKeys._stageParts");
+    }
+}
+
+bool StageKeys::Touchable(int stage) const {
+    if (stage < 0 || stage >= static_cast<int>(_stageParts.size())) {
+        return false;
+    }
+    engine::GameObject& tile = *_stageParts[static_cast<std::size_t>(stage)];
+    return tile.activeInHierarchy() && tile.GetComponent<StagePartsController>()->raycastTarget();
+}
+
+void StageKeys::OnStateBegin() {
+    m_enteredFrame = engine::Engine::Current().time().frameCount();
+    m_shown = true;
+    m_focused = -1;
+    if (Touchable(_StageId.Value())) {
+        m_focused = _StageId.Value();
+    } else {
+        for (int stage = 0; stage < static_cast<int>(_stageParts.size()); ++stage) {
+            if (Touchable(stage)) {
+                m_focused = stage;
+                break;
+            }
+        }
+    }
+}
+
+engine::Vec2 StageKeys::FocusPosition(int stage) const {
+    return stage < 0 ? engine::WorldPosition(*_Back) : engine::WorldPosition(*_stageParts[static_cast<std::size_t>(stage)]);
+}
+
+void StageKeys::Move(engine::Vec2 direction) {
+    std::vector<engine::Vec2> places;
+    std::vector<int> stages;
+    for (int stage = -1; stage < static_cast<int>(_stageParts.size()); ++stage) {
+        if (stage != m_focused && (stage < 0 || Touchable(stage))) {
+            places.push_back(FocusPosition(stage));
+            stages.push_back(stage);
+        }
+    }
+    const int next = engine::NearestInDirection(FocusPosition(m_focused), places, direction);
+    if (next >= 0) {
+        m_focused = stages[static_cast<std::size_t>(next)];
+    }
+}
+
+void StageKeys::OnStateUpdate() {
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine.time().frameCount() == m_enteredFrame || DialogHandler::OpenCount() > 0 ||
+        !_TilesGroup->blocksRaycasts()) {
+        return;
+    }
+    engine::InputSystem& input = engine.input();
+    for (const engine::KeyEvent& key : input.keyEvents()) {
+        if (!key.down) {
+            continue;
+        }
+        const std::string& k = key.key;
+        const bool wasShown = m_shown;
+        m_shown = true;
+        // The first arrow after a touch only shows the focus where it was.
+        if (k == "Left" || k == "Pad Left") {
+            if (wasShown) Move({-1, 0});
+        } else if (k == "Right" || k == "Pad Right") {
+            if (wasShown) Move({1, 0});
+        } else if (k == "Up" || k == "Pad Up") {
+            if (wasShown) Move({0, 1});
+        } else if (k == "Down" || k == "Pad Down") {
+            if (wasShown) Move({0, -1});
+        } else if (IsConfirmKey(k)) {
+            if (m_focused < 0) {
+                _Back->Press();
+            } else if (Touchable(m_focused)) {
+                if (auto* button = _stageParts[static_cast<std::size_t>(m_focused)]->GetComponent<engine::Button>()) {
+                    button->Press();
+                }
+            }
+            return;
+        } else if (IsBackKey(k)) {
+            _Back->Press();
+            return;
+        } else {
+            m_shown = wasShown;
+        }
+    }
+    if (!input.pointersDown().empty()) {
+        m_shown = false;
+    }
+}
+
+void StageKeys::OnStateLateUpdate() {
+    const bool show = m_shown && _TilesGroup->blocksRaycasts() && (m_focused < 0 || Touchable(m_focused));
+    _Focus->gameObject().SetActive(show);
+    if (show) {
+        _Focus->rect().SetSizeDelta(m_focused < 0 ? _BackFocusSize : _TileFocusSize);
+        engine::SetWorldPosition(_Focus->gameObject(), FocusPosition(m_focused));
+    }
+}
+
+void StageKeys::OnStateEnd() { _Focus->gameObject().SetActive(false); }

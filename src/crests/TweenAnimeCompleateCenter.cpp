@@ -1,0 +1,12 @@
+#include "crests/TweenAnimeCompleateCenter.h"
+
+#include "engine/core/Required.h"
+#include "engine/ui/UiTweens.h"
+
+void TweenAnimeCompleateCenter::OnStateAwake() { engine::Required(_target, "TweenAnimeCompleateCenter._target"); }
+
+void TweenAnimeCompleateCenter::OnStateBegin() {
+    const float sec = _sec.Value();
+    engine::SizeTo(*_target, {kSize, kSize}, sec)->SetEase(engine::Ease::OutCubic).OnComplete([this] { OnEndAnime(); });
+    engine::MoveTo(*_target, {kX, kY}, sec)->SetEase(engine::Ease::OutCubic);
+}

@@ -1,0 +1,60 @@
+#include "scenes/PointViews.h"
+
+#include <string>
+
+#include "const/CO.h"
+#include "engine/core/Engine.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiBuilder.h"
+#include "frame/ChangePointTextController.h"
+#include "frame/NowPointTextController.h"
+#include "frame/ToastController.h"
+#include "shell/UiColors.h"
+
+namespace scenes {
+
+using namespace engine;
+namespace colors = ui_colors;
+
+namespace {
+
+constexpr Vec2 kPointsPosition{720, 440};
+constexpr Vec2 kPointsSize{300, 80};
+constexpr Vec2 kToastSize{1000, 96};
+constexpr float kToastY = ToastController::kStartY;
+
+std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
+
+}  // namespace
+
+PointViews BuildPointViews(GameObject& canvas) {
+    PointViews v{};
+    Text& now = ui::MakeText(canvas, "NowPoint", kPointsPosition, kPointsSize, "", 52, colors::kInk, Text::Align::Left);
+    now.gameObject().AddComponent<NowPointTextController>();
+    Image& coin = ui::MakeImage(canvas, "PointIcon", kPointsPosition + Vec2{-kPointsSize.x / 2 - 40, 0}, {56, 56}, colors::kGold, Ui("point"));
+    coin.SetRaycastTarget(false);
+    v.now = &now.gameObject();
+    // Gains float up from just below the points.
+    v.touch = &ui::MakeObject(canvas, "PointTouch", kPointsPosition + Vec2{-20, -90}, {10, 10});
+    // The toast rises into view from below the top edge and leaves through it.
+    GameObject& toastHolder = ui::MakeObject(canvas, "ToastHolder", {0, 60}, {0, 0});
+    toastHolder.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    GameObject& toast = ui::MakeObject(toastHolder, "Toast", {0, kToastY}, kToastSize);
+    toast.AddComponent<Image>().SetColor(colors::kIndigo);
+    toast.AddComponent<CanvasGroup>();
+    Text& toastText = ui::MakeText(toast, "Text", {0, 0}, kToastSize - Vec2{40, 20}, "", 44, colors::kPaper);
+    {
+        Engine::Build build;
+        toast.AddComponent<ToastController>()._ToastTextObject = &toastText.gameObject();
+    }
+    v.toast = &toast;
+    Text& change = ui::MakeText(canvas, "ChangePoint", {0, 0}, {300, 90}, "", 64, CO::COLOR_POINT_UP);
+    change.SetRaycastTarget(false);
+    change.gameObject().AddComponent<ChangePointTextController>();
+    v.change = &change.gameObject();
+    return v;
+}
+
+
+}  // namespace scenes

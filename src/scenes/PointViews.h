@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace scenes {
+
+// The points views of a screen: the current points in the top right corner, the floating change
+// text, the toast that rises from the top edge, and where gains float up from.
+struct PointViews {
+    engine::GameObject* now;
+    engine::GameObject* change;
+    engine::GameObject* toast;
+    engine::GameObject* touch;
+};
+
+PointViews BuildPointViews(engine::GameObject& canvas);
+
+}  // namespace scenes
