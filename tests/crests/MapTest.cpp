@@ -1,0 +1,249 @@
+// The crest map in its scene: how each tile is framed for every crest state, stage state and stage
+// kind, which tiles take touches, the name plate, the keys, the celebration of a pending clear and
+// what is recorded when the app stops in the middle of it; and the stage label.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "const/CO.h"
+#include "crests/CommonScript.h"
+#include "crests/DisplayStageLabel.h"
+#include "crests/StageKeys.h"
+#include "crests/StagePartsController.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/PositionData.h"
+#include "frame/ProgressData.h"
+#include "model/StateIO.h"
+#include "shell/DialogHandler.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using engine::Engine;
+using K = StageKind;
+using S = StageState;
+
+// Stage i of the test crest: kinds in turn, states in runs of six, so every kind meets both states.
+K KindOf(int i) { return static_cast<K>(i % 6); }
+S StateOf(int i) { return (i / 6) % 2 == 1 ? S::Complete : S::Incomplete; }
+
+class Map : public ::testing::Test, public testing_support::GameFixture {
+public:
+    Map() { engine::Analytics::Install(analytics); }
+    ~Map() override { engine::Analytics::Install(nullptr); }
+
+    // The shipped crest k001 with the given kinds, in the given state, first in the master and
+    // the progress.
+    void Crest(KamonState state, const std::vector<K>& kinds, const std::vector<S>& states) {
+        std::string master = R"({"kamonMasters":[{"kamonName":"k001","kamonJpnName":"丸に一つ引","stageKind":[)";
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            master += (i ? "," : "") + std::to_string(static_cast<int>(kinds[i]));
+        }
+        resources().memory().AddText(std::string(CO::MASTER_FILE_NAME), master + "]}]}");
+        ProgressData progress;
+        progress.points = 100;
+        KamonData crest;
+        crest.kamonName = "k001";
+        crest.kamonState = state;
+        crest.stageStates = states;
+        progress.kamonDatas.push_back(crest);
+        ProgressData::SaveProgressData(progress);
+    }
+    void MixedCrest(KamonState state) {
+        std::vector<K> kinds;
+        std::vector<S> states;
+        for (int i = 0; i < 25; ++i) {
+            kinds.push_back(KindOf(i));
+            states.push_back(state == KamonState::Complete ? S::Complete : StateOf(i));
+        }
+        Crest(state, kinds, states);
+    }
+    // A crest of 25 Target stages, all solved but the listed ones.
+    void TargetCrest(std::vector<int> unsolved) {
+        std::vector<S> states(25, S::Complete);
+        for (int i : unsolved) {
+            states[static_cast<std::size_t>(i)] = S::Incomplete;
+        }
+        Crest(KamonState::Release, std::vector<K>(25, K::Target), states);
+    }
+    // Opens the map with a clear of stage pending, as the puzzle leaves it.
+    void BootPending(int stage) {
+        PositionData place;
+        place.sceneName = "StageScene";
+        place.kamonName = "k001";
+        place.stageId = stage;
+        place.isStageClear = true;
+        place.clearStageId = stage;
+        place.tilesize = 24;
+        PositionData::SavePositionData(place);
+        engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
+        Step(2);
+    }
+    StagePartsController& Tile(int i) {
+        return *Engine::Current().Find("Stage" + std::to_string(i))->GetComponent<StagePartsController>();
+    }
+    engine::Image& Named(const char* name) { return *Engine::Current().Find(name)->GetComponent<engine::Image>(); }
+    std::string PlateText() { return Engine::Current().Find("StageNameText")->GetComponent<engine::Text>()->text(); }
+    int Reports(const std::string& event) {
+        return static_cast<int>(std::count_if(analytics->reports.begin(), analytics->reports.end(),
+                                              [&](const auto& r) { return r.event == event && r.sink == "service"; }));
+    }
+    std::shared_ptr<engine::RecordingAnalytics> analytics = std::make_shared<engine::RecordingAnalytics>();
+};
+
+TEST_F(Map, EachTileIsFramedByTheCrestsStateAndItsStagesStateAndKind) {
+    for (KamonState crest : {KamonState::Release, KamonState::Complete}) {
+        SCOPED_TRACE(static_cast<int>(crest));
+        Restart();
+        MixedCrest(crest);
+        BootInto("StageScene", "k001", 0);
+        ASSERT_EQ(loaded().back(), "StageScene");
+        CommonScript& common = *Engine::Current().FindComponent<CommonScript>();
+        for (int i = 0; i < 25; ++i) {
+            SCOPED_TRACE(i);
+            const K kind = KindOf(i);
+            const S state = crest == KamonState::Complete ? S::Complete : StateOf(i);
+            const bool open = IsPlayable(kind) && state == S::Incomplete;
+            StagePartsController& tile = Tile(i);
+            EXPECT_EQ(tile.stageId(), i);
+            EXPECT_EQ(tile.sprite(), common.GetKamonPartsSprite("k001", i, kind, state));
+            EXPECT_EQ(tile.raycastTarget(), open) << "only unsolved playable stages take a touch";
+            EXPECT_EQ(tile.masked(), !open);
+            EXPECT_EQ(tile.imageGoldActive(), !open);
+            if (!open) {
+                EXPECT_EQ(tile.imageGoldColor(), crest == KamonState::Complete ? engine::Color::White() : engine::Color::Black());
+            }
+        }
+        const bool complete = crest == KamonState::Complete;
+        EXPECT_EQ(Named("StagePartsBack").color(), complete ? engine::Color::Black() : engine::Color::White());
+        EXPECT_EQ(Named("StageName").color(),
+                  complete ? CO::COLOR_COMPLEATE_KAMONNAME_BACK : CO::COLOR_RELEASE_KAMONNAME_BACK);
+        EXPECT_EQ(PlateText(), complete ? "丸に一つ引" : "？？？？？");
+        EXPECT_TRUE(Engine::Current().Find("StageWaku")->activeSelf());
+    }
+}
+
+TEST_F(Map, APendingClearLeavesNoTileTouchableUntilItIsRecorded) {
+    TargetCrest({3, 24});
+    BootPending(24);
+    ASSERT_EQ(loaded().back(), "StageScene");
+    EXPECT_FALSE(Tile(3).raycastTarget());
+    EXPECT_FALSE(Tile(24).raycastTarget());
+    EXPECT_TRUE(Engine::Current().Find("Compleate")->activeSelf()) << "the solved picture is shown";
+    Step(60 * 3);
+    EXPECT_TRUE(Tile(3).raycastTarget());
+    EXPECT_FALSE(Tile(24).raycastTarget());
+    EXPECT_TRUE(Tile(24).masked()) << "the solved stage now shows its picture with the overlay";
+    EXPECT_FALSE(Engine::Current().Find("Compleate")->activeSelf());
+    // The solved picture has landed exactly on its tile.
+    const engine::GameObject& picture = *Engine::Current().Find("Compleate");
+    const engine::Vec2 at = picture.rect().anchoredPosition();
+    EXPECT_NEAR(at.x, -165, 1e-3);
+    EXPECT_NEAR(at.y, 105, 1e-3);
+    EXPECT_NEAR(picture.rect().sizeDelta().x * picture.rect().localScale().x, 90, 1e-3);
+    EXPECT_EQ(ProgressData::LoadProgressData()->Find("k001")->stageStates[24], S::Complete);
+    EXPECT_FALSE(PositionData::LoadPositionData()->isStageClear);
+    EXPECT_EQ(Reports("stage_clear"), 1);
+    EXPECT_EQ(Reports("kamon_complete_all"), 0);
+    EXPECT_TRUE(log().empty()) << log().front();
+}
+
+// The app stops at any moment of the celebration; the next start records the clear exactly once.
+TEST_F(Map, LeavingInTheMiddleOfACelebrationRecordsTheClearOnce) {
+    for (int stopAt : {1, 30, 70, 110, 125, 200, 300}) {
+        SCOPED_TRACE(stopAt);
+        Restart();
+        analytics->reports.clear();
+        TargetCrest({7});  // the last stage: the crest celebration follows
+        StateIO::ReminderReviewData review;
+        review.reviewCount = 1;  // no question stops the flow
+        StateIO::UpdateReminderReviewData(review);
+        BootPending(7);
+        Step(stopAt);
+        Restart();
+        engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
+        Step(60 * 9);
+        ASSERT_EQ(loaded().back(), "StageScene");
+        const auto progress = ProgressData::LoadProgressData();
+        EXPECT_EQ(progress->Find("k001")->stageStates[7], S::Complete);
+        EXPECT_EQ(progress->Find("k001")->kamonState, KamonState::Complete);
+        EXPECT_FALSE(PositionData::LoadPositionData()->isStageClear);
+        EXPECT_EQ(Reports("stage_clear"), 1);
+        EXPECT_EQ(Reports("kamon_complete_all"), 1);
+        EXPECT_EQ(PlateText(), "丸に一つ引");
+        EXPECT_EQ(Named("StagePartsBack").color(), engine::Color::Black());
+    }
+}
+
+// The progress was saved and the place was not (the app stopped between the two writes): the map
+// only stops waiting for the clear.
+TEST_F(Map, AClearTheProgressAlreadyHoldsIsNotRecordedAgain) {
+    TargetCrest({});
+    BootPending(5);
+    Step(60 * 6);
+    EXPECT_FALSE(PositionData::LoadPositionData()->isStageClear);
+    EXPECT_EQ(Reports("stage_clear"), 0);
+    EXPECT_FALSE(Engine::Current().Find("Compleate")->activeSelf());
+}
+
+TEST_F(Map, KeysMoveOverTheTouchableTilesStartAStageAndGoBack) {
+    TargetCrest({2, 4, 12});
+    BootInto("StageScene", "k001", 0);
+    Step(2);
+    const auto focused = [] {
+        auto* machine = Engine::Current().Find("StageFlow")->GetComponent<engine::fsm::StateMachine>();
+        for (const auto& b : machine->currentState()->behaviours()) {
+            if (auto* k = dynamic_cast<StageKeys*>(b.get())) {
+                return k->focused();
+            }
+        }
+        return -100;
+    };
+    EXPECT_EQ(focused(), 2) << "the first unsolved stage";
+    Tap("Right");
+    EXPECT_EQ(focused(), 4);
+    Tap("Down");
+    EXPECT_EQ(focused(), 12);
+    Tap("Up");
+    EXPECT_EQ(focused(), 2) << "straight up is nearer than across";
+    Tap("Left");
+    Tap("Up");
+    EXPECT_EQ(focused(), -1) << "the back button lies up and to the left";
+    Tap("Right");
+    EXPECT_EQ(focused(), 2);
+    Tap("Down");
+    EXPECT_EQ(focused(), 12);
+    Tap("Return");
+    Tap("Left");  // a key while the stage starts changes nothing
+    Step(30);
+    ASSERT_EQ(loaded().back(), "PazzleScene");
+    EXPECT_EQ(PositionData::LoadPositionData()->stageId, 12);
+    EXPECT_EQ(ProgressData::LoadProgressData()->points, 100) << "starting a stage is free";
+    // Back on the map from that stage (as a retire brings the player), the back key returns to the list.
+    Restart();
+    BootInto("StageScene", "k001", 12);
+    Step(2);
+    EXPECT_EQ(focused(), 12) << "the stage just left";
+    Tap("Escape");
+    Step(2);
+    EXPECT_EQ(loaded().back(), "TitleScene");
+    EXPECT_EQ(PositionData::LoadPositionData()->kamonName, "k001");
+}
+
+TEST(StageLabel, TheCrestsFirstFourCharactersAndTheStageAsStoredWithTwoDigits) {
+    struct Case {
+        const char* name;
+        int stage;
+        const char* label;
+    };
+    for (const Case& c : {Case{"k012abc", 7, "k012-07"}, Case{"abcd", 0, "abcd-00"}, Case{"abcd", 24, "abcd-24"},
+                          Case{"家紋一覧表", 3, "家紋一覧-03"}, Case{"ab", 5, "ab-05"}}) {
+        EXPECT_EQ(DisplayStageLabel::Label(c.name, c.stage), c.label);
+    }
+}
+
+}  // namespace
