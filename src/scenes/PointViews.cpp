@@ -51,6 +51,8 @@ PointViews BuildPointViews(GameObject& canvas) {
     v.toast = &toast;
     Text& change = ui::MakeText(canvas, "ChangePoint", {0, 0}, {300, 90}, "", 64, CO::COLOR_POINT_UP);
     change.SetRaycastTarget(false);
+    // Light changes (the cyan gain, the white "!") read on the paper and on light pictures too.
+    change.SetShadow(colors::kInk.WithAlpha(0.75f), {3, -3});
     change.gameObject().AddComponent<ChangePointTextController>();
     v.change = &change.gameObject();
     return v;

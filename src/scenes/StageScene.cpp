@@ -83,6 +83,8 @@ const Color kFocusColor = colors::kVermilion;
 // The lights are warm, so that they show on the paper as on the picture.
 constexpr Color kLightColor = Color::Bytes(255, 196, 84);
 
+constexpr float kExclamationSize = 110;
+
 // The durations of the celebrations, in seconds.
 constexpr float kCenterSec = 0.6f;
 constexpr float kLightSec = 0.8f;
@@ -228,6 +230,10 @@ MapObjects BuildScreen(Scene& scene) {
 
     o.backButton = &ui::MakeButton(*o.canvas, "Back", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
     o.points = BuildPointViews(*o.canvas);
+    // The "!" of a started stage stands larger, just above the tile's middle.
+    Text& exclamation = *o.points.change->GetComponent<Text>();
+    exclamation.SetFontSize(kExclamationSize);
+    o.points.change->rect().SetPivot({0.5f, 0.2f});
     o.focus = &ui::MakeImage(*o.canvas, "Focus", {0, 0}, {0, 0}, kFocusColor, Ui("cursor"));
     o.focus->SetRaycastTarget(false);
     o.focus->gameObject().SetActive(false);

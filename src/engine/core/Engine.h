@@ -98,6 +98,7 @@ public:
     Routines& routines() { return *m_routines; }
     AudioSystem& audio() { return *m_audio; }
     void SetRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
+    FrameRenderer* renderer() const { return m_renderer; }
     // The frame rate the platform's loop aims for.
     int targetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int rate) { m_targetFrameRate = rate > 0 ? rate : 60; }

@@ -23,6 +23,11 @@ void Text::SetFont(std::string path) { RenderVersion::Set(m_font, std::move(path
 
 bool Text::Hits(Vec2 local) const { return rect().rect().Contains(local); }
 
+void Text::SetShadow(Color color, Vec2 offset) {
+    RenderVersion::Set(m_shadow, color);
+    RenderVersion::Set(m_shadowOffset, offset);
+}
+
 void Text::Draw(DrawContext& context) {
     const Color color = DrawColor(context);
     if (m_text.empty() || color.a <= 0) {
@@ -70,6 +75,15 @@ void Text::Draw(DrawContext& context) {
         for (Vec2& corner : corners) {
             corner += offset;
         }
+    }
+    if (m_shadow.a > 0) {
+        const Color shade = m_shadow.WithAlpha(m_shadow.a * color.a);
+        const Vec2 by{std::round(m_shadowOffset.x * scale), std::round(-m_shadowOffset.y * scale)};
+        const Vertex under[4] = {{corners[0] + by, shade, {0, 0}},
+                                 {corners[1] + by, shade, {1, 0}},
+                                 {corners[2] + by, shade, {1, 1}},
+                                 {corners[3] + by, shade, {0, 1}}};
+        context.device.DrawText(*m_image, under);
     }
     const Vertex quad[4] = {{corners[0], color, {0, 0}},
                             {corners[1], color, {1, 0}},

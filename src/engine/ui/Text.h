@@ -26,6 +26,9 @@ public:
     // The font file; empty: the current language's font.
     void SetFont(std::string path);
     const std::string& font() const { return m_font; }
+    // A copy of the text drawn under it in color, moved by offset (canvas units, y up), so that a
+    // light text reads on a light ground; a clear colour draws none. It fades with the text.
+    void SetShadow(Color color, Vec2 offset);
     bool Hits(Vec2 local) const override;
 
     void Draw(DrawContext& context) override;
@@ -37,6 +40,8 @@ private:
     Align m_align = Align::Left;
     VerticalAlign m_verticalAlign = VerticalAlign::Middle;
     bool m_wrap = false;
+    Color m_shadow = Color::Clear();
+    Vec2 m_shadowOffset{0, 0};
 
     std::shared_ptr<TextImage> m_image;
     TextStyle m_imageStyle;
