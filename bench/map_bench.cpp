@@ -88,6 +88,19 @@ void BM_MapBuildFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MapBuildFrame)->Unit(benchmark::kMillisecond)->Iterations(100);
 
+void BM_MapBuildFrameUpdateOnly(benchmark::State& state) {
+    MapApp game(-1);
+    engine::Engine& engine = game.app().engine();
+    engine::FrameRenderer* renderer = engine.renderer();
+    engine.SetRenderer(nullptr);
+    for (auto _ : state) {
+        engine.LoadSceneNow(std::string(CO::STAGE_SCENE));
+        engine.Step(1.0f / 60.0f);
+    }
+    engine.SetRenderer(renderer);
+}
+BENCHMARK(BM_MapBuildFrameUpdateOnly)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
 // Each iteration plays a whole celebration (stage 12 of k001, the crest's last) and times its
 // slowest frame; the counters give the mean frame and how many frames the celebration took.
 void Celebrate(benchmark::State& state, bool drawn) {
