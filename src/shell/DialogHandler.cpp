@@ -42,7 +42,23 @@ const Template& DialogTemplate() {
         Button& ng = ui::MakeButton(panel, "NgButton", {200, -190}, {340, 110}, "", 42, ui_colors::kIndigo,
                                     ui_colors::kPaper);
 
+        // The outline of the button that has the keys' focus: four thin bars around it.
+        GameObject& focus = ui::MakeObject(panel, "Focus", {-200, -190}, {340 + 28, 110 + 28});
+        const float bar = 7;
+        for (int side = 0; side < 4; ++side) {
+            GameObject& edge = focus.AddChild("Edge" + std::to_string(side));
+            const bool across = side < 2;
+            const Vec2 at{across ? 0.5f : static_cast<float>(side - 2), across ? static_cast<float>(side) : 0.5f};
+            edge.rect().SetAnchors(across ? Vec2{0, at.y} : Vec2{at.x, 0}, across ? Vec2{1, at.y} : Vec2{at.x, 1});
+            edge.rect().SetPivot(at);
+            edge.rect().SetSizeDelta(across ? Vec2{0, bar} : Vec2{bar, 0});
+            Image& image = edge.AddComponent<Image>();
+            image.SetColor(ui_colors::kGold);
+            image.SetRaycastTarget(false);
+        }
+
         DialogHandler& handler = root.AddComponent<DialogHandler>();
+        handler._focus = &focus;
         handler._title = &title;
         handler._description = &text;
         handler._okButton = &ok;
@@ -105,6 +121,8 @@ DialogHandler& DialogHandler::ShowDialog(const std::string& title, const std::st
     } else if (dialog._ngButton != nullptr && dialog._okButton == nullptr) {
         dialog._ngButton->rect().SetAnchoredPosition({0, -190});
     }
+    dialog.m_focused = dialog._okButton != nullptr ? dialog._okButton : dialog._ngButton;
+    dialog.ShowFocus();
     return dialog;
 }
 
@@ -147,9 +165,16 @@ void DialogHandler::Update() {
         if (!key.down) {
             continue;
         }
-        if (IsConfirmKey(key.key)) {
-            if (Button* first = _okButton != nullptr ? _okButton : _ngButton) {
-                first->Press();
+        m_focusShown = true;
+        if (key.key == "Left" || key.key == "Pad Left" || key.key == "Right" || key.key == "Pad Right") {
+            const bool left = key.key == "Left" || key.key == "Pad Left";
+            Button* toward = left ? _okButton : _ngButton;
+            if (toward != nullptr) {
+                m_focused = toward;
+            }
+        } else if (IsConfirmKey(key.key)) {
+            if (Button* focused = m_focused.get()) {
+                focused->Press();
             } else {
                 Close();
             }
@@ -159,6 +184,25 @@ void DialogHandler::Update() {
             CloseByBackdrop();
             return;
         }
+    }
+}
+
+void DialogHandler::LateUpdate() {
+    // A touch or a click hides the outline until the next key.
+    if (!Engine::Current().input().pointersDown().empty()) {
+        m_focusShown = false;
+    }
+    ShowFocus();
+}
+
+void DialogHandler::ShowFocus() {
+    if (_focus == nullptr) {
+        return;
+    }
+    Button* focused = m_focused.get();
+    _focus->SetActive(m_focusShown && focused != nullptr);
+    if (focused != nullptr) {
+        _focus->rect().SetAnchoredPosition(focused->rect().anchoredPosition());
     }
 }
 

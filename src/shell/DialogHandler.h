@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -27,6 +28,9 @@ public:
     engine::Button* _okButton = nullptr;
     engine::Button* _ngButton = nullptr;
     engine::Image* _background = nullptr;
+    // The outline around the button the keys act on: the confirming one when the dialog opens; Left
+    // and Right move it, Return, Z or Space (A) touches it.
+    engine::GameObject* _focus = nullptr;
     // Run when the dialog is destroyed.
     std::function<void()> onDestroyed;
 
@@ -38,8 +42,13 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    void ShowFocus();
+
     bool m_closing = false;
+    engine::Ref<engine::Button> m_focused;
+    bool m_focusShown = true;
 };

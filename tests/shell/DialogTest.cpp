@@ -101,3 +101,26 @@ TEST_F(DialogTest, OnlyTheBackdropClosesTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys' focus opens on the confirming button; Right moves it to the declining one, Return
+// touches the focused button; a touch hides the outline.
+TEST_F(DialogTest, ArrowsMoveTheFocusBetweenTheButtonsAndReturnTouchesIt) {
+    DialogHandler& dialog = DialogHandler::ShowDialog("T", "D", "Yes", "No");
+    int yes = 0, no = 0;
+    dialog._okButton->onClick().AddListener([&] { ++yes; });
+    dialog._ngButton->onClick().AddListener([&] { ++no; });
+    game.Step();
+    ASSERT_NE(dialog._focus, nullptr);
+    EXPECT_TRUE(dialog._focus->activeSelf());
+    EXPECT_EQ(dialog._focus->rect().anchoredPosition(), dialog._okButton->rect().anchoredPosition());
+    game.Tap("Right");
+    EXPECT_EQ(dialog._focus->rect().anchoredPosition(), dialog._ngButton->rect().anchoredPosition());
+    game.Tap("Right");
+    game.Tap("Return");
+    EXPECT_EQ(yes, 0);
+    EXPECT_EQ(no, 1);
+}
+
+}  // namespace
