@@ -13,6 +13,7 @@
 #include "crests/StagePartsController.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/PositionData.h"
@@ -179,6 +180,28 @@ TEST_F(Map, LeavingInTheMiddleOfACelebrationRecordsTheClearOnce) {
     }
 }
 
+TEST_F(Map, KeysAndTheBackButtonDuringACelebrationDoNotBreakIt) {
+    TargetCrest({24});
+    StateIO::ReminderReviewData review;
+    review.reviewCount = 1;
+    StateIO::UpdateReminderReviewData(review);
+    BootPending(24);
+    engine::Button& back = *Engine::Current().Find("Back")->GetComponent<engine::Button>();
+    const auto flowState = [] {
+        return Engine::Current().Find("StageFlow")->GetComponent<engine::fsm::StateMachine>()->currentState()->name();
+    };
+    const char* keys[] = {"Return", "Escape", "Left", "Z", "X"};
+    for (int i = 0; i < 60 * 10 && flowState() != "Idle"; ++i) {
+        Tap(keys[i % 5]);
+        back.Press();
+    }
+    EXPECT_EQ(loaded().back(), "StageScene");
+    EXPECT_EQ(flowState(), "Idle");
+    EXPECT_EQ(ProgressData::LoadProgressData()->Find("k001")->kamonState, KamonState::Complete);
+    EXPECT_EQ(Reports("stage_clear"), 1);
+    EXPECT_EQ(PlateText(), "丸に一つ引");
+}
+
 // The progress was saved and the place was not (the app stopped between the two writes): the map
 // only stops waiting for the clear.
 TEST_F(Map, AClearTheProgressAlreadyHoldsIsNotRecordedAgain) {
@@ -232,6 +255,7 @@ TEST_F(Map, KeysMoveOverTheTouchableTilesStartAStageAndGoBack) {
     Step(2);
     EXPECT_EQ(loaded().back(), "TitleScene");
     EXPECT_EQ(PositionData::LoadPositionData()->kamonName, "k001");
+    EXPECT_TRUE(Engine::Current().Find("Collection")->activeSelf()) << "back in the list of crests";
 }
 
 TEST(StageLabel, TheCrestsFirstFourCharactersAndTheStageAsStoredWithTwoDigits) {
