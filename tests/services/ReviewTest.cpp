@@ -100,6 +100,13 @@ TEST_F(Review, NoAtAMilestoneAsksAgainAtTheNextYesOpensTheStoreOnceAndForAll) {
     EXPECT_EQ(StateIO::LoadReminderReviewData().clearStageCount, 15);
 }
 
+// Where nothing opens the store's links (a desktop), the app's web address opens instead.
+TEST_F(Review, WithoutAStoreTheWebAddressOpens) {
+    platform().unhandledSchemes = {"market"};
+    StateIO::ExecReminderReview();
+    EXPECT_EQ(platform().openedUrls, (std::vector<std::string>{std::string(CO::APP_URL)}));
+}
+
 TEST_F(Review, TheBackdropAnswersNoAndADamagedRecordStartsAgainFromNothing) {
     store().SetString(CO::KEY_REMINDERREVIEW_PREFS, "{not json");
     ASSERT_TRUE(Clear(Kind::Kamon));

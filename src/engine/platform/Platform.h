@@ -27,7 +27,8 @@ public:
     virtual ~PlatformServices() = default;
     // The device's preferred language as a language tag: "ja", "en-US", "zh-Hant-TW", ...
     virtual std::string SystemLanguage() = 0;
-    // Opens a web or mail address in the user's program for it; false when that failed.
+    // Opens a web or mail address in the user's program for it; false when that failed or when no
+    // program takes that kind of address.
     virtual bool OpenUrl(const std::string& url) = 0;
     // Plays a haptic pattern (controller rumble on the desktop, when a controller is connected).
     virtual void PlayHaptic(HapticPattern pattern) = 0;
@@ -42,10 +43,17 @@ class RecordingPlatform final : public PlatformServices {
 public:
     std::string language = "en";
     std::vector<std::string> openedUrls;
+    // Schemes ("market") no program takes: their addresses are refused, and not recorded.
+    std::vector<std::string> unhandledSchemes;
     std::vector<HapticPattern> haptics;
 
     std::string SystemLanguage() override { return language; }
     bool OpenUrl(const std::string& url) override {
+        for (const std::string& scheme : unhandledSchemes) {
+            if (url.rfind(scheme + ":", 0) == 0) {
+                return false;
+            }
+        }
         openedUrls.push_back(url);
         return true;
     }

@@ -1,9 +1,49 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <string>
 
 namespace engine {
+
+namespace {
+
+// Whether the desktop has a program for the address's scheme. The web and mail are taken as
+// handled; for another scheme (the store's "market:"), the desktop's own answer is asked for. The
+// scheme goes into the query only when it is made of the characters a scheme may have.
+bool HasHandler(const std::string& url) {
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) {
+        return false;
+    }
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "file") {
+        return true;
+    }
+    const bool plain = std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+    });
+    if (!plain) {
+        return false;
+    }
+#if defined(__linux__)
+    const std::string query = "xdg-mime query default x-scheme-handler/" + scheme + " 2>/dev/null";
+    FILE* pipe = popen(query.c_str(), "r");
+    if (pipe == nullptr) {
+        return false;
+    }
+    char answer[256] = {};
+    const bool named = std::fgets(answer, sizeof answer, pipe) != nullptr && answer[0] != '\n';
+    pclose(pipe);
+    return named;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::string SdlPlatform::SystemLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -19,7 +59,7 @@ std::string SdlPlatform::SystemLanguage() {
     return tag;
 }
 
-bool SdlPlatform::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlPlatform::OpenUrl(const std::string& url) { return HasHandler(url) && SDL_OpenURL(url.c_str()) == 0; }
 
 void SdlPlatform::PlayHaptic(HapticPattern pattern) {
     const bool success = pattern == HapticPattern::Success;
