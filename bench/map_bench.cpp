@@ -75,6 +75,17 @@ public:
         auto* machine = flow != nullptr ? flow->GetComponent<engine::fsm::StateMachine>() : nullptr;
         return machine != nullptr && machine->currentState() != nullptr ? machine->currentState()->name() : "";
     }
+    // Runs frames until the next scene has loaded and run its first frame; returns how many.
+    int FramesToNextScene() {
+        const int before = loads;
+        int frames = 0;
+        while (loads == before) {
+            app().StepFrame();
+            ++frames;
+        }
+        app().StepFrame();
+        return frames + 1;
+    }
     std::string loaded;
     int loads = 0;
 };
@@ -171,15 +182,8 @@ void BM_MapToPuzzleToMap(benchmark::State& state) {
         state.ResumeTiming();
         auto begin = Clock::now();
         engine.Find("Stage12")->GetComponent<engine::Button>()->Press();
-        int frames = 0;
-        const int loads = game.loads;
-        while (game.loads == loads) {
-            game.app().StepFrame();
-            ++frames;
-        }
-        game.app().StepFrame();  // the puzzle's first frame
+        toPuzzleFrames += game.FramesToNextScene();
         toPuzzleMs += Milliseconds(begin);
-        toPuzzleFrames += frames + 1;
         state.PauseTiming();
         game.Frames(3);
         engine.Find("RetireButton")->GetComponent<engine::Button>()->Press();
@@ -187,15 +191,8 @@ void BM_MapToPuzzleToMap(benchmark::State& state) {
         state.ResumeTiming();
         begin = Clock::now();
         engine.FindComponent<DialogHandler>()->_okButton->Press();
-        frames = 0;
-        const int again = game.loads;
-        while (game.loads == again) {
-            game.app().StepFrame();
-            ++frames;
-        }
-        game.app().StepFrame();  // the map's first frame
+        toMapFrames += game.FramesToNextScene();
         toMapMs += Milliseconds(begin);
-        toMapFrames += frames + 1;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["to_puzzle_ms"] = toPuzzleMs / n;

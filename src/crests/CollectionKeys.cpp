@@ -80,14 +80,9 @@ void CollectionKeys::OnStateUpdate() {
         const std::string& k = key.key;
         const bool wasShown = m_shown;
         m_shown = true;
-        if (k == "Left" || k == "Pad Left") {
-            MoveFocus(wasShown ? -1 : 0);
-        } else if (k == "Right" || k == "Pad Right") {
-            MoveFocus(wasShown ? 1 : 0);
-        } else if (k == "Up" || k == "Pad Up") {
-            MoveFocus(wasShown ? -row : 0);
-        } else if (k == "Down" || k == "Pad Down") {
-            MoveFocus(wasShown ? row : 0);
+        // The first arrow after a touch only shows the focus where it was.
+        if (const ArrowStep step = ArrowStepOf(k); step.any()) {
+            MoveFocus(wasShown ? step.x - step.y * row : 0);
         } else if (IsConfirmKey(k)) {
             KeepInView();
             if (RowCellView* cell = FocusedCell()) {

@@ -80,14 +80,10 @@ void StageKeys::OnStateUpdate() {
         const bool wasShown = m_shown;
         m_shown = true;
         // The first arrow after a touch only shows the focus where it was.
-        if (k == "Left" || k == "Pad Left") {
-            if (wasShown) Move({-1, 0});
-        } else if (k == "Right" || k == "Pad Right") {
-            if (wasShown) Move({1, 0});
-        } else if (k == "Up" || k == "Pad Up") {
-            if (wasShown) Move({0, 1});
-        } else if (k == "Down" || k == "Pad Down") {
-            if (wasShown) Move({0, -1});
+        if (const ArrowStep step = ArrowStepOf(k); step.any()) {
+            if (wasShown) {
+                Move({static_cast<float>(step.x), static_cast<float>(step.y)});
+            }
         } else if (IsConfirmKey(k)) {
             if (m_focused < 0) {
                 _Back->Press();

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerBlocker.h"
 #include "engine/ui/UiBuilder.h"
-#include "shell/KeyRoles.h"
 #include "shell/UiColors.h"
 
 using namespace engine;
@@ -166,10 +165,8 @@ void DialogHandler::Update() {
             continue;
         }
         m_focusShown = true;
-        if (key.key == "Left" || key.key == "Pad Left" || key.key == "Right" || key.key == "Pad Right") {
-            const bool left = key.key == "Left" || key.key == "Pad Left";
-            Button* toward = left ? _okButton : _ngButton;
-            if (toward != nullptr) {
+        if (const ArrowStep step = ArrowStepOf(key.key); step.x != 0) {
+            if (Button* toward = step.x < 0 ? _okButton : _ngButton) {
                 m_focused = toward;
             }
         } else if (IsConfirmKey(key.key)) {

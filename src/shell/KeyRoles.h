@@ -10,3 +10,18 @@ inline bool IsConfirmKey(std::string_view key) {
 inline bool IsBackKey(std::string_view key) {
     return key == "Escape" || key == "X" || key == "Backspace" || key == "Pad B";
 }
+
+// Where an arrow key or a d-pad press moves a focus: one step left (-1) or right (1) in x, down (-1)
+// or up (1) in y; both 0 for any other key.
+struct ArrowStep {
+    int x = 0;
+    int y = 0;
+    bool any() const { return x != 0 || y != 0; }
+};
+inline ArrowStep ArrowStepOf(std::string_view key) {
+    if (key == "Left" || key == "Pad Left") return {-1, 0};
+    if (key == "Right" || key == "Pad Right") return {1, 0};
+    if (key == "Up" || key == "Pad Up") return {0, 1};
+    if (key == "Down" || key == "Pad Down") return {0, -1};
+    return {};
+}

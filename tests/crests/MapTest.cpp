@@ -193,7 +193,9 @@ TEST_F(Map, KeysAndTheBackButtonDuringACelebrationDoNotBreakIt) {
     const char* keys[] = {"Return", "Escape", "Left", "Z", "X"};
     for (int i = 0; i < 60 * 10 && flowState() != "Idle"; ++i) {
         Tap(keys[i % 5]);
-        back.Press();
+        if (flowState() != "Idle") {
+            back.Press();
+        }
     }
     EXPECT_EQ(loaded().back(), "StageScene");
     EXPECT_EQ(flowState(), "Idle");
