@@ -1,5 +1,5 @@
-// Every stored record read from any text: the progress, the place, the settings (both layouts) and
-// the in-progress puzzle, through the loaders the game uses and, for the puzzle, into a game.
+// Every stored record read from any text: the progress, the place, the settings (both layouts), the
+// review reminder's counts and the in-progress puzzle, through the loaders the game uses and, for the puzzle, into a game.
 
 #include "FuzzSupport.h"
 #include "const/CO.h"
@@ -7,6 +7,7 @@
 #include "frame/ProgressData.h"
 #include "frame/SettingData.h"
 #include "model/Picmi.h"
+#include "model/StateIO.h"
 
 namespace {
 
@@ -24,12 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& store = fuzzing::FreshStore();
     const std::string_view text = fuzzing::Text(data, size);
     for (const std::string_view key : {CO::KEY_PROGRESS_PREFS, CO::KEY_POSITION_PREFS, CO::KEY_SETTING_PREFS,
-                                       CO::KEY_PAZZLE_PREFS}) {
+                                       CO::KEY_PAZZLE_PREFS, CO::KEY_REMINDERREVIEW_PREFS}) {
         store.SetString(key, text);
     }
     ProgressData::LoadProgressData();
     PositionData::LoadPositionData();
     SettingData::LoadSettingData();
+    StateIO::LoadReminderReviewData();
     Picmi game(Solution(), "k001", 0, true);
     if (!game.isGameClear()) {
         game.saveState();

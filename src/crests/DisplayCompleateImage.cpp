@@ -1,5 +1,7 @@
 #include "crests/DisplayCompleateImage.h"
 
+#include <algorithm>
+
 #include "const/CO.h"
 #include "crests/CommonScript.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +17,8 @@ void DisplayCompleateImage::OnStateAwake() {
 void DisplayCompleateImage::OnStateBegin() {
     _image->SetSprite(common->GetKamonPartsSprite(_KamonName.Value(), _StageId.Value(), StageKind::Open,
                                                   StageState::Complete));
-    const float tile = _TileSize.Value();
+    // A damaged place may hold a size below nothing; the picture then starts from nothing.
+    const float tile = std::max(0.0f, _TileSize.Value());
     _rect->SetSizeDelta({tile * CO::GRID_WIDTH, tile * CO::GRID_HEIGHT});
     _rect->SetAnchoredPosition({0, 0});
     _rect->SetLocalScale({1, 1});
