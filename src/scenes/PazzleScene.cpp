@@ -466,7 +466,8 @@ void BuildPazzleScene(Scene& scene) {
     apply.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
     Ref<ParameterContainer> p(&parameters);
 
-    State& build = apply.Then(flow.AddState("Build"));
+    State& build = flow.AddState("Build");
+    apply.Then(AddMusicState(flow, build));
     auto& load = build.Add<LoadPazzle>();
     load._KamonName.BindParameter(parameters, Param::KamonName);
     load._StageId.BindParameter(parameters, Param::StageId);

@@ -1,6 +1,10 @@
 #include "scenes/SceneParameters.h"
 
 #include "const/CO.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/res/Resources.h"
+#include "shell/CheckPlayBGM.h"
 #include "frame/Parameters.h"
 #include "engine/fsm/GraphSteps.h"
 #include "engine/fsm/ParameterContainer.h"
@@ -70,6 +74,37 @@ void BindToParameters(SavePositionData& save, ParameterContainer& scene) {
     save._IsStageClear.BindParameter(scene, Param::IsStageClear);
     save._ClearStageId.BindParameter(scene, Param::ClearStageId);
     save._Tilesize.BindParameter(scene, Param::Tilesize);
+}
+
+engine::AudioSource& MusicSource() {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::GameObject* music = engine.persistentScene().Find("Music");
+    if (music == nullptr) {
+        music = &engine.persistentScene().CreateObject("Music");
+        music->AddComponent<engine::AudioSource>(engine::MixerGroup::Music).SetLoop(true);
+    }
+    return *music->GetComponent<engine::AudioSource>();
+}
+
+State& AddMusicState(StateMachine& machine, State& next) {
+    engine::AudioSource& source = MusicSource();
+    const auto clip = engine::Engine::Current().audio().Clip(engine::Resources::FilePath("sounds/bgm_title.wav"));
+    State& check = machine.AddState("CheckMusic");
+    auto& playing = check.Add<CheckPlayBGM>();
+    playing._AudioSource = &source;
+    playing._Clip = clip;
+    State& play = machine.AddState("PlayMusic");
+    engine::Ref<engine::AudioSource> music(&source);
+    play.Add<engine::fsm::Invoke>([music, clip] {
+        if (engine::AudioSource* s = music.get()) {
+            s->SetClip(clip);
+            s->Play();
+        }
+    });
+    playing._Same.Connect(next);
+    playing._Different.Connect(play);
+    play.Then(next);
+    return check;
 }
 
 State& AddGoToSceneState(StateMachine& machine, ParameterContainer& scene, const char* stateName,

@@ -9,6 +9,10 @@
 #include "frame/MergeProgressData.h"
 #include "frame/SavePositionData.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace scenes {
 
 // The calculators every scene's start-up reads: the records and the merge of the master into the progress.
@@ -32,6 +36,10 @@ engine::fsm::State& AddLoadPlaceState(engine::fsm::StateMachine& machine, engine
                                       const RecordSources& sources);
 // Binds the seven inputs of a SavePositionData to the parameters of the same names.
 void BindToParameters(SavePositionData& save, engine::fsm::ParameterContainer& scene);
+// The music that plays on every screen, from a source that outlives the scenes.
+engine::AudioSource& MusicSource();
+// A state that lets the music run on when it plays already and starts it otherwise, then goes on to next.
+engine::fsm::State& AddMusicState(engine::fsm::StateMachine& machine, engine::fsm::State& next);
 // A state that sets "SceneName", saves the place and loads that scene.
 engine::fsm::State& AddGoToSceneState(engine::fsm::StateMachine& machine, engine::fsm::ParameterContainer& scene,
                                       const char* stateName, std::string sceneName);

@@ -353,7 +353,8 @@ void BuildStageScene(Scene& scene) {
     const RecordSources sources = AddRecordSources(flow);
     State& records = AddLoadRecordsState(flow, parameters, sources);
     records.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
-    State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
+    State& place = AddLoadPlaceState(flow, parameters, sources);
+    records.Then(AddMusicState(flow, place));
 
     // The map as the progress has it, the points, and the back button's caption.
     State& build = place.Then(flow.AddState("Build"));

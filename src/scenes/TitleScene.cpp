@@ -213,7 +213,8 @@ void BuildTitleScene(Scene& scene) {
     boot.Add<TweenInit>();
     State& records = boot.Then(AddLoadRecordsState(flow, parameters, sources));
     records.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
-    State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
+    State& place = AddLoadPlaceState(flow, parameters, sources);
+    records.Then(AddMusicState(flow, place));
 
     // The bonuses are granted on every start, before the stored place is resumed.
     State& pointsShown = place.Then(flow.AddState("Points"));
