@@ -109,4 +109,7 @@ struct CO {
     static constexpr float AUDIO_SE = -15.0f;
     // Silence, in decibels.
     static constexpr float AUDIO_MUTE = -80.0f;
+    // A volume slider's fill while its channel plays, and while it is off.
+    static constexpr engine::Color AUDIO_PLAY_COLOR = engine::Color::Bytes(146, 104, 44, 255);
+    static constexpr engine::Color AUDIO_MUTE_COLOR = engine::Color::Bytes(200, 200, 200, 255);
 };

@@ -36,6 +36,8 @@
 #include "scenes/PointViews.h"
 #include "scenes/SceneParameters.h"
 #include "shell/ControllAudio.h"
+#include "shell/DisplayDialog.h"
+#include "shell/FocusOutline.h"
 #include "shell/InitLocalize.h"
 #include "shell/Localize.h"
 #include "shell/MenuKeys.h"
@@ -181,7 +183,6 @@ void BuildTitleScene(Scene& scene) {
     ParameterContainer& parameters = MakeSceneParameters(scene);
     const PlainScreen screen = MakePlainScreen(scene, "Kenmora");
     screen.caption->SetText("家紋");
-    screen.second->gameObject().SetActive(false);
     GameObject& canvas = *scene.Find("MainCanvas");
     canvas.AddComponent<AudioSource>(MixerGroup::Effects);
     CommonScript& common = scene.CreateObject("Common").AddComponent<CommonScript>();
@@ -260,15 +261,28 @@ void BuildTitleScene(Scene& scene) {
     pointFlow.SetStartState(poll);
     pointFlowObject.SetActive(false);
 
+    // The menu: Start, then Settings.
     State& title = flow.AddState("Title");
     Ref<Button> start(screen.first);
+    Ref<Button> settings(screen.second);
     Ref<GameObject> shown(&collection);
-    title.Add<fsm::Invoke>([start, shown] {
+    title.Add<fsm::Invoke>([start, settings, shown] {
         start->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_START"));
+        settings->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_SETTING"));
         shown->SetActive(false);
     });
-    title.Add<MenuKeys>()._Start = screen.first;
+    auto& menu = title.Add<MenuKeys>();
+    menu._Start = screen.first;
+    menu._Items = {screen.first, screen.second};
+    menu._Focus = &MakeFocusOutline(canvas);
+    menu._Focus->SetActive(false);
     auto& pressed = title.Add<fsm::OnButtonClick>(*screen.first);
+    auto& openSettings = title.Add<fsm::OnButtonClick>(*screen.second);
+    State& settingDialog = flow.AddState("Setting");
+    auto& dialog = settingDialog.Add<DisplayDialog>();
+    dialog._Dialog = DisplayDialog::Dialog::Setting;
+    dialog._NextState.Connect(title);
+    openSettings._NextState.Connect(settingDialog);
     stored._TitleState.Connect(title);
     Ref<GameObject> polling(&pointFlowObject);
     title.Add<fsm::Invoke>([polling] { polling->SetActive(true); });

@@ -8,13 +8,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerBlocker.h"
 #include "engine/ui/UiBuilder.h"
+#include "shell/DialogCanvas.h"
+#include "shell/FocusOutline.h"
 #include "shell/UiColors.h"
 
 using namespace engine;
 
 namespace {
-
-int g_open = 0;
 
 // The dialog's look, built once and kept for the app's life.
 const Template& DialogTemplate() {
@@ -41,20 +41,10 @@ const Template& DialogTemplate() {
         Button& ng = ui::MakeButton(panel, "NgButton", {200, -190}, {340, 110}, "", 42, ui_colors::kIndigo,
                                     ui_colors::kPaper);
 
-        // The outline of the button that has the keys' focus: four thin bars around it.
-        GameObject& focus = ui::MakeObject(panel, "Focus", {-200, -190}, {340 + 28, 110 + 28});
-        const float bar = 7;
-        for (int side = 0; side < 4; ++side) {
-            GameObject& edge = focus.AddChild("Edge" + std::to_string(side));
-            const bool across = side < 2;
-            const Vec2 at{across ? 0.5f : static_cast<float>(side - 2), across ? static_cast<float>(side) : 0.5f};
-            edge.rect().SetAnchors(across ? Vec2{0, at.y} : Vec2{at.x, 0}, across ? Vec2{1, at.y} : Vec2{at.x, 1});
-            edge.rect().SetPivot(at);
-            edge.rect().SetSizeDelta(across ? Vec2{0, bar} : Vec2{bar, 0});
-            Image& image = edge.AddComponent<Image>();
-            image.SetColor(ui_colors::kGold);
-            image.SetRaycastTarget(false);
-        }
+        // The outline of the button that has the keys' focus.
+        GameObject& focus = MakeFocusOutline(panel);
+        focus.rect().SetAnchoredPosition({-200, -190});
+        focus.rect().SetSizeDelta({340 + 28, 110 + 28});
 
         DialogHandler& handler = root.AddComponent<DialogHandler>();
         handler._focus = &focus;
@@ -67,21 +57,6 @@ const Template& DialogTemplate() {
     return dialog;
 }
 
-// The canvas dialogs open on: above everything of the active scene.
-GameObject& DialogCanvas() {
-    Engine& engine = Engine::Current();
-    if (GameObject* canvas = engine.activeScene()->Find("DialogCanvas")) {
-        return *canvas;
-    }
-    GameObject& canvas = ui::MakeCanvas(*engine.activeScene(), "DialogCanvas", 100);
-    if (Canvas* main = Canvas::Main(); main != nullptr && main != canvas.GetComponent<Canvas>()) {
-        if (auto* scaler = main->gameObject().GetComponent<CanvasScaler>()) {
-            canvas.GetComponent<CanvasScaler>()->SetMode(scaler->mode());
-        }
-    }
-    return canvas;
-}
-
 void SetCaption(Button& button, const std::string& caption) {
     if (auto* label = button.gameObject().GetComponentInChildren<Text>()) {
         label->SetText(caption);
@@ -92,9 +67,9 @@ void SetCaption(Button& button, const std::string& caption) {
 
 DialogHandler& DialogHandler::ShowDialog(const std::string& title, const std::string& description,
                                          const std::string& ok, const std::string& ng) {
-    GameObject& root = Instantiate(DialogTemplate(), DialogCanvas());
+    GameObject& root = Instantiate(DialogTemplate(), DialogCanvas::Get());
     DialogHandler& dialog = *root.GetComponent<DialogHandler>();
-    ++g_open;
+    DialogCanvas::Opened();
     dialog._title->SetText(title);
     dialog._description->SetText(description);
     Ref<DialogHandler> self(&dialog);
@@ -125,7 +100,7 @@ DialogHandler& DialogHandler::ShowDialog(const std::string& title, const std::st
     return dialog;
 }
 
-int DialogHandler::OpenCount() { return g_open; }
+int DialogHandler::OpenCount() { return DialogCanvas::OpenCount(); }
 
 void DialogHandler::Start() {
     Ref<DialogHandler> self(this);
@@ -204,7 +179,7 @@ void DialogHandler::ShowFocus() {
 }
 
 void DialogHandler::OnDestroy() {
-    --g_open;
+    DialogCanvas::Closed();
     if (onDestroyed) {
         onDestroyed();
     }

@@ -5,12 +5,21 @@
 #include "engine/core/Required.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
 #include "shell/DialogHandler.h"
 #include "shell/KeyRoles.h"
 
 void MenuKeys::OnStateBegin() {
     engine::Required(_Start, "MenuKeys._Start");
     m_enteredFrame = engine::Engine::Current().time().frameCount();
+    m_focused = 0;
+    m_shown = true;
+}
+
+engine::Button* MenuKeys::Focused() const {
+    return _Items.empty() ? _Start : _Items[static_cast<std::size_t>(m_focused)];
 }
 
 void MenuKeys::OnStateUpdate() {
@@ -23,9 +32,19 @@ void MenuKeys::OnStateUpdate() {
             continue;
         }
         const std::string& k = key.key;
+        if (const ArrowStep step = ArrowStepOf(k); step.any() && !_Items.empty()) {
+            const bool wasShown = m_shown;
+            m_shown = true;
+            const int count = static_cast<int>(_Items.size());
+            if (wasShown) {
+                m_focused = std::clamp(m_focused + (step.x > 0 || step.y < 0 ? 1 : -1), 0, count - 1);
+            }
+            continue;
+        }
         if (IsConfirmKey(k) || k == "Pad Start") {
-            if (_Start->gameObject().activeInHierarchy()) {
-                _Start->Press();
+            engine::Button* target = k == "Pad Start" ? _Start : Focused();
+            if (target->gameObject().activeInHierarchy()) {
+                target->Press();
             }
             return;
         }
@@ -33,5 +52,24 @@ void MenuKeys::OnStateUpdate() {
             _Back->Press();
             return;
         }
+    }
+}
+
+void MenuKeys::OnStateLateUpdate() {
+    if (_Focus == nullptr) {
+        return;
+    }
+    if (!engine::Engine::Current().input().pointersDown().empty()) {
+        m_shown = false;
+    }
+    engine::Button* focused = Focused();
+    _Focus->SetActive(m_shown && focused->gameObject().activeInHierarchy());
+    engine::SetWorldPosition(*_Focus, engine::WorldPosition(*focused));
+    _Focus->rect().SetSizeDelta(focused->rect().sizeDelta() + engine::Vec2{28, 28});
+}
+
+void MenuKeys::OnStateEnd() {
+    if (_Focus != nullptr) {
+        _Focus->SetActive(false);
     }
 }

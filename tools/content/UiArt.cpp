@@ -96,6 +96,11 @@ void WriteUiArt(const std::filesystem::path& folder) {
     // The light of the clear celebrations, and the petals that fly when a crest is complete.
     WriteLight(folder / "light.png", 256);
     Write(folder / "petal.png", 32, Lozenge(0, 0, 30, 48) | Disc(0, 0, 26));
+    // A speaker sounding, and the same speaker silenced, for the settings' switches.
+    const Shape speaker = Box(-30, 0, 10, 14) | Polygon({{-22, 14}, {2, 34}, {2, -34}, {-22, -14}});
+    Write(folder / "sound_on.png", 64,
+          speaker | (Ring(0, 0, 26, 19) & Box(30, 0, 17, 40)) | (Ring(0, 0, 42, 35) & Box(38, 0, 17, 46)));
+    Write(folder / "sound_off.png", 64, speaker | Capsule(16, 16, 42, -16, 4) | Capsule(16, -16, 42, 16, 4));
     // A smooth disc, for round keys and buttons.
     Write(folder / "disc.png", 128, Disc(0, 0, 49.5));
     // A rounded square, for panels and keys.

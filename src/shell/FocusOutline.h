@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+// The outline drawn around the control the keys act on: four gold bars of even thickness on the
+// edges of its rectangle, which the caller places and sizes around the control.
+engine::GameObject& MakeFocusOutline(engine::GameObject& parent);

@@ -1,0 +1,390 @@
+#include "shell/SettingHandler.h"
+
+#include <algorithm>
+
+#include "const/CO.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/fsm/ParameterContainer.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Platform.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/PointerBlocker.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuilder.h"
+#include "frame/Parameters.h"
+#include "shell/DialogCanvas.h"
+#include "shell/FocusOutline.h"
+#include "shell/KeyRoles.h"
+#include "shell/Localize.h"
+#include "shell/SliderHelper.h"
+#include "shell/UiColors.h"
+
+using namespace engine;
+namespace colors = ui_colors;
+
+namespace {
+
+// The dialog's layout, in canvas units from the panel's centre: a row for each setting.
+constexpr Vec2 kPanelSize{1100, 860};
+constexpr float kTitleY = 370;
+constexpr float kRowY[] = {220, 110, 0, -110, -220};
+constexpr float kSwitchX = -420;
+constexpr float kCaptionX = -150;
+constexpr Vec2 kCaptionSize{300, 80};
+constexpr float kSliderX = 250;
+constexpr Vec2 kSliderSize{420, 36};
+constexpr Vec2 kSwitchSize{96, 96};
+constexpr Vec2 kBackPosition{0, -345};
+constexpr Vec2 kBackSize{340, 100};
+// Holding Left or Right on a slider moves it again after this long, then at this pace.
+constexpr float kRepeatDelay = 0.3f;
+constexpr float kRepeatEvery = 0.07f;
+
+std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
+
+Text& Caption(GameObject& panel, const char* name, float y) {
+    Text& text = ui::MakeText(panel, name, {kCaptionX, y}, kCaptionSize, "", 42, colors::kInk, Text::Align::Left);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// A sound switch: a round button with the speaker icon.
+Button& SoundSwitch(GameObject& panel, const char* name, float y, Image*& icon) {
+    Image& disc = ui::MakeImage(panel, name, {kSwitchX, y}, kSwitchSize, colors::kIndigo, Ui("disc"));
+    Button& button = disc.gameObject().AddComponent<Button>();
+    icon = &ui::MakeImage(disc.gameObject(), "Icon", {0, 0}, kSwitchSize * 0.6f, colors::kPaper);
+    icon->SetRaycastTarget(false);
+    return button;
+}
+
+Slider& VolumeSlider(GameObject& panel, const char* name, float y, Image*& fillImage) {
+    GameObject& bar = ui::MakeObject(panel, name, {kSliderX, y}, kSliderSize);
+    bar.AddComponent<Image>().SetColor(colors::kPaperDark);
+    GameObject& fill = ui::MakeStretched(bar, "Fill");
+    fillImage = &fill.AddComponent<Image>();
+    fillImage->SetRaycastTarget(false);
+    GameObject& handle = ui::MakeObject(bar, "Handle", {0, 0}, {30, 24});
+    handle.rect().SetSizeDelta({30, 24});
+    Image& knob = handle.AddComponent<Image>();
+    knob.SetColor(colors::kInk);
+    knob.SetRaycastTarget(false);
+    Slider& slider = bar.AddComponent<Slider>();
+    slider.SetRange(SettingHandler::kMinVolume, SettingHandler::kMaxVolume);
+    slider.SetWholeNumbers(true);
+    slider.SetFillRect(&fill);
+    slider.SetHandleRect(&handle);
+    return slider;
+}
+
+Toggle& Switch(GameObject& panel, const char* name, float y) {
+    Image& box = ui::MakeImage(panel, name, {kSwitchX, y}, {76, 76}, colors::kPaperDark, Ui("rounded"));
+    Image& check = ui::MakeImage(box.gameObject(), "Check", {0, 0}, {48, 48}, colors::kVermilion, Ui("key_fill"));
+    check.SetRaycastTarget(false);
+    Toggle& toggle = box.gameObject().AddComponent<Toggle>();
+    toggle.SetGraphic(&check);
+    return toggle;
+}
+
+const Template& SettingTemplate() {
+    static const Template dialog{"SettingDialog", [](GameObject& root) {
+        root.rect().Stretch();
+        Image& backdrop = root.AddComponent<Image>();
+        backdrop.SetColor(colors::kInk.WithAlpha(0.55f));
+        Button& backdropButton = root.AddComponent<Button>();
+        Selectable::Colors flat;
+        flat.highlighted = flat.pressed = flat.selected = Color::White();
+        backdropButton.SetColors(flat);
+
+        GameObject& panel = ui::MakeObject(root, "Panel", {0, 0}, kPanelSize);
+        panel.AddComponent<Image>().SetColor(colors::kPaper);
+        panel.AddComponent<PointerBlocker>();
+        ui::MakeImage(panel, "Band", {0, kTitleY}, {kPanelSize.x, 110}, colors::kIndigo).SetRaycastTarget(false);
+
+        SettingHandler& h = root.AddComponent<SettingHandler>();
+        h._background = &backdrop;
+        h._TitleText = &ui::MakeText(panel, "Title", {0, kTitleY}, {1000, 110}, "", 52, colors::kPaper);
+        h._BgmButton = &SoundSwitch(panel, "Bgm", kRowY[0], h._BgmImage);
+        h._BgmText = &Caption(panel, "BgmText", kRowY[0]);
+        h._BgmSlider = &VolumeSlider(panel, "BgmSlider", kRowY[0], h._BgmFillImage);
+        h._SeButton = &SoundSwitch(panel, "Se", kRowY[1], h._SeImage);
+        h._SeText = &Caption(panel, "SeText", kRowY[1]);
+        h._SeSlider = &VolumeSlider(panel, "SeSlider", kRowY[1], h._SeFillImage);
+        h._SeSliderHelper = &h._SeSlider->gameObject().AddComponent<SliderHelper>();
+        h._Vibrate = &Switch(panel, "Vibrate", kRowY[2]);
+        h._VibrateText = &Caption(panel, "VibrateText", kRowY[2]);
+        h._AutoFill = &Switch(panel, "AutoFill", kRowY[3]);
+        h._AutoFillText = &Caption(panel, "AutoFillText", kRowY[3]);
+        h._LineGuide = &Switch(panel, "LineGuide", kRowY[4]);
+        h._LineGuideText = &Caption(panel, "LineGuideText", kRowY[4]);
+        h._backButton = &ui::MakeButton(panel, "BackButton", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
+        h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>();
+        // The outline of the focused control.
+        h._focus = &MakeFocusOutline(panel);
+        h._Play = Ui("sound_on");
+        h._Mute = Ui("sound_off");
+        h._solvedSe = Engine::Current().audio().Clip(Resources::FilePath("sounds/solved.wav"));
+    }};
+    return dialog;
+}
+
+}  // namespace
+
+SettingHandler& SettingHandler::ShowDialog() {
+    GameObject& root = Instantiate(SettingTemplate(), DialogCanvas::Get());
+    SettingHandler& dialog = *root.GetComponent<SettingHandler>();
+    DialogCanvas::Opened();
+    Ref<SettingHandler> self(&dialog);
+    dialog._backButton->onClick().AddListener([self] {
+        if (SettingHandler* d = self.get()) {
+            d->Close();
+        }
+    });
+    return dialog;
+}
+
+void SettingHandler::Start() {
+    // The backdrop closes the dialog as Back does, without the listeners callers gave Back.
+    Ref<SettingHandler> self(this);
+    gameObject().GetComponent<Button>()->onClick().AddListener([self] {
+        if (SettingHandler* d = self.get()) {
+            d->Close();
+        }
+    });
+    if (GameObject* canvas = Engine::Current().Find("MainCanvas")) {
+        _se = canvas->GetComponent<AudioSource>();
+    }
+    if (GameObject* holder = Engine::Current().Find("ParameterContainer")) {
+        _parameterContainer = holder->GetComponent<fsm::ParameterContainer>();
+        if (_parameterContainer != nullptr && _parameterContainer->Has(Param::SettingData) &&
+            _parameterContainer->Get(Param::SettingData) != nullptr) {
+            _settingData = _parameterContainer->Get(Param::SettingData);
+        }
+    }
+    _TitleText->SetText(Localize::Get("MSG_SETTING"));
+    _BgmText->SetText(Localize::Get("MSG_BGM"));
+    _SeText->SetText(Localize::Get("MSG_SE"));
+    _VibrateText->SetText(Localize::Get("MSG_VIBRATE"));
+    _AutoFillText->SetText(Localize::Get("MSG_AUTO_FILL"));
+    _LineGuideText->SetText(Localize::Get("MSG_LINE_GUIDE"));
+    _BackText->SetText(Localize::Get("MSG_BACK"));
+
+    SetBGMImage(_settingData->bgm);
+    _BgmSlider->SetValue(_settingData->bgmVolume, true);
+    SetSEImage(_settingData->se);
+    _SeSlider->SetValue(_settingData->seVolume, true);
+    _SeSliderHelper->OnChangeValue().Subscribe([self](const float& value) {
+        if (SettingHandler* d = self.get()) {
+            d->_settingData->seVolume = value;
+            d->SetSE();
+        }
+    });
+    _Vibrate->SetIsOn(_settingData->vibrate, true);
+    _AutoFill->SetIsOn(_settingData->autoFill, true);
+    _LineGuide->SetIsOn(_settingData->lineGuid, true);
+
+    _BgmButton->onClick().AddListener([self] { if (SettingHandler* d = self.get()) d->TurnBGM(); });
+    _SeButton->onClick().AddListener([self] { if (SettingHandler* d = self.get()) d->TurnSE(); });
+    _BgmSlider->onValueChanged().AddListener([self](float v) { if (SettingHandler* d = self.get()) d->ChangeBGMVolume(v); });
+    _Vibrate->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnVibrate(); });
+    _AutoFill->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnAutoFill(); });
+    _LineGuide->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnLineGuide(); });
+    m_controls = {_BgmButton, _BgmSlider, _SeButton, _SeSlider, _Vibrate, _AutoFill, _LineGuide, _backButton};
+
+    EngineAnalytics::ScreenVisit("Setting");
+}
+
+std::shared_ptr<const Sprite> SettingHandler::SoundImage(bool play) const { return play ? _Play : _Mute; }
+
+void SettingHandler::SetBGMImage(bool play) {
+    _BgmImage->SetSprite(SoundImage(play));
+    _BgmFillImage->SetColor(play ? CO::AUDIO_PLAY_COLOR : CO::AUDIO_MUTE_COLOR);
+    _BgmSlider->SetInteractable(play);
+}
+
+void SettingHandler::SetSEImage(bool play) {
+    _SeImage->SetSprite(SoundImage(play));
+    _SeFillImage->SetColor(play ? CO::AUDIO_PLAY_COLOR : CO::AUDIO_MUTE_COLOR);
+    _SeSlider->SetInteractable(play);
+}
+
+void SettingHandler::SetBGMVolume(float volume) { Engine::Current().audio().mixer().SetFloat("BGMVol", volume); }
+
+void SettingHandler::SetSEVolume(float volume) { Engine::Current().audio().mixer().SetFloat("SEVol", volume); }
+
+void SettingHandler::TurnBGM() {
+    _settingData->bgm = !_settingData->bgm;
+    SetBGMImage(_settingData->bgm);
+    SetBGM();
+}
+
+void SettingHandler::SetBGM() {
+    SetBGMVolume(_settingData->bgm ? _settingData->bgmVolume : CO::AUDIO_MUTE);
+    saveSettingData();
+}
+
+void SettingHandler::ChangeBGMVolume(float volume) {
+    _settingData->bgmVolume = volume;
+    SetBGM();
+}
+
+void SettingHandler::TurnSE() {
+    _settingData->se = !_settingData->se;
+    SetSEImage(_settingData->se);
+    SetSE();
+}
+
+void SettingHandler::SetSE() {
+    if (_settingData->se) {
+        SetSEVolume(_settingData->seVolume);
+        if (_se != nullptr) {
+            _se->PlayOneShot(_solvedSe);
+        }
+    } else {
+        SetSEVolume(CO::AUDIO_MUTE);
+    }
+    saveSettingData();
+}
+
+void SettingHandler::ChangeSEVolume(float volume) {
+    _settingData->seVolume = volume;
+    SetSE();
+}
+
+void SettingHandler::TurnVibrate() {
+    _settingData->vibrate = !_settingData->vibrate;
+    Haptics::SetEnabled(_settingData->vibrate);
+    Haptics::Play(HapticPattern::Success);
+    saveSettingData();
+}
+
+void SettingHandler::TurnAutoFill() {
+    _settingData->autoFill = !_settingData->autoFill;
+    saveSettingData();
+}
+
+void SettingHandler::TurnLineGuide() {
+    _settingData->lineGuid = !_settingData->lineGuid;
+    saveSettingData();
+}
+
+void SettingHandler::saveSettingData() {
+    if (_parameterContainer == nullptr) {
+        return;
+    }
+    _parameterContainer->Set(Param::SettingData, _settingData);
+    SettingData::SaveSettingData(*_settingData);
+}
+
+Selectable* SettingHandler::focused() const {
+    return m_controls.empty() ? nullptr : m_controls[static_cast<std::size_t>(m_focus)];
+}
+
+void SettingHandler::Step(int by) {
+    const int count = static_cast<int>(m_controls.size());
+    if (count == 0) {
+        return;
+    }
+    // A slider that takes no input (its channel is off) is passed over.
+    for (int tries = 0; tries < count; ++tries) {
+        m_focus = std::clamp(m_focus + by, 0, count - 1);
+        if (m_controls[static_cast<std::size_t>(m_focus)]->IsInteractable() || m_focus == 0 || m_focus == count - 1) {
+            return;
+        }
+    }
+}
+
+void SettingHandler::Nudge(int by) {
+    Selectable* control = focused();
+    if (auto* slider = dynamic_cast<Slider*>(control)) {
+        if (slider->IsInteractable()) {
+            slider->SetValue(slider->value() + static_cast<float>(by));
+        }
+    } else if (auto* toggle = dynamic_cast<Toggle*>(control)) {
+        toggle->SetIsOn(!toggle->isOn());
+    } else if (control == _BgmButton || control == _SeButton) {
+        static_cast<Button*>(control)->Press();
+    }
+}
+
+void SettingHandler::Update() {
+    if (m_closing || m_controls.empty()) {
+        return;
+    }
+    InputSystem& input = Engine::Current().input();
+    for (const KeyEvent& key : input.keyEvents()) {
+        const ArrowStep step = ArrowStepOf(key.key);
+        if (!key.down) {
+            // A slider moved by keys reports its value when the key is let go, as a finger's lift does.
+            if (step.x != 0 && step.x == m_heldStep) {
+                m_heldStep = 0;
+                if (focused() == _SeSlider) {
+                    _SeSliderHelper->Release();
+                }
+            }
+            continue;
+        }
+        m_focusShown = true;
+        if (step.y != 0) {
+            Step(-step.y);
+        } else if (step.x != 0) {
+            Nudge(step.x);
+            if (dynamic_cast<Slider*>(focused()) != nullptr) {
+                m_heldStep = step.x;
+                m_heldFor = 0;
+                m_nextRepeat = kRepeatDelay;
+            }
+        } else if (IsConfirmKey(key.key)) {
+            if (auto* button = dynamic_cast<Button*>(focused())) {
+                button->Press();
+                return;
+            }
+            if (auto* toggle = dynamic_cast<Toggle*>(focused())) {
+                toggle->SetIsOn(!toggle->isOn());
+            }
+        } else if (IsBackKey(key.key) || key.key == "Pad Back") {
+            Close();
+            return;
+        }
+    }
+    // Held Left or Right keeps moving the slider.
+    if (m_heldStep != 0) {
+        m_heldFor += Engine::Current().time().unscaledDeltaTime();
+        while (m_heldFor >= m_nextRepeat) {
+            Nudge(m_heldStep);
+            m_nextRepeat += kRepeatEvery;
+        }
+    }
+    if (!input.pointersDown().empty()) {
+        m_focusShown = false;
+    }
+}
+
+void SettingHandler::LateUpdate() {
+    Selectable* control = focused();
+    _focus->SetActive(m_focusShown && control != nullptr);
+    if (control != nullptr) {
+        const RectTransform& r = control->rect();
+        _focus->rect().SetAnchoredPosition(r.anchoredPosition());
+        _focus->rect().SetSizeDelta(r.sizeDelta() + Vec2{26, 26});
+    }
+}
+
+void SettingHandler::Close() {
+    if (!m_closing) {
+        m_closing = true;
+        Destroy(gameObject());
+    }
+}
+
+void SettingHandler::OnDestroy() {
+    DialogCanvas::Closed();
+    if (onDestroyed) {
+        onDestroyed();
+    }
+}
