@@ -8,6 +8,9 @@
 #ifndef KENMORA_PACKAGE_ID
 #define KENMORA_PACKAGE_ID "jp.Pennadale.Game.Kenmora"
 #endif
+#ifndef KENMORA_MAIL_ADDRESS
+#define KENMORA_MAIL_ADDRESS "support@kenmora.example"
+#endif
 #ifndef KENMORA_APP_URL
 #define KENMORA_APP_URL "https://kenmora.example/"
 #endif
@@ -103,6 +106,10 @@ struct CO {
     // The store page and the web address: build settings.
     static constexpr std::string_view ANDROID_ID = KENMORA_PACKAGE_ID;
     static constexpr std::string_view APP_URL = KENMORA_APP_URL;
+    // The bug report: the support address (a build setting) and the first two parts of the subject.
+    static constexpr std::string_view MAIL_ADDRESS = KENMORA_MAIL_ADDRESS;
+    static constexpr std::string_view MAIL_SUBJECT_HEAD = "Issue";
+    static constexpr std::string_view MAIL_APP_NAME = "Kenmora";
 
     // Audio, in decibels.
     static constexpr float AUDIO_BGM = 0.0f;

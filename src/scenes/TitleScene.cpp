@@ -63,6 +63,9 @@ constexpr float kPictureSize = 130;
 constexpr float kPartSize = kPictureSize / 5;
 constexpr Vec2 kBackPosition{-760, 440};
 constexpr Vec2 kBackSize{260, 100};
+// The title menu's third item, under Start and Settings.
+constexpr Vec2 kAboutPosition{0, -440};
+constexpr Vec2 kAboutSize{420, 100};
 
 std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
 
@@ -261,19 +264,23 @@ void BuildTitleScene(Scene& scene) {
     pointFlow.SetStartState(poll);
     pointFlowObject.SetActive(false);
 
-    // The menu: Start, then Settings.
+    // The menu: Start, Settings, About.
+    Button& about = ui::MakeButton(canvas, "About", kAboutPosition, kAboutSize, "", 44, colors::kUmber, colors::kPaper);
     State& title = flow.AddState("Title");
     Ref<Button> start(screen.first);
     Ref<Button> settings(screen.second);
+    Ref<Button> aboutButton(&about);
     Ref<GameObject> shown(&collection);
-    title.Add<fsm::Invoke>([start, settings, shown] {
+    title.Add<fsm::Invoke>([start, settings, aboutButton, shown] {
         start->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_START"));
         settings->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_SETTING"));
+        aboutButton->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_ABOUT_APP"));
+        aboutButton->gameObject().SetActive(true);
         shown->SetActive(false);
     });
     auto& menu = title.Add<MenuKeys>();
     menu._Start = screen.first;
-    menu._Items = {screen.first, screen.second};
+    menu._Items = {screen.first, screen.second, &about};
     menu._Focus = &MakeFocusOutline(canvas);
     menu._Focus->SetActive(false);
     auto& pressed = title.Add<fsm::OnButtonClick>(*screen.first);
@@ -283,14 +290,21 @@ void BuildTitleScene(Scene& scene) {
     dialog._Dialog = DisplayDialog::Dialog::Setting;
     dialog._NextState.Connect(title);
     openSettings._NextState.Connect(settingDialog);
+    auto& openAbout = title.Add<fsm::OnButtonClick>(about);
+    State& aboutDialog = flow.AddState("About");
+    auto& showAbout = aboutDialog.Add<DisplayDialog>();
+    showAbout._Dialog = DisplayDialog::Dialog::About;
+    showAbout._NextState.Connect(title);
+    openAbout._NextState.Connect(aboutDialog);
     stored._TitleState.Connect(title);
     Ref<GameObject> polling(&pointFlowObject);
     title.Add<fsm::Invoke>([polling] { polling->SetActive(true); });
 
     State& open = flow.AddState("Collection");
     Ref<Button> backButton(&back);
-    open.Add<fsm::Invoke>([shown, backButton] {
+    open.Add<fsm::Invoke>([shown, backButton, aboutButton] {
         shown->SetActive(true);
+        aboutButton->gameObject().SetActive(false);  // the list covers the menu, which it sits above
         backButton->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_BACK"));
     });
     auto& icons = open.Add<DisplayKamonIcons>();

@@ -7,7 +7,7 @@
 // version does not have opens nothing.
 class DisplayDialog : public engine::fsm::StateBehaviour {
 public:
-    enum class Dialog : int { Setting = 0, About = 1 };
+    enum class Dialog : int { About = 0, Setting = 1 };
 
     Dialog _Dialog = Dialog::Setting;
     engine::fsm::StateLink _NextState;

@@ -348,7 +348,7 @@ void SettingHandler::Update() {
                 toggle->SetIsOn(!toggle->isOn());
             }
         } else if (IsBackKey(key.key) || key.key == "Pad Back") {
-            Close();
+            _backButton->Press();  // as Back does, with the listeners of whoever waits on the dialog
             return;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "const/CO.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -110,6 +111,9 @@ TEST_F(Settings, KeysAloneChangeTheSettingsAndTheNextStartAppliesThem) {
     Tap("Escape");
     Step();
     EXPECT_EQ(DialogHandler::OpenCount(), 0);
+    EXPECT_EQ(Engine::Current().Find("TitleFlow")->GetComponent<engine::fsm::StateMachine>()->currentState()->name(),
+              "Title")
+        << "the menu takes keys again";
     const auto saved = SettingData::LoadSettingData();
     EXPECT_FALSE(saved->bgm);
     EXPECT_GT(saved->seVolume, CO::AUDIO_SE + 2) << "held, Right repeats";
@@ -118,6 +122,18 @@ TEST_F(Settings, KeysAloneChangeTheSettingsAndTheNextStartAppliesThem) {
     BootInto("TitleScene", "", 0);
     EXPECT_EQ(Mixer("BGMVol"), CO::AUDIO_MUTE);
     EXPECT_EQ(Mixer("SEVol"), saved->seVolume);
+}
+
+TEST_F(Settings, TheBackdropClosesTheDialogAndTheMenuGoesOn) {
+    Tap("Down");
+    Tap("Return");
+    ASSERT_EQ(DialogHandler::OpenCount(), 1);
+    Engine::Current().FindComponent<SettingHandler>()->gameObject().GetComponent<engine::Button>()->Press();
+    Step();
+    EXPECT_EQ(DialogHandler::OpenCount(), 0);
+    Tap("Down");
+    Tap("Return");
+    EXPECT_EQ(DialogHandler::OpenCount(), 1) << "the focus moved on from Settings to About";
 }
 
 }  // namespace

@@ -1,0 +1,184 @@
+#include "shell/AboutHandler.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "const/CO.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/AppVersion.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/PointerBlocker.h"
+#include "engine/ui/UiBuilder.h"
+#include "model/StateIO.h"
+#include "shell/DialogCanvas.h"
+#include "shell/FocusOutline.h"
+#include "shell/KeyRoles.h"
+#include "shell/Localize.h"
+#include "shell/UiColors.h"
+
+using namespace engine;
+namespace colors = ui_colors;
+
+namespace {
+
+constexpr Vec2 kPanelSize{900, 640};
+constexpr float kTitleY = 265;
+constexpr Vec2 kButtonSize{560, 110};
+constexpr float kButtonY[] = {110, -30, -200};
+
+// Every byte but the unreserved characters of RFC 3986 as %XX.
+std::string EncodeComponent(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+const Template& AboutTemplate() {
+    static const Template dialog{"AboutDialog", [](GameObject& root) {
+        root.rect().Stretch();
+        Image& backdrop = root.AddComponent<Image>();
+        backdrop.SetColor(colors::kInk.WithAlpha(0.55f));
+        Button& backdropButton = root.AddComponent<Button>();
+        Selectable::Colors flat;
+        flat.highlighted = flat.pressed = flat.selected = Color::White();
+        backdropButton.SetColors(flat);
+        GameObject& panel = ui::MakeObject(root, "Panel", {0, 0}, kPanelSize);
+        panel.AddComponent<Image>().SetColor(colors::kPaper);
+        panel.AddComponent<PointerBlocker>();
+        ui::MakeImage(panel, "Band", {0, kTitleY}, {kPanelSize.x, 110}, colors::kIndigo).SetRaycastTarget(false);
+
+        AboutHandler& h = root.AddComponent<AboutHandler>();
+        h._background = &backdrop;
+        h._TitleText = &ui::MakeText(panel, "Title", {0, kTitleY}, {840, 110}, "", 52, colors::kPaper);
+        h._rateButton = &ui::MakeButton(panel, "RateButton", {0, kButtonY[0]}, kButtonSize, "", 44, colors::kVermilion, colors::kPaper);
+        h._bugButton = &ui::MakeButton(panel, "BugButton", {0, kButtonY[1]}, kButtonSize, "", 44, colors::kUmber, colors::kPaper);
+        h._backButton = &ui::MakeButton(panel, "BackButton", {0, kButtonY[2]}, {340, 100}, "", 44, colors::kIndigo, colors::kPaper);
+        h._RateText = h._rateButton->gameObject().GetComponentInChildren<Text>();
+        h._BugText = h._bugButton->gameObject().GetComponentInChildren<Text>();
+        h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>();
+        h._focus = &MakeFocusOutline(panel);
+    }};
+    return dialog;
+}
+
+}  // namespace
+
+AboutHandler& AboutHandler::ShowDialog() {
+    GameObject& root = Instantiate(AboutTemplate(), DialogCanvas::Get());
+    AboutHandler& dialog = *root.GetComponent<AboutHandler>();
+    DialogCanvas::Opened();
+    Ref<AboutHandler> self(&dialog);
+    dialog._backButton->onClick().AddListener([self] {
+        if (AboutHandler* d = self.get()) {
+            d->Close();
+        }
+    });
+    return dialog;
+}
+
+void AboutHandler::Start() {
+    Ref<AboutHandler> self(this);
+    gameObject().GetComponent<Button>()->onClick().AddListener([self] {
+        if (AboutHandler* d = self.get()) {
+            d->Close();
+        }
+    });
+    _TitleText->SetText(Localize::Get("MSG_ABOUT_APP"));
+    _RateText->SetText(Localize::Get("MSG_REVIEW"));
+    _BugText->SetText(Localize::Get("MSG_REPORT_BUG"));
+    _BackText->SetText(Localize::Get("MSG_BACK"));
+    _bugButton->onClick().AddListener([self] { if (AboutHandler* d = self.get()) d->ReportBug(); });
+    _rateButton->onClick().AddListener([self] { if (AboutHandler* d = self.get()) d->ReminderReview(); });
+    m_buttons = {_rateButton, _bugButton, _backButton};
+    EngineAnalytics::ScreenVisit("About");
+}
+
+void AboutHandler::ReminderReview() {
+    StateIO::ReminderReviewData data = StateIO::LoadReminderReviewData();
+    StateIO::ExecReminderReview();
+    ++data.reviewCount;
+    StateIO::UpdateReminderReviewData(data);
+}
+
+std::string AboutHandler::BugSubject(const std::string& platform, const std::string& version) {
+    return std::string(CO::MAIL_SUBJECT_HEAD) + "_" + std::string(CO::MAIL_APP_NAME) + "_" + platform + "_" + version;
+}
+
+void AboutHandler::ReportBug() {
+    EngineAnalytics::ScreenVisit("About_ReportBug");
+    sendEmail(std::string(CO::MAIL_ADDRESS), BugSubject(Platform::Get().PlatformName(), AppVersion::Text()),
+              Localize::Get("MAIL_TEXT_INFO"));
+}
+
+std::string AboutHandler::MailLink(const std::string& toEmail, const std::string& subject, const std::string& body) {
+    return "mailto:" + toEmail + "?subject=" + EncodeComponent(subject) + "&body=" + EncodeComponent(body);
+}
+
+void AboutHandler::sendEmail(const std::string& toEmail, const std::string& emailSubject, const std::string& emailBody) {
+    Platform::Get().OpenUrl(MailLink(toEmail, emailSubject, emailBody));
+}
+
+Button* AboutHandler::focused() const {
+    return m_buttons.empty() ? nullptr : m_buttons[static_cast<std::size_t>(m_focus)];
+}
+
+void AboutHandler::Update() {
+    if (m_closing || m_buttons.empty()) {
+        return;
+    }
+    InputSystem& input = Engine::Current().input();
+    for (const KeyEvent& key : input.keyEvents()) {
+        if (!key.down) {
+            continue;
+        }
+        m_focusShown = true;
+        if (const ArrowStep step = ArrowStepOf(key.key); step.any()) {
+            const int by = step.y < 0 || step.x > 0 ? 1 : -1;
+            m_focus = std::clamp(m_focus + by, 0, static_cast<int>(m_buttons.size()) - 1);
+        } else if (IsConfirmKey(key.key)) {
+            focused()->Press();
+            return;
+        } else if (IsBackKey(key.key) || key.key == "Pad Back") {
+            _backButton->Press();  // as Back does, with the listeners of whoever waits on the dialog
+            return;
+        }
+    }
+    if (!input.pointersDown().empty()) {
+        m_focusShown = false;
+    }
+}
+
+void AboutHandler::LateUpdate() {
+    Button* button = focused();
+    _focus->SetActive(m_focusShown && button != nullptr);
+    if (button != nullptr) {
+        _focus->rect().SetAnchoredPosition(button->rect().anchoredPosition());
+        _focus->rect().SetSizeDelta(button->rect().sizeDelta() + Vec2{28, 28});
+    }
+}
+
+void AboutHandler::Close() {
+    if (!m_closing) {
+        m_closing = true;
+        Destroy(gameObject());
+    }
+}
+
+void AboutHandler::OnDestroy() {
+    DialogCanvas::Closed();
+    if (onDestroyed) {
+        onDestroyed();
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// The about dialog: rate the app (the store page) and report a problem (a new mail to the support
+// address). Keys: Up and Down (or Left and Right) move the focus between its three buttons (it opens
+// on the rate button), Return, Z or Space (A) presses, Escape, X or Backspace (B) closes.
+class AboutHandler : public engine::Component {
+public:
+    // Opens a new dialog over the active scene.
+    static AboutHandler& ShowDialog();
+
+    engine::Button* _backButton = nullptr;
+    engine::Button* _rateButton = nullptr;
+    engine::Button* _bugButton = nullptr;
+    engine::Text *_TitleText = nullptr, *_RateText = nullptr, *_BugText = nullptr, *_BackText = nullptr;
+    engine::Image* _background = nullptr;
+    engine::GameObject* _focus = nullptr;
+    // Run when the dialog is destroyed.
+    std::function<void()> onDestroyed;
+
+    // The rate button: the store page, counted in the review record.
+    void ReminderReview();
+    // The bug button: a mail with the platform and version in its subject.
+    void ReportBug();
+    // Opens a new mail to toEmail.
+    void sendEmail(const std::string& toEmail, const std::string& emailSubject, const std::string& emailBody);
+    void Close();
+
+    // The mailto link: the subject and the body encoded as URI components, so that "&", "?", "#",
+    // spaces, line breaks and any non-ASCII text arrive whole; the address as it is.
+    static std::string MailLink(const std::string& toEmail, const std::string& subject, const std::string& body);
+    // "Issue_Kenmora_<platform>_<version>".
+    static std::string BugSubject(const std::string& platform, const std::string& version);
+
+    engine::Button* focused() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<engine::Button*> m_buttons;
+    int m_focus = 0;
+    bool m_focusShown = true;
+    bool m_closing = false;
+};

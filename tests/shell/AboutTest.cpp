@@ -1,0 +1,68 @@
+// The about dialog: the bug report's mail link and subject, the rate button counted in the review
+// record, and keys alone from the title.
+
+#include "shell/AboutHandler.h"
+
+#include <gtest/gtest.h>
+
+#include "const/CO.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/platform/AppVersion.h"
+#include "engine/platform/Platform.h"
+#include "model/StateIO.h"
+#include "shell/DialogHandler.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(MailLink, SubjectAndBodyArriveWholeAsUriComponents) {
+    struct Case {
+        const char* subject;
+        const char* body;
+        const char* link;
+    };
+    const Case cases[] = {
+        {"Issue_Kenmora_Android_1.2.3", "two words\nnext line",
+         "mailto:a@b.example?subject=Issue_Kenmora_Android_1.2.3&body=two%20words%0Anext%20line"},
+        {"x", "a&b?c#d=e", "mailto:a@b.example?subject=x&body=a%26b%3Fc%23d%3De"},
+        {"不具合", "é", "mailto:a@b.example?subject=%E4%B8%8D%E5%85%B7%E5%90%88&body=%C3%A9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AboutHandler::MailLink("a@b.example", c.subject, c.body), c.link);
+    }
+    EXPECT_EQ(AboutHandler::BugSubject("Android", "1.2.3"), "Issue_Kenmora_Android_1.2.3");
+}
+
+class About : public ::testing::Test, public testing_support::GameFixture {
+public:
+    About() { BootInto("TitleScene", "", 0); }
+    std::string FlowState() {
+        return engine::Engine::Current().Find("TitleFlow")->GetComponent<engine::fsm::StateMachine>()->currentState()->name();
+    }
+};
+
+TEST_F(About, KeysOpenItRateReportAndCloseIt) {
+    Tap("Down");
+    Tap("Down");
+    Tap("Return");
+    ASSERT_EQ(DialogHandler::OpenCount(), 1);
+    Tap("Return");  // rate
+    EXPECT_EQ(StateIO::LoadReminderReviewData().reviewCount, 1);
+    ASSERT_EQ(platform().openedUrls.size(), 1u);
+    EXPECT_EQ(platform().openedUrls[0], StateIO::StoreLink());
+    Tap("Down");
+    Tap("Return");  // report a problem
+    ASSERT_EQ(platform().openedUrls.size(), 2u);
+    EXPECT_EQ(platform().openedUrls[1].rfind("mailto:" + std::string(CO::MAIL_ADDRESS) + "?subject=Issue_Kenmora_" +
+                                                 platform().PlatformName() + "_" + engine::AppVersion::Text() + "&body=",
+                                             0),
+              0u)
+        << platform().openedUrls[1];
+    EXPECT_EQ(DialogHandler::OpenCount(), 1) << "the dialog stays open";
+    Tap("Escape");
+    Step();
+    EXPECT_EQ(DialogHandler::OpenCount(), 0);
+    EXPECT_EQ(FlowState(), "Title");
+}
+
+}  // namespace
