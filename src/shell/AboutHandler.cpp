@@ -28,7 +28,7 @@ namespace {
 constexpr Vec2 kPanelSize{900, 640};
 constexpr float kTitleY = 265;
 constexpr Vec2 kButtonSize{560, 110};
-constexpr float kButtonY[] = {110, -30, -200};
+constexpr float kButtonY[] = {110, -30, -180};
 
 // Every byte but the unreserved characters of RFC 3986 as %XX.
 std::string EncodeComponent(const std::string& text) {
@@ -69,6 +69,10 @@ const Template& AboutTemplate() {
         h._BugText = h._bugButton->gameObject().GetComponentInChildren<Text>();
         h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>();
         h._focus = &MakeFocusOutline(panel);
+        // The version, which a report of a problem asks for.
+        Text& version = ui::MakeText(panel, "Version", {0, -285}, {800, 50}, "Kenmora " + AppVersion::Text(), 30,
+                                     colors::kUmber);
+        version.SetRaycastTarget(false);
     }};
     return dialog;
 }

@@ -14,7 +14,8 @@
 void MenuKeys::OnStateBegin() {
     engine::Required(_Start, "MenuKeys._Start");
     m_enteredFrame = engine::Engine::Current().time().frameCount();
-    m_focused = 0;
+    // Back from a dialog, the focus is where it was: on the item that opened it.
+    m_focused = std::clamp(m_focused, 0, std::max(0, static_cast<int>(_Items.size()) - 1));
     m_shown = true;
 }
 

@@ -12,7 +12,8 @@ class GameObject;
 // The keys of a plain menu while its state is active: Return, Z or Space (controller A) touches the
 // focused item (_Start when the menu has no _Items), the controller's Start touches _Start; Escape,
 // X or Backspace (controller B) touches _Back, when there is one. With _Items, Down or Right moves the
-// focus (drawn by _Focus) to the next item and Up or Left to the previous; it opens on the first.
+// focus (drawn by _Focus) to the next item and Up or Left to the previous; it opens on the first, and
+// when the state is entered again it stays on the item last focused.
 class MenuKeys : public engine::fsm::StateBehaviour {
 public:
     engine::Button* _Start = nullptr;
