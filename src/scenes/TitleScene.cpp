@@ -8,6 +8,9 @@
 #include "crests/CheckKamonLock.h"
 #include "crests/CollectionKeys.h"
 #include "crests/CommonScript.h"
+#include "crests/CreateDemoKamonNames.h"
+#include "crests/SetDemoKamonName.h"
+#include "crests/TweenAlpha.h"
 #include "crests/DisplayKamonIcons.h"
 #include "crests/KamonPositionChange.h"
 #include "crests/KamonPositionChange2.h"
@@ -63,6 +66,11 @@ constexpr float kPictureSize = 130;
 constexpr float kPartSize = kPictureSize / 5;
 constexpr Vec2 kBackPosition{-760, 440};
 constexpr Vec2 kBackSize{260, 100};
+// The demo crest, left of the menu.
+constexpr Vec2 kDemoPosition{-560, -120};
+constexpr float kDemoSize = 440;
+constexpr float kDemoFade = 0.8f;
+constexpr float kDemoHold = 2.6f;
 // The title menu's third item, under Start and Settings.
 constexpr Vec2 kAboutPosition{0, -440};
 constexpr Vec2 kAboutSize{420, 100};
@@ -192,6 +200,24 @@ void BuildTitleScene(Scene& scene) {
     common.LoadPlaceholders();
 
     // The collection, over the title while it is open.
+    // The demo beside the menu, under the collection: the completed crests one after another, or a
+    // calm picture while none is complete.
+    GameObject& demo = ui::MakeObject(canvas, "Demo", kDemoPosition, {kDemoSize, kDemoSize});
+    CanvasGroup& demoGroup = demo.AddComponent<CanvasGroup>();
+    demoGroup.SetAlpha(0);
+    demoGroup.SetBlocksRaycasts(false);
+    Image& calm = ui::MakeImage(demo, "Calm", {0, 0}, {kDemoSize, kDemoSize}, colors::kPaperDark, Ui("disc"));
+    calm.SetRaycastTarget(false);
+    std::vector<Image*> demoParts;
+    for (int stage = 0; stage < 25; ++stage) {
+        const float part = kDemoSize / 5;
+        const Vec2 at{(static_cast<float>(stage % 5) - 2) * part, (2 - static_cast<float>(stage / 5)) * part};
+        Image& image = ui::MakeImage(demo, "Part" + std::to_string(stage), at, {part, part}, colors::kInk);
+        image.SetPixelArt(true);
+        image.SetRaycastTarget(false);
+        demoParts.push_back(&image);
+    }
+
     GameObject& collection = ui::MakeStretched(canvas, "Collection");
     collection.AddComponent<Image>().SetColor(colors::kPaperDark);
     GameObject& listObject = ui::MakeObject(collection, "KamonList", kListPosition, kListSize);
@@ -299,6 +325,61 @@ void BuildTitleScene(Scene& scene) {
     stored._TitleState.Connect(title);
     Ref<GameObject> polling(&pointFlowObject);
     title.Add<fsm::Invoke>([polling] { polling->SetActive(true); });
+
+    // The demo's own graph: a name, its crest fading in, a moment, fading out, the next name.
+    GameObject& demoFlowObject = scene.CreateObject("DemoFlow");
+    ParameterContainer& demoParameters = demoFlowObject.AddComponent<ParameterContainer>();
+    demoParameters.Define("DemoIndex", 0);
+    StateMachine& demoFlow = demoFlowObject.AddComponent<StateMachine>();
+    auto& shuffled = demoFlow.AddCalculator<CreateDemoKamonNames>();
+    shuffled._ProgressData.BindParameter(parameters, Param::ProgressData);
+    State& nextCrest = demoFlow.AddState("Next");
+    auto& pick = nextCrest.Add<SetDemoKamonName>();
+    pick._DemoKamonNames.Connect(shuffled._DemoKamonName);
+    pick._GetIndex.BindParameter(demoParameters, "DemoIndex");
+    State& showCrest = demoFlow.AddState("Show");
+    pick._LoopState.Connect(showCrest);
+    showCrest.Add<SetParameter<int>>(demoParameters, "DemoIndex", Flexible<int>(pick._OutIndex));
+    auto* picked = &pick._TargetKamonName;
+    Ref<Image> calmImage(&calm);
+    showCrest.Add<fsm::Invoke>([picked, demoParts, calmImage, &common] {
+        const std::string name = picked->GetValue();
+        for (int stage = 0; stage < 25; ++stage) {
+            demoParts[static_cast<std::size_t>(stage)]->SetSprite(
+                common.GetKamonPartsSprite(name, stage, StageKind::Open, StageState::Complete));
+        }
+        calmImage->gameObject().SetActive(false);
+    });
+    auto addFade = [&](State& state, float to) -> TweenAlpha& {
+        auto& fade = state.Add<TweenAlpha>();
+        fade._Target.SetConstant(&demo);
+        fade._EndValue.SetConstant(to);
+        fade._Duration.SetConstant(kDemoFade);
+        fade._Ease = Ease::OutQuad;
+        return fade;
+    };
+    auto& fadeIn = addFade(showCrest, 1);
+    State& holdCrest = demoFlow.AddState("Hold");
+    fadeIn._NextState.Connect(holdCrest);
+    auto& held = holdCrest.Add<fsm::Wait>(kDemoHold);
+    State& hideCrest = demoFlow.AddState("Hide");
+    held._NextState.Connect(hideCrest);
+    addFade(hideCrest, 0)._NextState.Connect(nextCrest);
+    State& calmPicture = demoFlow.AddState("Calm");
+    pick._NoLoopState.Connect(calmPicture);
+    std::vector<Image*> hiddenParts = demoParts;
+    calmPicture.Add<fsm::Invoke>([hiddenParts, calmImage] {
+        for (Image* part : hiddenParts) {
+            part->gameObject().SetActive(false);
+        }
+        calmImage->gameObject().SetActive(true);
+    });
+    auto& calmIn = addFade(calmPicture, 1);
+    (void)calmIn;
+    demoFlow.SetStartState(nextCrest);
+    demoFlowObject.SetActive(false);
+    Ref<GameObject> demoRunning(&demoFlowObject);
+    title.Add<fsm::Invoke>([demoRunning] { demoRunning->SetActive(true); });
 
     State& open = flow.AddState("Collection");
     Ref<Button> backButton(&back);
