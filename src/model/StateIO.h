@@ -42,6 +42,17 @@ public:
     // The store page's link.
     static std::string StoreLink();
 
+    // What the platform knows of the running app's package.
+    struct PackageInfo {
+        std::string packageName;
+        std::string versionName;
+        int versionCode = 0;
+    };
+    // The running app's package (services/StateIO.cpp); on the desktop, the build's settings.
+    static PackageInfo GetPackageInfo();
+    // The running app's integer version code.
+    static int GetVersionCode();
+
     // Stamps the record's version and stores it, replacing any earlier record.
     static void UpdatePazzleData(BoardState::PazzleData& pazzleData);
     // The stored record; nothing when none is stored or when its text cannot be read (the text is

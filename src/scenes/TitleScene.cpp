@@ -26,6 +26,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "frame/ChangePointStatus.h"
 #include "frame/ChangePointTextController.h"
+#include "frame/InitPlatformServices.h"
 #include "frame/InitPointStatus.h"
 #include "frame/InitScreen.h"
 #include "frame/NowPointTextController.h"
@@ -35,6 +36,7 @@
 #include "frame/SaveProgressData.h"
 #include "frame/ToastController.h"
 #include "scenes/GameScenes.h"
+#include "services/AttStartup.h"
 #include "scenes/PlainScreen.h"
 #include "scenes/PointViews.h"
 #include "scenes/SceneParameters.h"
@@ -240,8 +242,12 @@ void BuildTitleScene(Scene& scene) {
     State& boot = flow.AddState("Boot");
     boot.Add<InitScreen>();
     boot.Add<InitLocalize>();
+    boot.Add<InitPlatformServices>();
     boot.Add<TweenInit>();
-    State& records = boot.Then(AddLoadRecordsState(flow, parameters, sources));
+    State& consent = flow.AddState("Consent");
+    boot.Then(consent);
+    State& records = AddLoadRecordsState(flow, parameters, sources);
+    consent.Add<AttStartup>()._NextState.Connect(records);
     records.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
     State& place = AddLoadPlaceState(flow, parameters, sources);
     records.Then(AddMusicState(flow, place));

@@ -4,6 +4,7 @@
 
 #include "const/CO.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/AppVersion.h"
 #include "engine/platform/Platform.h"
 
 std::string StateIO::StoreLink() { return "market://details?id=" + std::string(CO::ANDROID_ID); }
@@ -18,3 +19,9 @@ void StateIO::ExecReminderReview() {
         platform.OpenUrl(std::string(CO::APP_URL));
     }
 }
+
+StateIO::PackageInfo StateIO::GetPackageInfo() {
+    return {std::string(CO::ANDROID_ID), engine::AppVersion::Text(), engine::AppVersion::Code()};
+}
+
+int StateIO::GetVersionCode() { return GetPackageInfo().versionCode; }

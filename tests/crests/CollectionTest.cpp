@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "const/CO.h"
 #include "crests/CellView.h"
 #include "crests/DisplayKamonIcons.h"
@@ -250,12 +252,16 @@ TEST_F(Collection, TheTitleGrantsTheBonusOnStartOnce) {
     store().SetString(CO::KEY_DAILYBONUS_PREFS, engine::json::ToJson(date));
     BootInto("TitleScene", "", 0);
     EXPECT_EQ(ProgressData::LoadProgressData()->points, 115);
-    ASSERT_EQ(analytics->reports.size(), 1u);
-    EXPECT_EQ(analytics->reports[0].event, "welcome_back_bonus");
+    // The bonus is reported once (the start's own app-open report comes and goes on its own time).
+    const auto bonuses = [&] {
+        return std::count_if(analytics->reports.begin(), analytics->reports.end(),
+                             [](const auto& r) { return r.event == "welcome_back_bonus"; });
+    };
+    EXPECT_EQ(bonuses(), 1);
     Restart();
     BootInto("TitleScene", "", 0);
     EXPECT_EQ(ProgressData::LoadProgressData()->points, 115);
-    EXPECT_EQ(analytics->reports.size(), 1u);
+    EXPECT_EQ(bonuses(), 1);
     // Staying on the title into the next day brings that day's bonus.
     clock->Set(engine::LocalTime::LocalMidnight(clock->Now()) + std::chrono::hours(24) + std::chrono::seconds(1));
     Step(2);

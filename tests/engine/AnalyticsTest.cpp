@@ -96,3 +96,22 @@ TEST_F(AnalyticsTest, TheDependencyCheckAnswersOnTheMainThreadWithWhetherTheFold
 }
 
 }  // namespace
+
+namespace {
+
+// A worker that answers after its engine has gone drops the answer; the next engine never sees it.
+TEST(EngineMailbox, WorkPostedAfterTheEngineHasGoneIsDropped) {
+    std::shared_ptr<engine::Engine::Mailbox> mailbox;
+    {
+        engine::Engine first;
+        mailbox = first.mailbox();
+    }
+    bool ran = false;
+    mailbox->Post([&] { ran = true; });
+    engine::Engine second;
+    second.Step(1.0f / 60.0f);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(mailbox->Take().empty());
+}
+
+}  // namespace

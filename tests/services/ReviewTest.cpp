@@ -7,6 +7,7 @@
 
 #include "const/CO.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/AppVersion.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "shell/DialogHandler.h"
@@ -116,6 +117,18 @@ TEST_F(Review, TheBackdropAnswersNoAndADamagedRecordStartsAgainFromNothing) {
     EXPECT_EQ(StateIO::LoadReminderReviewData().clearKamonCount, 1);
     EXPECT_EQ(StateIO::LoadReminderReviewData().reviewCount, 0);
     EXPECT_TRUE(store().HasKey(std::string(CO::KEY_REMINDERREVIEW_PREFS) + ".bad")) << "the damaged text is kept";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PackageInfo, TheDesktopReportsTheBuildsSettings) {
+    const StateIO::PackageInfo info = StateIO::GetPackageInfo();
+    EXPECT_EQ(info.packageName, CO::ANDROID_ID);
+    EXPECT_EQ(info.versionCode, engine::AppVersion::Code());
+    EXPECT_EQ(StateIO::GetVersionCode(), engine::AppVersion::Code());
+    EXPECT_EQ(info.versionName, engine::AppVersion::Text());
 }
 
 }  // namespace

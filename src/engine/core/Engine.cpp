@@ -32,6 +32,7 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+    m_mailbox->Close();
     m_activeScene.reset();
     m_persistentScene.reset();
     m_routines.reset();
@@ -132,10 +133,27 @@ GameObject* Engine::Find(std::string_view name) const {
     return m_persistentScene->Find(name);
 }
 
-void Engine::Post(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(m_postedMutex);
-    m_posted.push_back(std::move(fn));
+void Engine::Mailbox::Post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_open) {
+        m_posted.push_back(std::move(fn));
+    }
 }
+
+std::vector<std::function<void()>> Engine::Mailbox::Take() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::function<void()>> taken;
+    taken.swap(m_posted);
+    return taken;
+}
+
+void Engine::Mailbox::Close() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = false;
+    m_posted.clear();
+}
+
+void Engine::Post(std::function<void()> fn) { m_mailbox->Post(std::move(fn)); }
 
 Engine::Build::Build() { ++Current().m_buildDepth; }
 
@@ -247,12 +265,7 @@ void Engine::Step(float deltaSeconds, float realSeconds) {
         }
     }
 
-    std::vector<std::function<void()>> posted;
-    {
-        std::lock_guard<std::mutex> lock(m_postedMutex);
-        posted.swap(m_posted);
-    }
-    for (auto& fn : posted) {
+    for (auto& fn : m_mailbox->Take()) {
         fn();
     }
 

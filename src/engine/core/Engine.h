@@ -103,8 +103,23 @@ public:
     int targetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int rate) { m_targetFrameRate = rate > 0 ? rate : 60; }
 
+    // Work handed to the main thread from other threads. It may outlive its engine: a thread holds it,
+    // not the engine, and what it posts once the engine has gone is dropped.
+    class Mailbox {
+    public:
+        void Post(std::function<void()> fn);
+        std::vector<std::function<void()>> Take();
+        void Close();
+
+    private:
+        std::mutex m_mutex;
+        std::vector<std::function<void()>> m_posted;
+        bool m_open = true;
+    };
     // Runs fn on the main thread during the next frame; safe to call from any thread.
     void Post(std::function<void()> fn);
+    // The engine's mailbox, for a thread to keep: take it on the main thread, post from any.
+    std::shared_ptr<Mailbox> mailbox() const { return m_mailbox; }
     // Runs fn once at the end of the current frame, after rendering.
     void AtEndOfFrame(std::function<void()> fn) { m_endOfFrame.push_back(std::move(fn)); }
 
@@ -158,8 +173,7 @@ private:
     std::vector<Ref<GameObject>> m_destroyObjects;
     std::vector<Ref<Component>> m_destroyComponents;
 
-    std::mutex m_postedMutex;
-    std::vector<std::function<void()>> m_posted;
+    std::shared_ptr<Mailbox> m_mailbox = std::make_shared<Mailbox>();
     std::vector<std::function<void()>> m_endOfFrame;
 };
 

@@ -56,10 +56,13 @@ void AnalyticsService::CheckDependencies(std::function<void(bool available)> don
         std::lock_guard<std::mutex> lock(SinkMutex());
         sink = Installed();
     }
-    std::thread([sink = std::move(sink), done = std::move(done)] {
+    // The answer goes to the main thread through the engine's mailbox, taken here on the main thread:
+    // the worker never looks for an engine, which may be gone or another one by the time it answers.
+    std::shared_ptr<Engine::Mailbox> mailbox = Engine::Exists() ? Engine::Current().mailbox() : nullptr;
+    std::thread([sink = std::move(sink), done = std::move(done), mailbox = std::move(mailbox)] {
         const bool available = sink->Available();
-        if (Engine::Exists()) {
-            Engine::Current().Post([done, available] { done(available); });
+        if (mailbox) {
+            mailbox->Post([done, available] { done(available); });
         } else {
             done(available);
         }
