@@ -22,6 +22,16 @@ void StageKeys::OnStateAwake() {
     }
 }
 
+engine::Button* StageKeys::ButtonAt(int place) const {
+    if (place == -1) {
+        return _Back;
+    }
+    if (place == -2 && _Share != nullptr && _Share->gameObject().activeInHierarchy()) {
+        return _Share;
+    }
+    return nullptr;
+}
+
 bool StageKeys::Touchable(int stage) const {
     if (stage < 0 || stage >= static_cast<int>(_stageParts.size())) {
         return false;
@@ -47,14 +57,18 @@ void StageKeys::OnStateBegin() {
 }
 
 engine::Vec2 StageKeys::FocusPosition(int stage) const {
-    return stage < 0 ? engine::WorldPosition(*_Back) : engine::WorldPosition(*_stageParts[static_cast<std::size_t>(stage)]);
+    if (stage < 0) {
+        engine::Button* button = ButtonAt(stage);
+        return engine::WorldPosition(button != nullptr ? *button : *_Back);
+    }
+    return engine::WorldPosition(*_stageParts[static_cast<std::size_t>(stage)]);
 }
 
 void StageKeys::Move(engine::Vec2 direction) {
     std::vector<engine::Vec2> places;
     std::vector<int> stages;
-    for (int stage = -1; stage < static_cast<int>(_stageParts.size()); ++stage) {
-        if (stage != m_focused && (stage < 0 || Touchable(stage))) {
+    for (int stage = -2; stage < static_cast<int>(_stageParts.size()); ++stage) {
+        if (stage != m_focused && (stage < 0 ? ButtonAt(stage) != nullptr : Touchable(stage))) {
             places.push_back(FocusPosition(stage));
             stages.push_back(stage);
         }
@@ -86,7 +100,9 @@ void StageKeys::OnStateUpdate() {
             }
         } else if (IsConfirmKey(k)) {
             if (m_focused < 0) {
-                _Back->Press();
+                if (engine::Button* button = ButtonAt(m_focused)) {
+                    button->Press();
+                }
             } else if (Touchable(m_focused)) {
                 if (auto* button = _stageParts[static_cast<std::size_t>(m_focused)]->GetComponent<engine::Button>()) {
                     button->Press();
@@ -106,10 +122,15 @@ void StageKeys::OnStateUpdate() {
 }
 
 void StageKeys::OnStateLateUpdate() {
+    if (m_focused == -2 && ButtonAt(-2) == nullptr) {
+        m_focused = -1;  // the share button has gone
+    }
     const bool show = m_shown && _TilesGroup->blocksRaycasts() && (m_focused < 0 || Touchable(m_focused));
     _Focus->gameObject().SetActive(show);
     if (show) {
-        _Focus->rect().SetSizeDelta(m_focused < 0 ? _BackFocusSize : _TileFocusSize);
+        _Focus->rect().SetSizeDelta(m_focused == -1   ? _BackFocusSize
+                                    : m_focused == -2 ? _ShareFocusSize
+                                                      : _TileFocusSize);
         engine::SetWorldPosition(_Focus->gameObject(), FocusPosition(m_focused));
     }
 }

@@ -22,14 +22,17 @@ class StageKeys : public engine::fsm::StateBehaviour {
 public:
     std::vector<engine::GameObject*> _stageParts;
     engine::Button* _Back = nullptr;
+    // A button beside the tiles the focus can reach while it is shown (the share button), or none.
+    engine::Button* _Share = nullptr;
     engine::Image* _Focus = nullptr;
     engine::CanvasGroup* _TilesGroup = nullptr;
     engine::fsm::Flexible<int> _StageId{0};
     // The outline's size around a tile and around the back button, in the focus's own units.
     engine::Vec2 _TileFocusSize{0, 0};
     engine::Vec2 _BackFocusSize{0, 0};
+    engine::Vec2 _ShareFocusSize{0, 0};
 
-    // The focused tile's stage id, or -1 for the back button.
+    // The focused tile's stage id, -1 for the back button, -2 for the share button.
     int focused() const { return m_focused; }
 
 protected:
@@ -41,6 +44,7 @@ protected:
 
 private:
     bool Touchable(int stage) const;
+    engine::Button* ButtonAt(int place) const;
     void Move(engine::Vec2 direction);
     engine::Vec2 FocusPosition(int stage) const;
 

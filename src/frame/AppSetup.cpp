@@ -66,6 +66,7 @@ std::shared_ptr<engine::PreferencesStore> AppSetup::OpenStore(const std::filesys
 std::filesystem::path AppSetup::InstallPreferences(const std::string& dataDir) {
     const std::filesystem::path folder = dataDir.empty() ? engine::DataFolder::Resolve() : std::filesystem::path(dataDir);
     engine::DataFolder::Ensure(folder);
+    engine::DataFolder::Use(folder);
     auto store = std::make_shared<engine::BufferedPreferencesStore>(OpenStore(folder / "prefs.sqlite3"));
     store->SetFailureListener([](const std::string&) { NoticeBanner::Post(std::string(CO::MSG_SAVE_FAILED)); });
     InstalledStore() = store;

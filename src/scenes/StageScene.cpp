@@ -41,7 +41,9 @@
 #include "scenes/GameScenes.h"
 #include "scenes/PointViews.h"
 #include "scenes/SceneParameters.h"
+#include "services/ExecShare.h"
 #include "services/ReminderReview.h"
+#include "services/ShareImageController.h"
 #include "shell/ControllAudio.h"
 #include "shell/Localize.h"
 #include "shell/UiColors.h"
@@ -77,6 +79,8 @@ constexpr Vec2 kInfoSize{420, 70};
 constexpr float kCrestLightSize = 560;
 // How far the stage light reaches beyond the picture on each side.
 constexpr float kStageLightMargin = 170;
+constexpr Vec2 kSharePosition{kPlatePosition.x, kPlatePosition.y - 230};
+constexpr float kShareSize = 100;
 constexpr Vec2 kBackPosition{-830, 470};
 constexpr Vec2 kBackSize{200, 90};
 const Color kFocusColor = colors::kVermilion;
@@ -115,6 +119,7 @@ struct MapObjects {
     GameObject* stageLight;
     GameObject* particles;
     Button* backButton;
+    Button* shareButton;
     Image* focus;
     AudioSource* audio;
     CommonScript* common;
@@ -229,6 +234,14 @@ MapObjects BuildScreen(Scene& scene) {
     o.compleate->SetActive(false);
 
     o.backButton = &ui::MakeButton(*o.canvas, "Back", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
+    // Sharing a complete crest: a round button under the plate.
+    Image& share = ui::MakeImage(*o.board, "Share", kSharePosition, {kShareSize, kShareSize}, colors::kVermilion, Ui("disc"));
+    o.shareButton = &share.gameObject().AddComponent<Button>();
+    Image& shareIcon = ui::MakeImage(share.gameObject(), "Icon", {0, 0}, {kShareSize * 0.55f, kShareSize * 0.55f}, colors::kPaper, Ui("share"));
+    shareIcon.SetRaycastTarget(false);
+    shareIcon.gameObject().SetActive(false);
+    share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
+    share.gameObject().SetActive(false);
     o.points = BuildPointViews(*o.canvas);
     // The "!" of a started stage stands larger, just above the tile's middle.
     Text& exclamation = *o.points.change->GetComponent<Text>();
@@ -495,6 +508,20 @@ void BuildStageScene(Scene& scene) {
     keys._StageId.BindParameter(parameters, Param::StageId);
     keys._TileFocusSize = Vec2{CO::STAGE_TILE_SIZE, CO::STAGE_TILE_SIZE} * kBoardScale + Vec2{18, 18};
     keys._BackFocusSize = kBackSize + Vec2{18, 18};
+    keys._Share = o.shareButton;
+    keys._ShareFocusSize = Vec2{kShareSize, kShareSize} * kBoardScale + Vec2{18, 18};
+    // A complete crest can be shared from its map.
+    Ref<ParameterContainer> shareParameters(&parameters);
+    idle.Add<fsm::Invoke>([objects, shareParameters] {
+        const auto progress = shareParameters->Get(Param::ProgressData);
+        const KamonData* data = progress->Find(shareParameters->Get(Param::KamonName));
+        objects.shareButton->gameObject().SetActive(data != nullptr && data->kamonState == KamonState::Complete);
+    });
+    auto& shared = idle.Add<fsm::OnButtonClick>(*o.shareButton);
+    State& share = flow.AddState("Share");
+    share.Add<ExecShare>();
+    share.Then(idle);
+    shared._NextState.Connect(share);
     auto& leave = idle.Add<fsm::OnButtonClick>(*o.backButton);
     State& toList = AddGoToSceneState(flow, parameters, "Back", std::string(CO::TITLE_SCENE));
     toList.Add<fsm::Invoke>([objects] { SetListening(objects, false); });

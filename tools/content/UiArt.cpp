@@ -101,6 +101,10 @@ void WriteUiArt(const std::filesystem::path& folder) {
     Write(folder / "sound_on.png", 64,
           speaker | (Ring(0, 0, 26, 19) & Box(30, 0, 17, 40)) | (Ring(0, 0, 42, 35) & Box(38, 0, 17, 46)));
     Write(folder / "sound_off.png", 64, speaker | Capsule(16, 16, 42, -16, 4) | Capsule(16, -16, 42, 16, 4));
+    // Share: three nodes joined, one to the left and two to the right.
+    Write(folder / "share.png", 64,
+          Disc(-26, 0, 11) | Disc(24, 28, 11) | Disc(24, -28, 11) | Capsule(-26, 0, 24, 28, 4) |
+              Capsule(-26, 0, 24, -28, 4));
     // A smooth disc, for round keys and buttons.
     Write(folder / "disc.png", 128, Disc(0, 0, 49.5));
     // A rounded square, for panels and keys.

@@ -36,4 +36,15 @@ void DataFolder::Ensure(const std::filesystem::path& folder) {
     }
 }
 
+namespace {
+std::filesystem::path& InUse() {
+    static std::filesystem::path folder;
+    return folder;
+}
+}  // namespace
+
+void DataFolder::Use(const std::filesystem::path& folder) { InUse() = folder; }
+
+const std::filesystem::path& DataFolder::Current() { return InUse(); }
+
 }  // namespace engine

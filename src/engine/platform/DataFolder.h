@@ -19,6 +19,10 @@ public:
     static void Ensure(const std::filesystem::path& folder);
 
     static std::optional<std::string> ProcessEnvironment(const char* name);
+
+    // The folder in use this run (set when the store opens in it); empty until then.
+    static void Use(const std::filesystem::path& folder);
+    static const std::filesystem::path& Current();
 };
 
 }  // namespace engine

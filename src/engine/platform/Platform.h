@@ -36,6 +36,9 @@ public:
     virtual std::string PlatformName() = 0;
     // Which orientations the display may turn to when the device turns; on a desktop it only records them.
     virtual void SetOrientations(const ScreenOrientations& orientations) = 0;
+    // Hands a text, a web address and an image file to the share sheet. The desktop has none: it puts
+    // the text and the address on the clipboard and opens the image's folder.
+    virtual void Share(const std::string& text, const std::string& url, const std::string& imagePath) = 0;
 };
 
 // Records what it was asked to do, and answers with set values.
@@ -61,6 +64,13 @@ public:
     std::string PlatformName() override { return "Test"; }
     void SetOrientations(const ScreenOrientations& set) override { orientations = set; }
     ScreenOrientations orientations;
+    struct Shared {
+        std::string text, url, imagePath;
+    };
+    std::vector<Shared> shares;
+    void Share(const std::string& text, const std::string& url, const std::string& imagePath) override {
+        shares.push_back({text, url, imagePath});
+    }
 };
 
 // The installed platform services.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -60,6 +61,14 @@ std::string SdlPlatform::SystemLanguage() {
 }
 
 bool SdlPlatform::OpenUrl(const std::string& url) { return HasHandler(url) && SDL_OpenURL(url.c_str()) == 0; }
+
+void SdlPlatform::Share(const std::string& text, const std::string& url, const std::string& imagePath) {
+    SDL_SetClipboardText((text + "\n" + url).c_str());
+    const std::string folder = std::filesystem::path(imagePath).parent_path().string();
+    if (!folder.empty()) {
+        SDL_OpenURL(("file://" + folder).c_str());
+    }
+}
 
 void SdlPlatform::PlayHaptic(HapticPattern pattern) {
     const bool success = pattern == HapticPattern::Success;

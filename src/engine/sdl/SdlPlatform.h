@@ -13,6 +13,7 @@ class SdlPlatform final : public PlatformServices {
 public:
     std::string SystemLanguage() override;
     bool OpenUrl(const std::string& url) override;
+    void Share(const std::string& text, const std::string& url, const std::string& imagePath) override;
     void PlayHaptic(HapticPattern pattern) override;
     std::string PlatformName() override { return SDL_GetPlatform(); }
     void SetOrientations(const ScreenOrientations& orientations) override;

@@ -1,0 +1,9 @@
+#include "services/ShareImageController.h"
+
+#include "engine/core/GameObject.h"
+
+void ShareImageController::Start() {
+    if (_imageAndroid != nullptr) {
+        _imageAndroid->SetActive(true);
+    }
+}
