@@ -103,6 +103,10 @@ struct CO {
     static constexpr float STAGE_TILE_SIZE = 90;
     static constexpr engine::Vec2 STAGE_TILE_ORIGIN{-525, 465};
 
+    // The images of a back button that tints them by state: enabled, and disabled.
+    static constexpr engine::Color COLOR_ACTIVE_BACK_BUTTON_IMAGE = engine::Color::Bytes(255, 227, 104, 255);
+    static constexpr engine::Color COLOR_DISABLE_BACK_BUTTON_IMAGE = engine::Color::Bytes(98, 68, 30, 255);
+
     // The store page and the web address: build settings.
     static constexpr std::string_view ANDROID_ID = KENMORA_PACKAGE_ID;
     static constexpr std::string_view APP_URL = KENMORA_APP_URL;

@@ -46,6 +46,7 @@
 #include "shell/InitLocalize.h"
 #include "shell/Localize.h"
 #include "shell/MenuKeys.h"
+#include "shell/StartAreaController.h"
 #include "shell/UiColors.h"
 
 namespace scenes {
@@ -303,10 +304,16 @@ void BuildTitleScene(Scene& scene) {
     Ref<Button> settings(screen.second);
     Ref<Button> aboutButton(&about);
     Ref<GameObject> shown(&collection);
-    title.Add<fsm::Invoke>([start, settings, aboutButton, shown] {
-        start->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_START"));
-        settings->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_SETTING"));
-        aboutButton->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_ABOUT_APP"));
+    Ref<GameObject> menuArea(&canvas);
+    title.Add<fsm::Invoke>([start, settings, aboutButton, shown, menuArea] {
+        // The menu's captions are written once, now that the language is chosen.
+        if (menuArea->GetComponent<StartAreaController>() == nullptr) {
+            Engine::Build build;
+            StartAreaController& captions = menuArea->AddComponent<StartAreaController>();
+            captions._StartText = start->gameObject().GetComponentInChildren<Text>();
+            captions._SettingText = settings->gameObject().GetComponentInChildren<Text>();
+            captions._AboutText = aboutButton->gameObject().GetComponentInChildren<Text>();
+        }
         aboutButton->gameObject().SetActive(true);
         shown->SetActive(false);
     });

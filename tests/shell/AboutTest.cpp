@@ -66,3 +66,26 @@ TEST_F(About, KeysOpenItRateReportAndCloseIt) {
 }
 
 }  // namespace
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
+#include "shell/ChildColorChangeButton.h"
+
+namespace {
+
+class ChildTint : public ::testing::Test, public testing_support::EngineFixture {};
+
+TEST_F(ChildTint, DisabledTurnsEveryImageBrownAndEnabledLightYellow) {
+    engine::Image& own = engine::ui::MakeImage(canvas(), "Button", {0, 0}, {200, 80}, engine::Color::White());
+    engine::Image& icon = engine::ui::MakeImage(own.gameObject(), "Icon", {0, 0}, {40, 40}, engine::Color::White());
+    ChildColorChangeButton& button = own.gameObject().AddComponent<ChildColorChangeButton>();
+    Step();
+    EXPECT_EQ(icon.color(), CO::COLOR_ACTIVE_BACK_BUTTON_IMAGE);
+    button.SetInteractable(false);
+    EXPECT_EQ(icon.color(), CO::COLOR_DISABLE_BACK_BUTTON_IMAGE);
+    EXPECT_EQ(own.color(), CO::COLOR_DISABLE_BACK_BUTTON_IMAGE);
+    button.SetInteractable(true);
+    EXPECT_EQ(icon.color(), CO::COLOR_ACTIVE_BACK_BUTTON_IMAGE);
+}
+
+}  // namespace

@@ -68,11 +68,15 @@ Selectable::State Selectable::state() const {
 
 void Selectable::ApplyState() {
     m_shown = state();
+    DoStateTransition(m_shown, false);
+}
+
+void Selectable::DoStateTransition(State state, bool) {
     Graphic* target = m_target.get();
     if (target == nullptr) {
         return;
     }
-    switch (m_shown) {
+    switch (state) {
         case State::Normal: target->SetTint(m_colors.normal); break;
         case State::Highlighted: target->SetTint(m_colors.highlighted); break;
         case State::Pressed: target->SetTint(m_colors.pressed); break;

@@ -48,6 +48,8 @@ protected:
     void OnDisable() override;
     void Update() override;
     void ApplyState();
+    // Shows a visual state: the standard transition tints the target graphic. A control may add to it.
+    virtual void DoStateTransition(State state, bool instant);
 
 private:
     Ref<Graphic> m_target;
