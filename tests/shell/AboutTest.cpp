@@ -89,3 +89,41 @@ TEST_F(ChildTint, DisabledTurnsEveryImageBrownAndEnabledLightYellow) {
 }
 
 }  // namespace
+
+#include "engine/ui/Canvas.h"
+#include "shell/UGUIBgFit.h"
+
+namespace {
+
+class BackgroundFit : public ::testing::Test, public testing_support::EngineFixture {};
+
+TEST_F(BackgroundFit, TheImageCoversThePortraitAndTheWideScreenAtItsOwnShape) {
+    struct Case {
+        engine::Vec2 screen;
+        engine::Vec2 image;
+        engine::Vec2 reference;
+        engine::CanvasScaler::Mode mode;
+        engine::Vec2 size;
+    };
+    const Case cases[] = {
+        // The portrait example: ratio 0.75 on a 1080x1920 screen (0.5625) matches the height.
+        {{1080, 1920}, {750, 1000}, {1920, 1920}, engine::CanvasScaler::Mode::MatchHeight, {1440, 1920}},
+        // A 20:9 landscape screen is wider than a 16:9 image: it matches the width.
+        {{2400, 1080}, {1600, 900}, {2400, 2400}, engine::CanvasScaler::Mode::MatchWidth, {2400, 1350}},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject& background = engine::ui::MakeObject(canvas(), "Background", {0, 0}, c.image);
+        UGUIBgFit& fit = background.AddComponent<UGUIBgFit>();
+        Step();
+        fit.Fit(c.screen);
+        const engine::CanvasScaler& scaler = *canvas().GetComponent<engine::CanvasScaler>();
+        EXPECT_EQ(scaler.referenceResolution(), c.reference);
+        EXPECT_EQ(scaler.mode(), c.mode);
+        EXPECT_NEAR(background.rect().sizeDelta().x, c.size.x, 1e-3);
+        EXPECT_NEAR(background.rect().sizeDelta().y, c.size.y, 1e-3);
+        // One canvas unit is one screen pixel.
+        EXPECT_NEAR(canvas().GetComponent<engine::Canvas>()->Fit(c.screen).a, 1, 1e-5);
+    }
+}
+
+}  // namespace

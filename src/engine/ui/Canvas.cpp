@@ -18,7 +18,12 @@ Affine2 Canvas::Fit(Vec2 screenSize) {
     const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
     const Vec2 reference = scaler != nullptr ? scaler->referenceResolution() : Vec2{1920, 1080};
     const CanvasScaler::Mode mode = scaler != nullptr ? scaler->mode() : CanvasScaler::Mode::Fit;
-    const float scale = std::min(screenSize.x / reference.x, screenSize.y / reference.y);
+    float scale = std::min(screenSize.x / reference.x, screenSize.y / reference.y);
+    if (mode == CanvasScaler::Mode::MatchWidth) {
+        scale = screenSize.x / reference.x;
+    } else if (mode == CanvasScaler::Mode::MatchHeight) {
+        scale = screenSize.y / reference.y;
+    }
     const Vec2 size = mode == CanvasScaler::Mode::Fit ? reference : screenSize / scale;
     rect().SetSizeDelta(size);
     m_toScreen = {scale, 0, 0, -scale, screenSize.x / 2, screenSize.y / 2};

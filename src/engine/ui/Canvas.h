@@ -13,6 +13,8 @@ public:
     enum class Mode {
         Fit,     // the reference canvas, scaled to fit and centred, with bars where the shapes differ
         Expand,  // scaled the same way, but the canvas grows to cover the whole screen
+        MatchWidth,   // scaled so the reference width fills the screen's width; the canvas covers the screen
+        MatchHeight,  // the same by the height
     };
     Vec2 referenceResolution() const { return m_reference; }
     void SetReferenceResolution(Vec2 size) { m_reference = size; }
