@@ -47,20 +47,11 @@ std::string EncodeComponent(const std::string& text) {
 
 const Template& AboutTemplate() {
     static const Template dialog{"AboutDialog", [](GameObject& root) {
-        root.rect().Stretch();
-        Image& backdrop = root.AddComponent<Image>();
-        backdrop.SetColor(colors::kInk.WithAlpha(0.55f));
-        Button& backdropButton = root.AddComponent<Button>();
-        Selectable::Colors flat;
-        flat.highlighted = flat.pressed = flat.selected = Color::White();
-        backdropButton.SetColors(flat);
-        GameObject& panel = ui::MakeObject(root, "Panel", {0, 0}, kPanelSize);
-        panel.AddComponent<Image>().SetColor(colors::kPaper);
-        panel.AddComponent<PointerBlocker>();
-        ui::MakeImage(panel, "Band", {0, kTitleY}, {kPanelSize.x, 110}, colors::kIndigo).SetRaycastTarget(false);
+        Image* backdrop = nullptr;
+        GameObject& panel = ModalDialog::MakeFrame(root, kPanelSize, kTitleY, backdrop);
 
         AboutHandler& h = root.AddComponent<AboutHandler>();
-        h._background = &backdrop;
+        h._background = backdrop;
         h._TitleText = &ui::MakeText(panel, "Title", {0, kTitleY}, {840, 110}, "", 52, colors::kPaper);
         h._rateButton = &ui::MakeButton(panel, "RateButton", {0, kButtonY[0]}, kButtonSize, "", 44, colors::kVermilion, colors::kPaper);
         h._bugButton = &ui::MakeButton(panel, "BugButton", {0, kButtonY[1]}, kButtonSize, "", 44, colors::kUmber, colors::kPaper);
@@ -82,7 +73,7 @@ const Template& AboutTemplate() {
 AboutHandler& AboutHandler::ShowDialog() {
     GameObject& root = Instantiate(AboutTemplate(), DialogCanvas::Get());
     AboutHandler& dialog = *root.GetComponent<AboutHandler>();
-    DialogCanvas::Opened();
+    Opened();
     Ref<AboutHandler> self(&dialog);
     dialog._backButton->onClick().AddListener([self] {
         if (AboutHandler* d = self.get()) {
@@ -93,12 +84,8 @@ AboutHandler& AboutHandler::ShowDialog() {
 }
 
 void AboutHandler::Start() {
+    CloseOnBackdrop();
     Ref<AboutHandler> self(this);
-    gameObject().GetComponent<Button>()->onClick().AddListener([self] {
-        if (AboutHandler* d = self.get()) {
-            d->Close();
-        }
-    });
     _TitleText->SetText(Localize::Get("MSG_ABOUT_APP"));
     _RateText->SetText(Localize::Get("MSG_REVIEW"));
     _BugText->SetText(Localize::Get("MSG_REPORT_BUG"));
@@ -139,7 +126,7 @@ Button* AboutHandler::focused() const {
 }
 
 void AboutHandler::Update() {
-    if (m_closing || m_buttons.empty()) {
+    if (closing() || m_buttons.empty()) {
         return;
     }
     InputSystem& input = Engine::Current().input();
@@ -173,16 +160,3 @@ void AboutHandler::LateUpdate() {
     }
 }
 
-void AboutHandler::Close() {
-    if (!m_closing) {
-        m_closing = true;
-        Destroy(gameObject());
-    }
-}
-
-void AboutHandler::OnDestroy() {
-    DialogCanvas::Closed();
-    if (onDestroyed) {
-        onDestroyed();
-    }
-}

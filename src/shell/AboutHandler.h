@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "shell/ModalDialog.h"
 
 namespace engine {
 class Button;
@@ -16,7 +16,7 @@ class Text;
 // The about dialog: rate the app (the store page) and report a problem (a new mail to the support
 // address). Keys: Up and Down (or Left and Right) move the focus between its three buttons (it opens
 // on the rate button), Return, Z or Space (A) presses, Escape, X or Backspace (B) closes.
-class AboutHandler : public engine::Component {
+class AboutHandler : public ModalDialog {
 public:
     // Opens a new dialog over the active scene.
     static AboutHandler& ShowDialog();
@@ -27,8 +27,6 @@ public:
     engine::Text *_TitleText = nullptr, *_RateText = nullptr, *_BugText = nullptr, *_BackText = nullptr;
     engine::Image* _background = nullptr;
     engine::GameObject* _focus = nullptr;
-    // Run when the dialog is destroyed.
-    std::function<void()> onDestroyed;
 
     // The rate button: the store page, counted in the review record.
     void ReminderReview();
@@ -36,7 +34,6 @@ public:
     void ReportBug();
     // Opens a new mail to toEmail.
     void sendEmail(const std::string& toEmail, const std::string& emailSubject, const std::string& emailBody);
-    void Close();
 
     // The mailto link: the subject and the body encoded as URI components, so that "&", "?", "#",
     // spaces, line breaks and any non-ASCII text arrive whole; the address as it is.
@@ -50,11 +47,9 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     std::vector<engine::Button*> m_buttons;
     int m_focus = 0;
     bool m_focusShown = true;
-    bool m_closing = false;
 };

@@ -93,21 +93,11 @@ Toggle& Switch(GameObject& panel, const char* name, float y) {
 
 const Template& SettingTemplate() {
     static const Template dialog{"SettingDialog", [](GameObject& root) {
-        root.rect().Stretch();
-        Image& backdrop = root.AddComponent<Image>();
-        backdrop.SetColor(colors::kInk.WithAlpha(0.55f));
-        Button& backdropButton = root.AddComponent<Button>();
-        Selectable::Colors flat;
-        flat.highlighted = flat.pressed = flat.selected = Color::White();
-        backdropButton.SetColors(flat);
-
-        GameObject& panel = ui::MakeObject(root, "Panel", {0, 0}, kPanelSize);
-        panel.AddComponent<Image>().SetColor(colors::kPaper);
-        panel.AddComponent<PointerBlocker>();
-        ui::MakeImage(panel, "Band", {0, kTitleY}, {kPanelSize.x, 110}, colors::kIndigo).SetRaycastTarget(false);
+        Image* backdrop = nullptr;
+        GameObject& panel = ModalDialog::MakeFrame(root, kPanelSize, kTitleY, backdrop);
 
         SettingHandler& h = root.AddComponent<SettingHandler>();
-        h._background = &backdrop;
+        h._background = backdrop;
         h._TitleText = &ui::MakeText(panel, "Title", {0, kTitleY}, {1000, 110}, "", 52, colors::kPaper);
         h._BgmButton = &SoundSwitch(panel, "Bgm", kRowY[0], h._BgmImage);
         h._BgmText = &Caption(panel, "BgmText", kRowY[0]);
@@ -138,7 +128,7 @@ const Template& SettingTemplate() {
 SettingHandler& SettingHandler::ShowDialog() {
     GameObject& root = Instantiate(SettingTemplate(), DialogCanvas::Get());
     SettingHandler& dialog = *root.GetComponent<SettingHandler>();
-    DialogCanvas::Opened();
+    Opened();
     Ref<SettingHandler> self(&dialog);
     dialog._backButton->onClick().AddListener([self] {
         if (SettingHandler* d = self.get()) {
@@ -150,12 +140,8 @@ SettingHandler& SettingHandler::ShowDialog() {
 
 void SettingHandler::Start() {
     // The backdrop closes the dialog as Back does, without the listeners callers gave Back.
+    CloseOnBackdrop();
     Ref<SettingHandler> self(this);
-    gameObject().GetComponent<Button>()->onClick().AddListener([self] {
-        if (SettingHandler* d = self.get()) {
-            d->Close();
-        }
-    });
     if (GameObject* canvas = Engine::Current().Find("MainCanvas")) {
         _se = canvas->GetComponent<AudioSource>();
     }
@@ -313,7 +299,7 @@ void SettingHandler::Nudge(int by) {
 }
 
 void SettingHandler::Update() {
-    if (m_closing || m_controls.empty()) {
+    if (closing() || m_controls.empty()) {
         return;
     }
     InputSystem& input = Engine::Current().input();
@@ -375,16 +361,3 @@ void SettingHandler::LateUpdate() {
     }
 }
 
-void SettingHandler::Close() {
-    if (!m_closing) {
-        m_closing = true;
-        Destroy(gameObject());
-    }
-}
-
-void SettingHandler::OnDestroy() {
-    DialogCanvas::Closed();
-    if (onDestroyed) {
-        onDestroyed();
-    }
-}

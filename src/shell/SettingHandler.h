@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "shell/ModalDialog.h"
 #include "engine/core/Object.h"
 #include "engine/res/SpriteAtlas.h"
 #include "frame/SettingData.h"
@@ -30,7 +30,7 @@ class ParameterContainer;
 // saves it after every change. Keys: Up and Down move the focus (it opens on the music switch), Left
 // and Right change a slider by 1 dB (held, they repeat) or flip a switch, Return, Z or Space (A)
 // flips or presses, Escape, X or Backspace (B) closes.
-class SettingHandler : public engine::Component {
+class SettingHandler : public ModalDialog {
 public:
     // Opens a new dialog over the active scene.
     static SettingHandler& ShowDialog();
@@ -54,8 +54,6 @@ public:
                  *_AutoFillText = nullptr, *_LineGuideText = nullptr, *_BackText = nullptr;
     engine::Image* _background = nullptr;
     engine::GameObject* _focus = nullptr;
-    // Run when the dialog is destroyed.
-    std::function<void()> onDestroyed;
 
     // The actions of the dialog's controls.
     void TurnBGM();
@@ -69,7 +67,6 @@ public:
     const SettingData& settingData() const { return *_settingData; }
     // The control the keys act on, in the dialog's order from the music switch to Back.
     engine::Selectable* focused() const;
-    void Close();
 
     // The range of the volume sliders, in decibels.
     static constexpr float kMinVolume = -40;
@@ -79,7 +76,6 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void SetBGMImage(bool play);
@@ -100,7 +96,6 @@ private:
     std::vector<engine::Selectable*> m_controls;
     int m_focus = 0;
     bool m_focusShown = true;
-    bool m_closing = false;
     int m_heldStep = 0;          // -1 or 1 while Left or Right holds a slider
     float m_heldFor = 0;
     float m_nextRepeat = 0;

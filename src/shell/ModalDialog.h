@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+// What the settings and about dialogs share: a backdrop over the screen that closes them, a panel
+// with a title band, closing once, the count of open dialogs and a callback when they go.
+class ModalDialog : public engine::Component {
+public:
+    // Run when the dialog is destroyed.
+    std::function<void()> onDestroyed;
+    void Close();
+
+    // Builds the backdrop on root and returns the panel of panelSize with its title band at titleY.
+    static engine::GameObject& MakeFrame(engine::GameObject& root, engine::Vec2 panelSize, float titleY,
+                                         engine::Image*& backdrop);
+
+protected:
+    // Counts the dialog open; called when it is shown.
+    static void Opened();
+    // Makes a tap on the backdrop (the button of the dialog's own object) close the dialog.
+    void CloseOnBackdrop();
+    void OnDestroy() override;
+    bool closing() const { return m_closing; }
+
+private:
+    bool m_closing = false;
+};
