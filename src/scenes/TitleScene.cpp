@@ -69,9 +69,9 @@ constexpr float kPictureSize = 130;
 constexpr float kPartSize = kPictureSize / 5;
 constexpr Vec2 kBackPosition{-760, 440};
 constexpr Vec2 kBackSize{260, 100};
-// The demo crest, left of the menu.
-constexpr Vec2 kDemoPosition{-560, -120};
-constexpr float kDemoSize = 440;
+// The demo crest, left of the menu; its parts meet on whole pixels at 1920x1080 and at 1280x720.
+constexpr Vec2 kDemoPosition{-555, -120};
+constexpr float kDemoSize = 450;
 constexpr float kDemoFade = 0.8f;
 constexpr float kDemoHold = 2.6f;
 // The title menu's third item, under Start and Settings.
