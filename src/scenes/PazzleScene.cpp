@@ -3,7 +3,6 @@
 // corner, and the graphs that turn key presses into moves, repeats, painting and feedback.
 
 #include "const/CO.h"
-#include "frame/LoadPositionData.h"
 #include "frame/Parameters.h"
 #include "crests/CommonScript.h"
 #include "crests/DisplayStageLabel.h"
@@ -47,6 +46,7 @@
 #include "shell/ControllAudio.h"
 #include "shell/Localize.h"
 #include "shell/UiColors.h"
+#include "shell/UiSprites.h"
 
 namespace scenes {
 
@@ -90,8 +90,6 @@ const Color kFlash = colors::kGold;
 // The keys, dimmed while they take no input (after the clear).
 constexpr float kKeysOffAlpha = 0.35f;
 
-std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
-
 // A plain image covering a sprite of one colour: a 1x1 texture.
 std::shared_ptr<const Sprite> Plain(Color color) {
     auto image = std::make_shared<PixelImage>(1, 1);
@@ -102,7 +100,7 @@ std::shared_ptr<const Sprite> Plain(Color color) {
 Template TileTemplate() {
     const auto nothing = Plain(colors::kPaper);
     const auto box = Plain(colors::kInk);
-    const auto cross = Ui("tile_cross");
+    const auto cross = UiSprite("tile_cross");
     return {"Tile", [nothing, box, cross](GameObject& root) {
                 Image& image = root.AddComponent<Image>();
                 image.SetRaycastTarget(false);
@@ -119,7 +117,7 @@ Template TileTemplate() {
 }
 
 Template HintTemplate() {
-    const auto strike = Ui("strike");
+    const auto strike = UiSprite("strike");
     return {"Hint", [strike](GameObject& root) {
                 GameObject& number = ui::MakeStretched(root, "Number");
                 Text& text = number.AddComponent<Text>();
@@ -231,7 +229,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.cursor = &o.tiles->AddChild("Cursor");
     o.cursor->rect().PlaceTopLeft({0, 0}, {20, 20});
     Image& frame = o.cursor->AddComponent<Image>();
-    frame.SetSprite(Ui("cursor"));
+    frame.SetSprite(UiSprite("cursor"));
     frame.SetColor(colors::kVermilion);
     frame.SetRaycastTarget(false);
 
@@ -275,15 +273,15 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.crossKey->rect().SetAnchoredPosition(kCrossKeyPosition);
     o.crossKey->rect().SetSizeDelta({kCrossKeySize, kCrossKeySize});
     Image& pad = o.crossKey->AddComponent<Image>();
-    pad.SetSprite(Ui("disc"));
+    pad.SetSprite(UiSprite("disc"));
     pad.SetColor(colors::kInk.WithAlpha(0.88f));
     o.crossKey->AddComponent<ParameterContainer>().Define(CursorParam::CrossKeyState, Key::NONE);
     CrossKeyScript& cross = o.crossKey->AddComponent<CrossKeyScript>();
     const Vec2 arrow{kArrowSize, kArrowSize};
-    cross._uImage = &KeyPart(*o.crossKey, "Up", {0, kArrowOffset}, arrow, Ui("arrow"));
-    cross._rImage = &KeyPart(*o.crossKey, "Right", {kArrowOffset, 0}, arrow, Ui("arrow"), -90);
-    cross._dImage = &KeyPart(*o.crossKey, "Down", {0, -kArrowOffset}, arrow, Ui("arrow"), 180);
-    cross._lImage = &KeyPart(*o.crossKey, "Left", {-kArrowOffset, 0}, arrow, Ui("arrow"), 90);
+    cross._uImage = &KeyPart(*o.crossKey, "Up", {0, kArrowOffset}, arrow, UiSprite("arrow"));
+    cross._rImage = &KeyPart(*o.crossKey, "Right", {kArrowOffset, 0}, arrow, UiSprite("arrow"), -90);
+    cross._dImage = &KeyPart(*o.crossKey, "Down", {0, -kArrowOffset}, arrow, UiSprite("arrow"), 180);
+    cross._lImage = &KeyPart(*o.crossKey, "Left", {-kArrowOffset, 0}, arrow, UiSprite("arrow"), 90);
 
     o.enterKey = &o.keys->AddChild("EnterKey");
     o.enterKey->rect().SetAnchors({1, 0}, {1, 0});
@@ -292,11 +290,11 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.enterKey->AddComponent<Image>().SetColor(Color::Clear());
     o.enterKey->AddComponent<ParameterContainer>().Define(CursorParam::EnterKeyState, Half::NONE);
     EnterKeyScript& enter = o.enterKey->AddComponent<EnterKeyScript>();
-    enter._spImage = &KeyPart(*o.enterKey, "Fill", {0, kEnterHalfOffset}, kEnterHalfSize, Ui("rounded"));
-    enter._shImage = &KeyPart(*o.enterKey, "Cross", {0, -kEnterHalfOffset}, kEnterHalfSize, Ui("rounded"));
-    Image& fillMark = KeyPart(enter._spImage->gameObject(), "Mark", {0, 0}, {96, 96}, Ui("key_fill"));
+    enter._spImage = &KeyPart(*o.enterKey, "Fill", {0, kEnterHalfOffset}, kEnterHalfSize, UiSprite("rounded"));
+    enter._shImage = &KeyPart(*o.enterKey, "Cross", {0, -kEnterHalfOffset}, kEnterHalfSize, UiSprite("rounded"));
+    Image& fillMark = KeyPart(enter._spImage->gameObject(), "Mark", {0, 0}, {96, 96}, UiSprite("key_fill"));
     fillMark.SetColor(colors::kInk);
-    Image& crossMark = KeyPart(enter._shImage->gameObject(), "Mark", {0, 0}, {96, 96}, Ui("key_cross"));
+    Image& crossMark = KeyPart(enter._shImage->gameObject(), "Mark", {0, 0}, {96, 96}, UiSprite("key_cross"));
     crossMark.SetColor(colors::kVermilion);
 
     for (GameObject* key : {o.crossKey, o.enterKey}) {
@@ -310,14 +308,14 @@ PuzzleObjects BuildScreen(Scene& scene) {
 
     // The back key above the action key, the retire button in the top corner.
     auto iconButton = [&](const char* name, Vec2 anchor, Vec2 at, float size, const char* icon) -> Button& {
-        Image& disc = ui::MakeImage(*o.keys, name, at, {size, size}, colors::kIndigo, Ui("disc"));
+        Image& disc = ui::MakeImage(*o.keys, name, at, {size, size}, colors::kIndigo, UiSprite("disc"));
         disc.rect().SetAnchors(anchor, anchor);
         Button& button = disc.gameObject().AddComponent<Button>();
         Selectable::Colors tint;
         tint.pressed = Color::Bytes(170, 170, 170);
         tint.disabled = Color::White().WithAlpha(0.3f);
         button.SetColors(tint);
-        Image& mark = KeyPart(disc.gameObject(), "Icon", {0, 0}, {size * 0.56f, size * 0.56f}, Ui(icon));
+        Image& mark = KeyPart(disc.gameObject(), "Icon", {0, 0}, {size * 0.56f, size * 0.56f}, UiSprite(icon));
         mark.SetColor(colors::kPaper);
         return button;
     };
@@ -449,17 +447,16 @@ void BuildPazzleScene(Scene& scene) {
     BuildCursorGraph(*o.cursor, *o.crossKey->GetComponent<ParameterContainer>());
     BuildActionGraph(*o.enterKey->GetComponent<ParameterContainer>(), *o.cursor);
 
-    // The label's own graph names the stage of the stored place.
-    StateMachine& labelGraph = o.label->gameObject().AddComponent<StateMachine>();
-    LoadPositionData& stored = labelGraph.AddCalculator<LoadPositionData>();
-    State& showLabel = labelGraph.AddState("Show");
-    auto& label = showLabel.Add<DisplayStageLabel>();
-    label._KamonName.Connect(stored._KamonName);
-    label._StageId.Connect(stored._StageId);
-    labelGraph.SetStartState(showLabel);
-
     StateMachine& flow = scene.CreateObject("PazzleFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
+
+    // The label's own graph names the stage of the stored place, read once by the flow's loader.
+    StateMachine& labelGraph = o.label->gameObject().AddComponent<StateMachine>();
+    State& showLabel = labelGraph.AddState("Show");
+    auto& label = showLabel.Add<DisplayStageLabel>();
+    label._KamonName.Connect(sources.position->_KamonName);
+    label._StageId.Connect(sources.position->_StageId);
+    labelGraph.SetStartState(showLabel);
     State& records = AddLoadRecordsState(flow, parameters, sources);
     State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
     State& apply = place.Then(flow.AddState("ApplySettings"));

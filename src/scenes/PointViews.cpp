@@ -11,6 +11,7 @@
 #include "frame/NowPointTextController.h"
 #include "frame/ToastController.h"
 #include "shell/UiColors.h"
+#include "shell/UiSprites.h"
 
 namespace scenes {
 
@@ -24,15 +25,13 @@ constexpr Vec2 kPointsSize{300, 80};
 constexpr Vec2 kToastSize{1000, 96};
 constexpr float kToastY = ToastController::kStartY;
 
-std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
-
 }  // namespace
 
 PointViews BuildPointViews(GameObject& canvas) {
     PointViews v{};
     Text& now = ui::MakeText(canvas, "NowPoint", kPointsPosition, kPointsSize, "", 52, colors::kInk, Text::Align::Left);
     now.gameObject().AddComponent<NowPointTextController>();
-    Image& coin = ui::MakeImage(canvas, "PointIcon", kPointsPosition + Vec2{-kPointsSize.x / 2 - 40, 0}, {56, 56}, colors::kGold, Ui("point"));
+    Image& coin = ui::MakeImage(canvas, "PointIcon", kPointsPosition + Vec2{-kPointsSize.x / 2 - 40, 0}, {56, 56}, colors::kGold, UiSprite("point"));
     coin.SetRaycastTarget(false);
     v.now = &now.gameObject();
     // Gains float up from just below the points.

@@ -47,6 +47,7 @@
 #include "shell/ControllAudio.h"
 #include "shell/Localize.h"
 #include "shell/UiColors.h"
+#include "shell/UiSprites.h"
 
 namespace scenes {
 
@@ -99,8 +100,6 @@ constexpr float kPetalsSec = 0.9f;
 // The moment the "!" is seen before the puzzle opens.
 constexpr float kStartPause = 0.3f;
 
-std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
-
 struct MapObjects {
     GameObject* canvas;
     GameObject* board;
@@ -146,7 +145,7 @@ GameObject& BuildTile(GameObject& parent, int stage) {
     Text& pointText = ui::MakeText(tile, "PointText", {0, -28}, {80, 30}, "", 24, colors::kInk);
     pointText.SetRaycastTarget(false);
     pointText.gameObject().SetActive(false);
-    Image& pointImage = ui::MakeImage(tile, "PointImage", {-30, -28}, {24, 24}, colors::kGold, Ui("point"));
+    Image& pointImage = ui::MakeImage(tile, "PointImage", {-30, -28}, {24, 24}, colors::kGold, UiSprite("point"));
     pointImage.SetRaycastTarget(false);
     pointImage.gameObject().SetActive(false);
     Engine::Build build;  // the controller wakes once its fields are set
@@ -208,11 +207,11 @@ MapObjects BuildScreen(Scene& scene) {
     settings.sizeStart = 26;
     settings.sizeEnd = 10;
     settings.colorEnd = colors::kVermilion.WithAlpha(0);
-    settings.sprite = Ui("petal");
+    settings.sprite = UiSprite("petal");
     o.particles = &particles;
 
     Image& crestLight = ui::MakeImage(*o.board, "KamonLight", {0, kPlatePosition.y}, {kCrestLightSize, kCrestLightSize},
-                                      kLightColor.WithAlpha(0), Ui("light"));
+                                      kLightColor.WithAlpha(0), UiSprite("light"));
     crestLight.SetRaycastTarget(false);
     o.crestLight = &crestLight.gameObject();
 
@@ -227,7 +226,7 @@ MapObjects BuildScreen(Scene& scene) {
     GameObject& stageLight = ui::MakeStretched(*o.compleate, "Light");
     stageLight.rect().Stretch(-kStageLightMargin, -kStageLightMargin, -kStageLightMargin, -kStageLightMargin);
     Image& stageLightImage = stageLight.AddComponent<Image>();
-    stageLightImage.SetSprite(Ui("light"));
+    stageLightImage.SetSprite(UiSprite("light"));
     stageLightImage.SetColor(kLightColor.WithAlpha(0));
     stageLightImage.SetRaycastTarget(false);
     o.stageLight = &stageLight;
@@ -235,9 +234,9 @@ MapObjects BuildScreen(Scene& scene) {
 
     o.backButton = &ui::MakeButton(*o.canvas, "Back", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
     // Sharing a complete crest: a round button under the plate.
-    Image& share = ui::MakeImage(*o.board, "Share", kSharePosition, {kShareSize, kShareSize}, colors::kVermilion, Ui("disc"));
+    Image& share = ui::MakeImage(*o.board, "Share", kSharePosition, {kShareSize, kShareSize}, colors::kVermilion, UiSprite("disc"));
     o.shareButton = &share.gameObject().AddComponent<Button>();
-    Image& shareIcon = ui::MakeImage(share.gameObject(), "Icon", {0, 0}, {kShareSize * 0.55f, kShareSize * 0.55f}, colors::kPaper, Ui("share"));
+    Image& shareIcon = ui::MakeImage(share.gameObject(), "Icon", {0, 0}, {kShareSize * 0.55f, kShareSize * 0.55f}, colors::kPaper, UiSprite("share"));
     shareIcon.SetRaycastTarget(false);
     shareIcon.gameObject().SetActive(false);
     share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
@@ -247,7 +246,7 @@ MapObjects BuildScreen(Scene& scene) {
     Text& exclamation = *o.points.change->GetComponent<Text>();
     exclamation.SetFontSize(kExclamationSize);
     o.points.change->rect().SetPivot({0.5f, 0.2f});
-    o.focus = &ui::MakeImage(*o.canvas, "Focus", {0, 0}, {0, 0}, kFocusColor, Ui("cursor"));
+    o.focus = &ui::MakeImage(*o.canvas, "Focus", {0, 0}, {0, 0}, kFocusColor, UiSprite("cursor"));
     o.focus->SetRaycastTarget(false);
     o.focus->gameObject().SetActive(false);
     return o;

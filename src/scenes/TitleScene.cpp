@@ -48,6 +48,7 @@
 #include "shell/MenuKeys.h"
 #include "shell/StartAreaController.h"
 #include "shell/UiColors.h"
+#include "shell/UiSprites.h"
 
 namespace scenes {
 
@@ -77,8 +78,6 @@ constexpr float kDemoHold = 2.6f;
 // The title menu's third item, under Start and Settings.
 constexpr Vec2 kAboutPosition{0, -440};
 constexpr Vec2 kAboutSize{420, 100};
-
-std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
 
 // The views a crest cell's graph talks to, shared by every cell.
 struct CollectionViews {
@@ -149,13 +148,13 @@ RowCellView& BuildCell(GameObject& row, int k, CommonScript& common, const Colle
         parts.push_back(&part.gameObject());
         golds.push_back(&gold.gameObject());
     }
-    Image& loading = ui::MakeImage(content, "Loading", {0, 0}, {36, 36}, Color::Black(), Ui("disc"));
+    Image& loading = ui::MakeImage(content, "Loading", {0, 0}, {36, 36}, Color::Black(), UiSprite("disc"));
     loading.SetRaycastTarget(false);
-    Image& lockIcon = ui::MakeImage(content, "Lock", {0, 18}, {64, 64}, colors::kInk, Ui("lock"));
+    Image& lockIcon = ui::MakeImage(content, "Lock", {0, 18}, {64, 64}, colors::kInk, UiSprite("lock"));
     lockIcon.SetRaycastTarget(false);
     Text& price = ui::MakeText(content, "Price", {12, -44}, {80, 44}, "", 34, colors::kInk);
     price.SetRaycastTarget(false);
-    Image& coin = ui::MakeImage(content, "Coin", {-30, -44}, {30, 30}, colors::kGold, Ui("point"));
+    Image& coin = ui::MakeImage(content, "Coin", {-30, -44}, {30, 30}, colors::kGold, UiSprite("point"));
     coin.SetRaycastTarget(false);
 
     Engine::Build build;  // the cell wakes once every field is set
@@ -209,7 +208,7 @@ void BuildTitleScene(Scene& scene) {
     CanvasGroup& demoGroup = demo.AddComponent<CanvasGroup>();
     demoGroup.SetAlpha(0);
     demoGroup.SetBlocksRaycasts(false);
-    Image& calm = ui::MakeImage(demo, "Calm", {0, 0}, {kDemoSize, kDemoSize}, colors::kPaperDark, Ui("disc"));
+    Image& calm = ui::MakeImage(demo, "Calm", {0, 0}, {kDemoSize, kDemoSize}, colors::kPaperDark, UiSprite("disc"));
     calm.SetRaycastTarget(false);
     std::vector<Image*> demoParts;
     for (int stage = 0; stage < 25; ++stage) {
@@ -229,7 +228,7 @@ void BuildTitleScene(Scene& scene) {
     Button& back = ui::MakeButton(collection, "Back", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
     const PointViews points = BuildPointViews(canvas);
     Image& focus = ui::MakeImage(collection, "Focus", {0, 0}, {kCellSize + 16, kCellSize + 16}, colors::kVermilion,
-                                 Ui("cursor"));
+                                 UiSprite("cursor"));
     focus.SetRaycastTarget(false);
     collection.SetActive(false);
 

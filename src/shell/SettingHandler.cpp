@@ -24,6 +24,7 @@
 #include "shell/Localize.h"
 #include "shell/SliderHelper.h"
 #include "shell/UiColors.h"
+#include "shell/UiSprites.h"
 
 using namespace engine;
 namespace colors = ui_colors;
@@ -46,8 +47,6 @@ constexpr Vec2 kBackSize{340, 100};
 constexpr float kRepeatDelay = 0.3f;
 constexpr float kRepeatEvery = 0.07f;
 
-std::shared_ptr<const Sprite> Ui(const char* name) { return Resources::LoadSprite(std::string("ui/") + name); }
-
 Text& Caption(GameObject& panel, const char* name, float y) {
     Text& text = ui::MakeText(panel, name, {kCaptionX, y}, kCaptionSize, "", 42, colors::kInk, Text::Align::Left);
     text.SetRaycastTarget(false);
@@ -56,7 +55,7 @@ Text& Caption(GameObject& panel, const char* name, float y) {
 
 // A sound switch: a round button with the speaker icon.
 Button& SoundSwitch(GameObject& panel, const char* name, float y, Image*& icon) {
-    Image& disc = ui::MakeImage(panel, name, {kSwitchX, y}, kSwitchSize, colors::kIndigo, Ui("disc"));
+    Image& disc = ui::MakeImage(panel, name, {kSwitchX, y}, kSwitchSize, colors::kIndigo, UiSprite("disc"));
     Button& button = disc.gameObject().AddComponent<Button>();
     icon = &ui::MakeImage(disc.gameObject(), "Icon", {0, 0}, kSwitchSize * 0.6f, colors::kPaper);
     icon->SetRaycastTarget(false);
@@ -83,8 +82,8 @@ Slider& VolumeSlider(GameObject& panel, const char* name, float y, Image*& fillI
 }
 
 Toggle& Switch(GameObject& panel, const char* name, float y) {
-    Image& box = ui::MakeImage(panel, name, {kSwitchX, y}, {76, 76}, colors::kPaperDark, Ui("rounded"));
-    Image& check = ui::MakeImage(box.gameObject(), "Check", {0, 0}, {48, 48}, colors::kVermilion, Ui("key_fill"));
+    Image& box = ui::MakeImage(panel, name, {kSwitchX, y}, {76, 76}, colors::kPaperDark, UiSprite("rounded"));
+    Image& check = ui::MakeImage(box.gameObject(), "Check", {0, 0}, {48, 48}, colors::kVermilion, UiSprite("key_fill"));
     check.SetRaycastTarget(false);
     Toggle& toggle = box.gameObject().AddComponent<Toggle>();
     toggle.SetGraphic(&check);
@@ -116,8 +115,8 @@ const Template& SettingTemplate() {
         h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>();
         // The outline of the focused control.
         h._focus = &MakeFocusOutline(panel);
-        h._Play = Ui("sound_on");
-        h._Mute = Ui("sound_off");
+        h._Play = UiSprite("sound_on");
+        h._Mute = UiSprite("sound_off");
         h._solvedSe = Engine::Current().audio().Clip(Resources::FilePath("sounds/solved.wav"));
     }};
     return dialog;
