@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "shell/DialogCanvas.h"
 #include "shell/FocusOutline.h"
+#include "shell/ModalDialog.h"
 #include "shell/UiColors.h"
 
 using namespace engine;
@@ -19,19 +20,8 @@ namespace {
 // The dialog's look, built once and kept for the app's life.
 const Template& DialogTemplate() {
     static const Template dialog{"Dialog", [](GameObject& root) {
-        root.rect().Stretch();
-        Image& backdrop = root.AddComponent<Image>();
-        backdrop.SetColor(ui_colors::kInk.WithAlpha(0.55f));
-        Button& backdropButton = root.AddComponent<Button>();
-        Selectable::Colors flat;
-        flat.highlighted = flat.pressed = flat.selected = Color::White();
-        backdropButton.SetColors(flat);
-
-        GameObject& panel = ui::MakeObject(root, "Panel", {0, 0}, {1000, 560});
-        panel.AddComponent<Image>().SetColor(ui_colors::kPaper);
-        // Only the backdrop closes the dialog: a tap on the panel's title, text or gaps does nothing.
-        panel.AddComponent<PointerBlocker>();
-        ui::MakeImage(panel, "Band", {0, 230}, {1000, 100}, ui_colors::kIndigo).SetRaycastTarget(false);
+        Image* backdrop = nullptr;
+        GameObject& panel = ModalDialog::MakeFrame(root, {1000, 560}, 230, backdrop, 100);
         Text& title = ui::MakeText(panel, "Title", {0, 230}, {940, 100}, "", 50, ui_colors::kPaper);
         Text& text = ui::MakeText(panel, "Description", {0, 40}, {900, 240}, "", 38, ui_colors::kInk);
         text.SetWrap(true);
@@ -52,7 +42,7 @@ const Template& DialogTemplate() {
         handler._description = &text;
         handler._okButton = &ok;
         handler._ngButton = &ng;
-        handler._background = &backdrop;
+        handler._background = backdrop;
     }};
     return dialog;
 }

@@ -10,7 +10,7 @@
 
 using namespace engine;
 
-GameObject& ModalDialog::MakeFrame(GameObject& root, Vec2 panelSize, float titleY, Image*& backdrop) {
+GameObject& ModalDialog::MakeFrame(GameObject& root, Vec2 panelSize, float titleY, Image*& backdrop, float bandHeight) {
     root.rect().Stretch();
     backdrop = &root.AddComponent<Image>();
     backdrop->SetColor(ui_colors::kInk.WithAlpha(0.55f));
@@ -22,7 +22,7 @@ GameObject& ModalDialog::MakeFrame(GameObject& root, Vec2 panelSize, float title
     panel.AddComponent<Image>().SetColor(ui_colors::kPaper);
     // Only the backdrop closes the dialog: a tap on the panel does nothing.
     panel.AddComponent<PointerBlocker>();
-    ui::MakeImage(panel, "Band", {0, titleY}, {panelSize.x, 110}, ui_colors::kIndigo).SetRaycastTarget(false);
+    ui::MakeImage(panel, "Band", {0, titleY}, {panelSize.x, bandHeight}, ui_colors::kIndigo).SetRaycastTarget(false);
     return panel;
 }
 

@@ -18,9 +18,10 @@ public:
     std::function<void()> onDestroyed;
     void Close();
 
-    // Builds the backdrop on root and returns the panel of panelSize with its title band at titleY.
+    // Builds the backdrop on root and returns the panel of panelSize with its title band at titleY; the
+    // question dialog shares it too.
     static engine::GameObject& MakeFrame(engine::GameObject& root, engine::Vec2 panelSize, float titleY,
-                                         engine::Image*& backdrop);
+                                         engine::Image*& backdrop, float bandHeight = 110);
 
 protected:
     // Counts the dialog open; called when it is shown.
