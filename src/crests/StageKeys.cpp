@@ -43,6 +43,10 @@ bool StageKeys::Touchable(int stage) const {
 void StageKeys::OnStateBegin() {
     m_enteredFrame = engine::Engine::Current().time().frameCount();
     m_shown = true;
+    // Back from sharing, the focus stays on the share button.
+    if (m_focused == -2 && ButtonAt(-2) != nullptr) {
+        return;
+    }
     m_focused = -1;
     if (Touchable(_StageId.Value())) {
         m_focused = _StageId.Value();

@@ -15,9 +15,9 @@ class Image;
 // The crest map's keys while its state is active. Arrow keys or the d-pad move a visible focus to the
 // nearest touchable tile (or the back button) in that direction; Return, Z or Space (A) touches the
 // focused one; Escape, X or Backspace (B) is the back button. The focus opens on the tile of _StageId
-// when it can be touched, else on the first tile that can, else on the back button. A touch or the
-// mouse hides it until a key is pressed again. Nothing happens while _TilesGroup blocks no touches
-// (a stage is starting) or a dialog is open.
+// when it can be touched, else on the first tile that can, else on the back button; back from
+// sharing it stays on the share button. A touch or the mouse hides it until a key is pressed again.
+// Nothing happens while _TilesGroup blocks no touches (a stage is starting) or a dialog is open.
 class StageKeys : public engine::fsm::StateBehaviour {
 public:
     std::vector<engine::GameObject*> _stageParts;

@@ -35,6 +35,7 @@
 #include "puzzle/KeyboardKeys.h"
 #include "puzzle/CheckPazzleExit.h"
 #include "puzzle/CheckStageClear.h"
+#include "puzzle/ClearPictureLook.h"
 #include "puzzle/LoadPazzle.h"
 #include "puzzle/LoadState.h"
 #include "puzzle/PazzleAreaController.h"
@@ -42,8 +43,12 @@
 #include "puzzle/TileController.h"
 #include "puzzle/TilesAreaController.h"
 #include "scenes/GameScenes.h"
+#include "scenes/PointViews.h"
 #include "scenes/SceneParameters.h"
+#include "services/ExecShare.h"
+#include "services/ShareImageController.h"
 #include "shell/ControllAudio.h"
+#include "shell/FocusOutline.h"
 #include "shell/Localize.h"
 #include "shell/UiColors.h"
 #include "shell/UiSprites.h"
@@ -86,6 +91,11 @@ constexpr Vec2 kRetireButtonPosition{96, -96};
 constexpr float kRetireButtonSize = 120;
 constexpr Vec2 kLabelPosition{330, -96};
 constexpr Vec2 kLabelSize{300, 80};
+// The share button of the finished picture, in the top right corner across from the retire button.
+constexpr Vec2 kShareButtonPosition{-96, -96};
+constexpr float kShareButtonSize = 120;
+// How long the finished picture stays before the map, unless the player holds it.
+constexpr float kLookSeconds = 2.5f;
 const Color kFlash = colors::kGold;
 // The keys, dimmed while they take no input (after the clear).
 constexpr float kKeysOffAlpha = 0.35f;
@@ -173,6 +183,9 @@ struct PuzzleObjects {
     GameObject* vibration;
     CommonScript* common;
     KeyboardKeys* keyboard;
+    Button* share;
+    Button* skip;
+    GameObject* focus;
 };
 
 PuzzleObjects BuildScreen(Scene& scene) {
@@ -330,6 +343,27 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.keyboard->enterKey = &enter;
     o.keyboard->backButton = o.back;
     o.keyboard->retireButton = o.retire;
+
+    // Over everything once the picture is finished: a catcher that takes a tap anywhere on to the
+    // map, the share button, its focus outline and the toast that names the saved picture.
+    GameObject& skip = ui::MakeStretched(*o.canvas, "Skip");
+    skip.AddComponent<Image>().SetColor(Color::Clear());
+    o.skip = &skip.AddComponent<Button>();
+    skip.SetActive(false);
+    Image& share = ui::MakeImage(*o.canvas, "ShareButton", kShareButtonPosition, {kShareButtonSize, kShareButtonSize},
+                                 colors::kVermilion, UiSprite("disc"));
+    share.rect().SetAnchors({1, 1}, {1, 1});
+    o.share = &share.gameObject().AddComponent<Button>();
+    Image& shareIcon = KeyPart(share.gameObject(), "Icon", {0, 0}, {kShareButtonSize * 0.55f, kShareButtonSize * 0.55f},
+                               UiSprite("share"));
+    shareIcon.SetColor(colors::kPaper);
+    shareIcon.gameObject().SetActive(false);
+    share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
+    share.gameObject().SetActive(false);
+    o.focus = &MakeFocusOutline(*o.canvas);
+    o.focus->SetName("ShareFocus");
+    o.focus->SetActive(false);
+    BuildToast(*o.canvas);
     return o;
 }
 
@@ -544,13 +578,23 @@ void BuildPazzleScene(Scene& scene) {
     auto& faded = fade.Add<When>([area] { return area->GetframeOutEnd(); });
     auto& skipFade = fade.Add<fsm::OnAnyPress>();
     flashing._NextState.Connect(fade);
+    // The finished picture can be shared from here.
     State& look = flow.AddState("Look");
-    auto& looked = look.Add<fsm::Wait>(1.6f);
-    auto& skipLook = look.Add<fsm::OnAnyPress>();
+    auto& looking = look.Add<ClearPictureLook>();
+    looking._Share = o.share;
+    looking._Skip = o.skip;
+    looking._Focus = o.focus;
+    looking._FocusSize = Vec2{kShareButtonSize, kShareButtonSize} + Vec2{18, 18};
+    looking._Seconds = kLookSeconds;
     faded._NextState.Connect(look);
+    State& share = flow.AddState("Share");
+    share.Add<ExecShare>();
+    // The picture is taken at the end of this frame; the button comes back after it.
+    share.Add<fsm::Wait>(0.1f)._NextState.Connect(look);
+    looking._ShareState.Connect(share);
     State& finish = flow.AddState("Finish");
     finish.Add<fsm::LoadSceneStep>(Flexible<std::string>(std::string(CO::STAGE_SCENE)));
-    for (fsm::StateLink* toMap : {&looked._NextState, &skipFlash._NextState, &skipFade._NextState, &skipLook._NextState}) {
+    for (fsm::StateLink* toMap : {&looking._NextState, &skipFlash._NextState, &skipFade._NextState}) {
         toMap->Connect(finish);
     }
     flow.SetStartState(records);

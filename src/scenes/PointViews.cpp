@@ -27,15 +27,7 @@ constexpr float kToastY = ToastController::kStartY;
 
 }  // namespace
 
-PointViews BuildPointViews(GameObject& canvas) {
-    PointViews v{};
-    Text& now = ui::MakeText(canvas, "NowPoint", kPointsPosition, kPointsSize, "", 52, colors::kInk, Text::Align::Left);
-    now.gameObject().AddComponent<NowPointTextController>();
-    Image& coin = ui::MakeImage(canvas, "PointIcon", kPointsPosition + Vec2{-kPointsSize.x / 2 - 40, 0}, {56, 56}, colors::kGold, UiSprite("point"));
-    coin.SetRaycastTarget(false);
-    v.now = &now.gameObject();
-    // Gains float up from just below the points.
-    v.touch = &ui::MakeObject(canvas, "PointTouch", kPointsPosition + Vec2{-20, -90}, {10, 10});
+GameObject& BuildToast(GameObject& canvas) {
     // The toast rises into view from below the top edge and leaves through it.
     GameObject& toastHolder = ui::MakeObject(canvas, "ToastHolder", {0, 60}, {0, 0});
     toastHolder.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -47,7 +39,19 @@ PointViews BuildPointViews(GameObject& canvas) {
         Engine::Build build;
         toast.AddComponent<ToastController>()._ToastTextObject = &toastText.gameObject();
     }
-    v.toast = &toast;
+    return toast;
+}
+
+PointViews BuildPointViews(GameObject& canvas) {
+    PointViews v{};
+    Text& now = ui::MakeText(canvas, "NowPoint", kPointsPosition, kPointsSize, "", 52, colors::kInk, Text::Align::Left);
+    now.gameObject().AddComponent<NowPointTextController>();
+    Image& coin = ui::MakeImage(canvas, "PointIcon", kPointsPosition + Vec2{-kPointsSize.x / 2 - 40, 0}, {56, 56}, colors::kGold, UiSprite("point"));
+    coin.SetRaycastTarget(false);
+    v.now = &now.gameObject();
+    // Gains float up from just below the points.
+    v.touch = &ui::MakeObject(canvas, "PointTouch", kPointsPosition + Vec2{-20, -90}, {10, 10});
+    v.toast = &BuildToast(canvas);
     Text& change = ui::MakeText(canvas, "ChangePoint", {0, 0}, {300, 90}, "", 64, CO::COLOR_POINT_UP);
     change.SetRaycastTarget(false);
     // Light changes (the cyan gain, the white "!") read on the paper and on light pictures too.

@@ -18,5 +18,7 @@ struct PointViews {
 };
 
 PointViews BuildPointViews(engine::GameObject& canvas);
+// The toast alone, for a screen without points (the puzzle's share notice).
+engine::GameObject& BuildToast(engine::GameObject& canvas);
 
 }  // namespace scenes

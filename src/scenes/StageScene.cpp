@@ -499,6 +499,13 @@ void BuildStageScene(Scene& scene) {
     // The map takes touches and keys; the back button returns to the list of crests.
     nothingPending._NextState.Connect(idle);
     idle.Add<fsm::Invoke>([objects] { SetListening(objects, true); });
+    // A complete crest can be shared from its map.
+    Ref<ParameterContainer> shareParameters(&parameters);
+    idle.Add<fsm::Invoke>([objects, shareParameters] {
+        const auto progress = shareParameters->Get(Param::ProgressData);
+        const KamonData* data = progress->Find(shareParameters->Get(Param::KamonName));
+        objects.shareButton->gameObject().SetActive(data != nullptr && data->kamonState == KamonState::Complete);
+    });
     auto& keys = idle.Add<StageKeys>();
     keys._stageParts = o.parts;
     keys._Back = o.backButton;
@@ -509,17 +516,12 @@ void BuildStageScene(Scene& scene) {
     keys._BackFocusSize = kBackSize + Vec2{18, 18};
     keys._Share = o.shareButton;
     keys._ShareFocusSize = Vec2{kShareSize, kShareSize} * kBoardScale + Vec2{18, 18};
-    // A complete crest can be shared from its map.
-    Ref<ParameterContainer> shareParameters(&parameters);
-    idle.Add<fsm::Invoke>([objects, shareParameters] {
-        const auto progress = shareParameters->Get(Param::ProgressData);
-        const KamonData* data = progress->Find(shareParameters->Get(Param::KamonName));
-        objects.shareButton->gameObject().SetActive(data != nullptr && data->kamonState == KamonState::Complete);
-    });
     auto& shared = idle.Add<fsm::OnButtonClick>(*o.shareButton);
+    // The button is not in the picture the share takes at the end of this frame.
     State& share = flow.AddState("Share");
+    share.Add<fsm::Invoke>([objects] { objects.shareButton->gameObject().SetActive(false); });
     share.Add<ExecShare>();
-    share.Then(idle);
+    share.Add<fsm::Wait>(0.1f)._NextState.Connect(idle);
     shared._NextState.Connect(share);
     auto& leave = idle.Add<fsm::OnButtonClick>(*o.backButton);
     State& toList = AddGoToSceneState(flow, parameters, "Back", std::string(CO::TITLE_SCENE));

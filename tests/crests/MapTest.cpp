@@ -93,6 +93,16 @@ public:
         return static_cast<int>(std::count_if(analytics->reports.begin(), analytics->reports.end(),
                                               [&](const auto& r) { return r.event == event && r.sink == "service"; }));
     }
+    // The map's keys while they are active, or null.
+    StageKeys* Keys() {
+        auto* machine = Engine::Current().Find("StageFlow")->GetComponent<engine::fsm::StateMachine>();
+        for (const auto& b : machine->currentState()->behaviours()) {
+            if (auto* k = dynamic_cast<StageKeys*>(b.get())) {
+                return k;
+            }
+        }
+        return nullptr;
+    }
     std::shared_ptr<engine::RecordingAnalytics> analytics = std::make_shared<engine::RecordingAnalytics>();
 };
 
@@ -219,15 +229,7 @@ TEST_F(Map, KeysMoveOverTheTouchableTilesStartAStageAndGoBack) {
     TargetCrest({2, 4, 12});
     BootInto("StageScene", "k001", 0);
     Step(2);
-    const auto focused = [] {
-        auto* machine = Engine::Current().Find("StageFlow")->GetComponent<engine::fsm::StateMachine>();
-        for (const auto& b : machine->currentState()->behaviours()) {
-            if (auto* k = dynamic_cast<StageKeys*>(b.get())) {
-                return k->focused();
-            }
-        }
-        return -100;
-    };
+    const auto focused = [this] { return Keys() != nullptr ? Keys()->focused() : -100; };
     EXPECT_EQ(focused(), 2) << "the first unsolved stage";
     Tap("Right");
     EXPECT_EQ(focused(), 4);
@@ -258,6 +260,32 @@ TEST_F(Map, KeysMoveOverTheTouchableTilesStartAStageAndGoBack) {
     EXPECT_EQ(loaded().back(), "TitleScene");
     EXPECT_EQ(PositionData::LoadPositionData()->kamonName, "k001");
     EXPECT_TRUE(Engine::Current().Find("Collection")->activeSelf()) << "back in the list of crests";
+}
+
+// A complete crest's share button is reached by keys; sharing keeps the focus on it, and the
+// button is not in the shot.
+TEST_F(Map, KeysShareACompleteCrestAndTheFocusStaysOnTheShareButton) {
+    testing_support::CapturedShots shots;
+    MixedCrest(KamonState::Complete);
+    BootInto("StageScene", "k001", 0);
+    Step(2);
+    auto* share = Engine::Current().Find("Share");
+    ASSERT_TRUE(share->activeInHierarchy());
+    for (const char* key : {"Right", "Down", "Down", "Down"}) {
+        Tap(key);
+    }
+    ASSERT_EQ(Keys()->focused(), -2);
+    Tap("Return");
+    EXPECT_FALSE(share->activeInHierarchy()) << "not in the shot";
+    Step(10);
+    ASSERT_EQ(platform().shares.size(), 1u);
+    EXPECT_TRUE(share->activeInHierarchy());
+    EXPECT_EQ(Keys()->focused(), -2);
+    Tap("Return");
+    Step(10);
+    EXPECT_EQ(platform().shares.size(), 2u);
+    EXPECT_EQ(shots.shots(), 2);
+    EXPECT_EQ(loaded().back(), "StageScene");
 }
 
 TEST(StageLabel, TheCrestsFirstFourCharactersAndTheStageAsStoredWithTwoDigits) {

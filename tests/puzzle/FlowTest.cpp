@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/InputScript.h"
+#include "engine/platform/Platform.h"
 #include "frame/PositionData.h"
 #include "frame/ProgressData.h"
 #include "model/LevelLoader.h"
@@ -232,6 +235,115 @@ TEST_F(FlowTest, AKeyOrATapDuringTheClearSkipsToTheMap) {
         Step();
         EXPECT_EQ(CurrentScene(), "StageScene") << wait;
     }
+}
+
+// The finished picture and its share button: found by name once the picture is up.
+class ClearLookTest : public FlowTest {
+public:
+    // Solves the stage and waits until the share button is shown (at most 6 s).
+    void SolveAndWaitForThePicture() {
+        SolveAllButReleaseTheLastKey(*this);
+        Key("Z", false);
+        for (int i = 0; i < 60 * 6 && !ShareShown(); ++i) {
+            Step();
+        }
+        ASSERT_TRUE(ShareShown());
+    }
+    bool ShareShown() const {
+        const auto* share = engine::Engine::Current().Find("ShareButton");
+        return share != nullptr && share->activeInHierarchy();
+    }
+    bool FocusShown() const { return engine::Engine::Current().Find("ShareFocus")->activeInHierarchy(); }
+    // A tap at a point of the screen; the middle of a named object on it.
+    void TapAt(engine::Vec2 screen) {
+        engine::PointerEvent event;
+        event.pointerId = 3;
+        event.position = screen;
+        engine().input().Queue(event);
+        Step();
+        event.kind = engine::PointerEvent::Kind::Up;
+        engine().input().Queue(event);
+        Step();
+    }
+    engine::Vec2 ScreenOf(const char* name) const {
+        const auto* object = engine::Engine::Current().Find(name);
+        return object->GetComponentInParent<engine::Canvas>()->toScreen().Apply(object->rect().CanvasPosition());
+    }
+    std::size_t shares() { return platform().shares.size(); }
+
+private:
+    testing_support::CapturedShots m_shots;
+};
+
+// The picture goes on to the map by itself, at a tap beside the share button or at any key but an
+// arrow; until then it waits there with the share button.
+TEST_F(ClearLookTest, ThePictureGoesOnByItselfOrAtATapOrKeyBesideTheShareButton) {
+    struct Case {
+        const char* what;
+        std::function<void(ClearLookTest&)> act;
+        int framesToMap;  // at most
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](ClearLookTest&) {}, 160},
+        {"a tap on the picture", [](ClearLookTest& t) { t.TapAt(t.ScreenOf("PazzleArea")); }, 1},
+        {"a tap on the dimmed retire button", [](ClearLookTest& t) { t.TapAt(t.ScreenOf("RetireButton")); }, 1},
+        {"Escape", [](ClearLookTest& t) { t.Tap("Escape"); }, 1},
+        {"Return without the focus", [](ClearLookTest& t) { t.Tap("Return"); }, 1},
+    };
+    for (const Case& c : cases) {
+        store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+        Restart();
+        Open(0);
+        SolveAndWaitForThePicture();
+        c.act(*this);
+        int frames = 0;
+        for (; frames < 60 * 4 && CurrentScene() == "PazzleScene"; ++frames) {
+            Step();
+        }
+        EXPECT_EQ(CurrentScene(), "StageScene") << c.what;
+        EXPECT_LE(frames, c.framesToMap) << c.what;
+        EXPECT_EQ(shares(), 0u) << c.what;
+    }
+}
+
+// Sharing by keys: an arrow shows the focus on the share button and holds the picture, Return
+// shares it, without the button in the shot; afterwards the picture waits, the focus still there,
+// and can be shared again before Escape goes on.
+TEST_F(ClearLookTest, ByKeysTheArrowFocusesTheShareButtonAndReturnSharesThePicture) {
+    SolveAndWaitForThePicture();
+    EXPECT_FALSE(FocusShown());
+    Tap("Right");
+    EXPECT_TRUE(FocusShown());
+    Step(60 * 4);
+    ASSERT_EQ(CurrentScene(), "PazzleScene") << "a shown focus holds the picture";
+    Tap("Return");
+    EXPECT_FALSE(ShareShown()) << "the share button is not in the picture it takes";
+    Step(10);
+    ASSERT_EQ(shares(), 1u);
+    EXPECT_TRUE(ShareShown());
+    EXPECT_TRUE(FocusShown());
+    Tap("Space");
+    Step(10);
+    EXPECT_EQ(shares(), 2u);
+    Step(60 * 4);
+    EXPECT_EQ(CurrentScene(), "PazzleScene") << "a shared picture waits for the player";
+    Tap("Escape");
+    Step();
+    EXPECT_EQ(CurrentScene(), "StageScene");
+}
+
+// Sharing by a tap: the button shares, and the picture then waits for a tap beside it.
+TEST_F(ClearLookTest, ATapOnTheShareButtonSharesAndThePictureWaits) {
+    SolveAndWaitForThePicture();
+    TapAt(ScreenOf("ShareButton"));
+    Step(10);
+    ASSERT_EQ(shares(), 1u);
+    EXPECT_FALSE(FocusShown()) << "a tap shows no key focus";
+    Step(60 * 4);
+    ASSERT_EQ(CurrentScene(), "PazzleScene");
+    TapAt(ScreenOf("PazzleArea"));
+    Step();
+    EXPECT_EQ(CurrentScene(), "StageScene");
 }
 
 // Holding fill and sliding to cross does not undo the cell just filled; the cells the cursor then

@@ -95,8 +95,25 @@ TemporaryFolder::~TemporaryFolder() {
 
 }  // namespace testing_support
 
+#include <fstream>
+
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/ui/UiBuilder.h"
+
+namespace testing_support {
+
+CapturedShots::CapturedShots() {
+    engine::DataFolder::Use(m_folder.path());
+    engine::ScreenCapture::SetWriter([this](const std::string& path) { std::ofstream(path) << "shot " << ++m_shots; });
+}
+
+CapturedShots::~CapturedShots() {
+    engine::ScreenCapture::SetWriter(nullptr);
+    engine::DataFolder::Use({});
+}
+
+}  // namespace testing_support
 
 namespace testing_support {
 

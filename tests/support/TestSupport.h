@@ -61,6 +61,20 @@ private:
     std::filesystem::path m_path;
 };
 
+// Screenshots go to a temporary data folder for the life of the object, each written at once as a
+// small text "shot N".
+class CapturedShots {
+public:
+    CapturedShots();
+    ~CapturedShots();
+    const std::filesystem::path& folder() const { return m_folder.path(); }
+    int shots() const { return m_shots; }
+
+private:
+    TemporaryFolder m_folder;
+    int m_shots = 0;
+};
+
 }  // namespace testing_support
 
 #include "engine/core/Engine.h"
