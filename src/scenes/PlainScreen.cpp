@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
+#include "scenes/ScreenBackground.h"
 #include "shell/UiColors.h"
 
 namespace scenes {
@@ -22,7 +23,7 @@ constexpr engine::Vec2 kSecondButtonSize{420, 110};
 PlainScreen MakePlainScreen(engine::Scene& scene, const std::string& title) {
     using namespace engine;
     GameObject& canvas = ui::MakeCanvas(scene, "MainCanvas");
-    ui::MakeStretched(canvas, "Background").AddComponent<Image>().SetColor(colors::kPaper);
+    BuildScreenBackground(scene);
     ui::MakeText(canvas, "Title", kTitlePosition, kTitleSize, title, 96, colors::kInk);
     Text& caption = ui::MakeText(canvas, "Caption", kCaptionPosition, kCaptionSize, "", 56, colors::kInk);
     Button& first = ui::MakeButton(canvas, "Play", kFirstButtonPosition, kFirstButtonSize, "", 48, colors::kVermilion,

@@ -40,6 +40,7 @@
 #include "frame/SaveProgressData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PointViews.h"
+#include "scenes/ScreenBackground.h"
 #include "scenes/SceneParameters.h"
 #include "services/ExecShare.h"
 #include "services/ReminderReview.h"
@@ -160,7 +161,7 @@ MapObjects BuildScreen(Scene& scene) {
     MapObjects o{};
     o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
     o.audio = &o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
-    ui::MakeStretched(*o.canvas, "Background").AddComponent<Image>().SetColor(colors::kPaper);
+    BuildScreenBackground(scene);
     o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
     o.common->LoadPlaceholders();
 

@@ -14,11 +14,9 @@ engine::GameObject& DialogCanvas::Get() {
         return *canvas;
     }
     engine::GameObject& canvas = engine::ui::MakeCanvas(*engine.activeScene(), "DialogCanvas", 100);
-    if (engine::Canvas* main = engine::Canvas::Main(); main != nullptr && main != canvas.GetComponent<engine::Canvas>()) {
-        if (auto* scaler = main->gameObject().GetComponent<engine::CanvasScaler>()) {
-            canvas.GetComponent<engine::CanvasScaler>()->SetMode(scaler->mode());
-        }
-    }
+    // Scaled as the screen's own canvas, and grown to the whole screen so that a backdrop covers it
+    // edge to edge.
+    canvas.GetComponent<engine::CanvasScaler>()->SetMode(engine::CanvasScaler::Mode::Expand);
     return canvas;
 }
 

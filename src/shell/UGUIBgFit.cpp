@@ -17,10 +17,18 @@ void UGUIBgFit::Start() {
     Fit(engine::Engine::Current().input().screenSize());
 }
 
+void UGUIBgFit::Update() {
+    const engine::Vec2 screen = engine::Engine::Current().input().screenSize();
+    if (screen != m_fitted) {
+        Fit(screen);
+    }
+}
+
 void UGUIBgFit::Fit(engine::Vec2 screen) {
     if (_scaler == nullptr || _rectTr == nullptr || screen.x <= 0 || screen.y <= 0) {
         return;
     }
+    m_fitted = screen;
     const engine::Vec2 size = _rectTr->sizeDelta();
     if (size.y > 0) {
         _imgRatio = size.x / size.y;

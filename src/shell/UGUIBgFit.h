@@ -9,8 +9,9 @@ class RectTransform;
 }  // namespace engine
 
 // A background that covers the whole screen at its own shape, overflowing on one axis. Before its
-// first frame it sets its canvas so that one unit is one screen pixel (matching the screen's
-// longer side against the image's) and sizes itself to the screen.
+// first frame, and again whenever the screen changes size (a window resized), it sets its canvas so
+// that one unit is one screen pixel (matching the screen's longer side against the image's) and
+// sizes itself to the screen.
 class UGUIBgFit : public engine::Component {
 public:
     float _imgRatio = 1;  // width / height of the image
@@ -22,4 +23,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    engine::Vec2 m_fitted{0, 0};  // the screen it was last fitted to
 };

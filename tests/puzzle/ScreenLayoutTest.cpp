@@ -42,8 +42,8 @@ public:
 };
 
 TEST_F(ScreenLayout, KeysHintsGridAndButtonsStayApartAtEveryShape) {
-    const char* names[] = {"CrossKey", "EnterKey", "BackButton", "RetireButton", "StageLabel",
-                           "RecordHintsArea", "TilesArea"};
+    const char* names[] = {"CrossKey", "EnterKey",        "BackButton", "RetireButton",
+                           "StageLabel", "RecordHintsArea", "TilesArea",  "ShareButton"};
     const engine::Vec2 screens[] = {{1440, 1080}, {1920, 1080}, {1280, 720}, {2400, 1080}, {2520, 1080}};
     for (const engine::Vec2 screen : screens) {
         for (engine::Canvas* canvas : engine::Canvas::AllInDrawingOrder()) {

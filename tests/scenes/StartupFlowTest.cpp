@@ -10,6 +10,8 @@
 #include "engine/fsm/ParameterContainer.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/input/InputSystem.h"
 #include "frame/PositionData.h"
 #include "frame/ProgressData.h"
 #include "frame/SettingData.h"
@@ -99,6 +101,27 @@ TEST_F(StartupFlowTest, LeavingAPlaceSavesTheNewPlaceBeforeTheSceneChanges) {
     const auto place = PositionData::LoadPositionData();
     EXPECT_EQ(place->sceneName, "TitleScene");
     EXPECT_EQ(place->kamonName, "k002");
+}
+
+// The paper behind the title and the map covers every screen shape edge to edge, at its own shape.
+TEST_F(StartupFlowTest, TheBackgroundCoversTheWholeScreenAtEveryShape) {
+    Boot();
+    const engine::Vec2 screens[] = {{1440, 1080}, {1920, 1080}, {1280, 720}, {2400, 1080}, {1080, 1920}};
+    for (const engine::Vec2 screen : screens) {
+        engine().input().SetScreenSize(screen);
+        Step();
+        const GameObject* waves = engine::Engine::Current().Find("Waves");
+        ASSERT_NE(waves, nullptr);
+        auto* canvas = waves->GetComponentInParent<engine::Canvas>();
+        const engine::Affine2 toScreen = canvas->Fit(screen) * waves->rect().CanvasMatrix();
+        const engine::RectF local = waves->rect().rect();
+        const engine::Vec2 a = toScreen.Apply(local.min());
+        const engine::Vec2 b = toScreen.Apply({local.xMax(), local.yMax()});
+        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        EXPECT_TRUE(x0 <= 0.5f && y0 <= 0.5f && x1 >= screen.x - 0.5f && y1 >= screen.y - 0.5f)
+            << screen.x << "x" << screen.y << ": " << x0 << "," << y0 << " to " << x1 << "," << y1;
+        EXPECT_NEAR((x1 - x0) / (y1 - y0), 16.0f / 9, 1e-3) << "the picture keeps its shape";
+    }
 }
 
 }  // namespace

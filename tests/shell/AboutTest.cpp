@@ -92,6 +92,7 @@ TEST_F(ChildTint, DisabledTurnsEveryImageBrownAndEnabledLightYellow) {
 
 #include "engine/ui/Canvas.h"
 #include "shell/UGUIBgFit.h"
+#include "engine/input/InputSystem.h"
 
 namespace {
 
@@ -124,6 +125,19 @@ TEST_F(BackgroundFit, TheImageCoversThePortraitAndTheWideScreenAtItsOwnShape) {
         // One canvas unit is one screen pixel.
         EXPECT_NEAR(canvas().GetComponent<engine::Canvas>()->Fit(c.screen).a, 1, 1e-5);
     }
+}
+
+// A window resized: the next frame fits the picture to the new screen.
+TEST_F(BackgroundFit, AResizedScreenIsCoveredAgainAtTheNextFrame) {
+    engine::GameObject& background = engine::ui::MakeObject(canvas(), "Background", {0, 0}, {1600, 900});
+    background.AddComponent<UGUIBgFit>();
+    Step();
+    EXPECT_NEAR(background.rect().sizeDelta().x, 1920, 1e-3);
+    engine().input().SetScreenSize({1024, 768});
+    Step();
+    EXPECT_NEAR(background.rect().sizeDelta().x, 768 * 16.0f / 9, 1e-2);
+    EXPECT_NEAR(background.rect().sizeDelta().y, 768, 1e-3);
+    EXPECT_EQ(canvas().GetComponent<engine::CanvasScaler>()->mode(), engine::CanvasScaler::Mode::MatchHeight);
 }
 
 }  // namespace

@@ -61,6 +61,48 @@ void WriteLight(const std::filesystem::path& file, int size) {
     WritePng(file, size, size, rgba);
 }
 
+// The screens' background: paper with a faint pattern of waves (overlapping scales of concentric
+// arcs), stronger towards the bottom. Opaque, width x height pixels; scales of radius `radius`.
+void WriteWaves(const std::filesystem::path& file, int width, int height, double radius) {
+    constexpr double paper[3] = {246, 241, 230};
+    constexpr double line[3] = {226, 216, 194};
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
+    const double rowStep = radius / 2;
+    const double ringStep = radius / 4;
+    const double halfLine = radius * 0.02;
+    // How much of the line colour a point shows: 1 on a ring, falling to 0 over one pixel.
+    auto ink = [&](double x, double y) {
+        // The scale in front is the lowest one whose circle holds the point.
+        const int lowest = static_cast<int>(std::floor(y / rowStep)) + 2;
+        for (int row = lowest; row >= lowest - 4; --row) {
+            const double cy = row * rowStep;
+            const double offset = (row % 2 != 0) ? radius : 0;
+            const double cx = std::round((x - offset) / (2 * radius)) * 2 * radius + offset;
+            const double d = std::hypot(x - cx, y - cy);
+            if (d < radius) {
+                const double nearest = std::round(d / ringStep) * ringStep;
+                if (nearest < ringStep / 2) {
+                    return 0.0;  // the middle of a scale is plain
+                }
+                return std::clamp(halfLine + 0.5 - std::abs(d - nearest), 0.0, 1.0);
+            }
+        }
+        return 0.0;
+    };
+    for (int y = 0; y < height; ++y) {
+        const double down = static_cast<double>(y) / (height - 1);
+        const double strength = 0.12 + 0.88 * down * down * down;
+        for (int x = 0; x < width; ++x) {
+            const double a = ink(x + 0.5, y + 0.5) * strength;
+            std::uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            for (int c = 0; c < 3; ++c) {
+                p[c] = static_cast<std::uint8_t>(std::lround(paper[c] + (line[c] - paper[c]) * a));
+            }
+        }
+    }
+    WritePng(file, width, height, rgba);
+}
+
 }  // namespace
 
 void WriteUiArt(const std::filesystem::path& folder) {
@@ -105,6 +147,8 @@ void WriteUiArt(const std::filesystem::path& folder) {
     Write(folder / "share.png", 64,
           Disc(-26, 0, 11) | Disc(24, 28, 11) | Disc(24, -28, 11) | Capsule(-26, 0, 24, 28, 4) |
               Capsule(-26, 0, 24, -28, 4));
+    // The background behind the title, the list and the map, at the canvas's 16:9.
+    WriteWaves(folder / "waves.png", 960, 540, 40);
     // A smooth disc, for round keys and buttons.
     Write(folder / "disc.png", 128, Disc(0, 0, 49.5));
     // A rounded square, for panels and keys.
