@@ -341,17 +341,17 @@ void BuildTitleScene(Scene& scene) {
     // The demo's own graph: a name, its crest fading in, a moment, fading out, the next name.
     GameObject& demoFlowObject = scene.CreateObject("DemoFlow");
     ParameterContainer& demoParameters = demoFlowObject.AddComponent<ParameterContainer>();
-    demoParameters.Define("DemoIndex", 0);
+    demoParameters.Define(Param::DemoIndex, 0);
     StateMachine& demoFlow = demoFlowObject.AddComponent<StateMachine>();
     auto& shuffled = demoFlow.AddCalculator<CreateDemoKamonNames>();
     shuffled._ProgressData.BindParameter(parameters, Param::ProgressData);
     State& nextCrest = demoFlow.AddState("Next");
     auto& pick = nextCrest.Add<SetDemoKamonName>();
     pick._DemoKamonNames.Connect(shuffled._DemoKamonName);
-    pick._GetIndex.BindParameter(demoParameters, "DemoIndex");
+    pick._GetIndex.BindParameter(demoParameters, Param::DemoIndex);
     State& showCrest = demoFlow.AddState("Show");
     pick._LoopState.Connect(showCrest);
-    showCrest.Add<SetParameter<int>>(demoParameters, "DemoIndex", Flexible<int>(pick._OutIndex));
+    showCrest.Add<SetParameter<int>>(demoParameters, Param::DemoIndex, Flexible<int>(pick._OutIndex));
     auto* picked = &pick._TargetKamonName;
     Ref<Image> calmImage(&calm);
     showCrest.Add<fsm::Invoke>([picked, demoParts, calmImage, &common] {

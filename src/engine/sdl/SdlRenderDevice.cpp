@@ -138,7 +138,13 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, c
         if (quad[0].position.y > quad[3].position.y) {
             flip |= SDL_FLIP_VERTICAL;
         }
-        SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // The plain copy where nothing is flipped: the software renderer's copy with a flip goes
+        // through temporary surfaces on every draw.
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
