@@ -24,6 +24,7 @@ public:
         engine::AppOptions options;
         options.headless = true;
         options.frames = 1;
+        options.audioRate = CO::SOUND_SAMPLE_RATE;
         m_app = std::make_unique<engine::SdlApp>(options);
         scenes::RegisterGameScenes(m_app->engine());
         m_app->engine().LoadSceneNow(std::string(CO::TITLE_SCENE));

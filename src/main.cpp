@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         options.inputScript = line.inputScript;
         options.width = line.width;
         options.height = line.height;
+        options.audioRate = CO::SOUND_SAMPLE_RATE;
         engine::SdlApp app(options);
         engine::Engine& engine = app.engine();
         engine.SetSceneLoadedListener([](const std::string& name) { std::cerr << "scene: " << name << '\n'; });

@@ -116,6 +116,8 @@ struct CO {
     static constexpr std::string_view MAIL_APP_NAME = "Kenmora";
 
     // Audio, in decibels.
+    // The rate the game's sounds are made at (tools/content), and so the rate the output opens at.
+    static constexpr int SOUND_SAMPLE_RATE = 22050;
     static constexpr float AUDIO_BGM = 0.0f;
     static constexpr float AUDIO_SE = -15.0f;
     // Silence, in decibels.

@@ -201,6 +201,24 @@ TEST_F(ShippedContentTest, EveryFontHoldsEveryCharacterTheGameShows) {
     TTF_Quit();
 }
 
+// Every sound is made at the rate the output opens at, so none is resampled when it loads.
+TEST_F(ShippedContentTest, EverySoundIsAtTheOutputsSampleRate) {
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kAssets / "sounds")) {
+        if (entry.path().extension() != ".wav") {
+            continue;
+        }
+        const std::string bytes = Read(entry.path());
+        ASSERT_GE(bytes.size(), 28u) << entry.path();
+        ASSERT_EQ(bytes.substr(12, 4), "fmt ") << entry.path();
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+        const unsigned rate = byte(24) | byte(25) << 8 | byte(26) << 16 | byte(27) << 24;
+        EXPECT_EQ(rate, static_cast<unsigned>(CO::SOUND_SAMPLE_RATE)) << entry.path();
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 0);
+}
+
 TEST(ContentTool, RegeneratesTheShippedContentByteForByte) {
     testing_support::TemporaryFolder out;
     const std::string command = std::string("\"") + KENMORA_CONTENT_TOOL + "\" \"" + out.path().string() + "\" > /dev/null";

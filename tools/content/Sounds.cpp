@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = 22050;  // the game opens its output at this rate (CO::SOUND_SAMPLE_RATE)
 constexpr double kPi = 3.14159265358979323846;
 
 using Samples = std::vector<double>;

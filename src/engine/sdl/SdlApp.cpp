@@ -274,7 +274,7 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     a.platform = std::make_shared<SdlPlatform>();
     Platform::Install(a.platform);
     try {
-        a.audio = std::make_unique<SdlAudioDevice>();
+        a.audio = std::make_unique<SdlAudioDevice>(a.options.audioRate);
         a.engine->audio().SetDevice(a.audio.get());
     } catch (const std::exception& error) {
         Log::Error(std::string(error.what()) + "; playing without sound");

@@ -22,6 +22,9 @@ struct AppOptions {
     // Headless: the size of the software-rendered screen.
     int width = 1920;
     int height = 1080;
+    // The output's sample rate: best the rate the sounds are made at, so that none is resampled
+    // when it loads.
+    int audioRate = 44100;
     std::string title = "Kenmora";
 };
 

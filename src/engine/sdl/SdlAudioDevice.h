@@ -12,8 +12,8 @@ namespace engine {
 // Plays sounds through SDL_mixer: voice 0 is the music channel, the others play effects.
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // Opens the audio output; throws std::runtime_error when there is none.
-    SdlAudioDevice();
+    // Opens the audio output at sampleRate (stereo); throws std::runtime_error when there is none.
+    explicit SdlAudioDevice(int sampleRate);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
