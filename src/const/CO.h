@@ -14,6 +14,12 @@
 #ifndef KENMORA_APP_URL
 #define KENMORA_APP_URL "https://kenmora.example/"
 #endif
+#ifndef KENMORA_INTERSTITIAL_ID
+#define KENMORA_INTERSTITIAL_ID "house-interstitial"
+#endif
+#ifndef KENMORA_REWARDED_ID
+#define KENMORA_REWARDED_ID "house-rewarded"
+#endif
 
 // The game's fixed configuration: sizes, keys, amounts and timings.
 struct CO {
@@ -110,6 +116,9 @@ struct CO {
     // The store page and the web address: build settings.
     static constexpr std::string_view ANDROID_ID = KENMORA_PACKAGE_ID;
     static constexpr std::string_view APP_URL = KENMORA_APP_URL;
+    // The advertising service's unit identifiers.
+    static constexpr std::string_view INTERSTITIAL_ID = KENMORA_INTERSTITIAL_ID;
+    static constexpr std::string_view REWARDED_ID = KENMORA_REWARDED_ID;
     // The bug report: the support address (a build setting) and the first two parts of the subject.
     static constexpr std::string_view MAIL_ADDRESS = KENMORA_MAIL_ADDRESS;
     static constexpr std::string_view MAIL_SUBJECT_HEAD = "Issue";

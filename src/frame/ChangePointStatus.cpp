@@ -21,14 +21,7 @@ namespace {
 
 engine::Clock::TimePoint Today() { return engine::LocalTime::LocalMidnight(engine::Clock::Current().Now()); }
 
-// The text of key with {0} replaced by the amount.
-std::string WithAmount(const std::string& key, int amount) {
-    std::string text = Localize::Get(key);
-    if (const auto at = text.find("{0}"); at != std::string::npos) {
-        text.replace(at, 3, std::to_string(amount));
-    }
-    return text;
-}
+std::string WithAmount(const std::string& key, int amount) { return Localize::GetFormatted(key, std::to_string(amount)); }
 
 }  // namespace
 

@@ -25,11 +25,7 @@ engine::Routine Share(std::filesystem::path image) {
     }
     engine::Platform::Get().Share(Localize::Get("MSG_SHARE_TEXT"), std::string(CO::APP_URL), image.string());
     if (ToastController* toast = engine::Engine::Current().FindComponent<ToastController>()) {
-        std::string text = Localize::Get("MSG_SHARE_SAVED");
-        if (const auto at = text.find("{0}"); at != std::string::npos) {
-            text.replace(at, 3, ExecShare::kImageName);
-        }
-        toast->Toast(text);
+        toast->Toast(Localize::GetFormatted("MSG_SHARE_SAVED", ExecShare::kImageName));
     }
 }
 

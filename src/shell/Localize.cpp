@@ -112,6 +112,14 @@ std::string Localize::Get(const std::string& key) {
     return text == line->second.end() ? key : text->second;
 }
 
+std::string Localize::GetFormatted(const std::string& key, const std::string& value) {
+    std::string text = Get(key);
+    if (const auto at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, value);
+    }
+    return text;
+}
+
 void Localize::SetLocalizeKey(const std::string& key) {
     Key() = key;
     engine::Fonts::SetLanguage(FontLanguage(key));

@@ -18,6 +18,8 @@ public:
 
     // The text of key in the current language; key itself when there is none.
     static std::string Get(const std::string& key);
+    // The text of key with value in place of its "{0}" (a composite format text of one value).
+    static std::string GetFormatted(const std::string& key, const std::string& value);
     static void SetLocalizeKey(const std::string& key);
     static const std::string& GetLocalizeKey();
     // The font file of the current language: Japanese's for no language or an unknown one.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+class Advert;
+}
+class ControllAds;
+
+// The interstitial advert: one advert object at a time, a fresh one loading after every showing,
+// and a retry 3 s after a load fails. The service's events are handled on the main thread.
+class InterstitialAdAsset {
+public:
+    static constexpr double kRetrySeconds = 3;
+
+    InterstitialAdAsset();
+    virtual ~InterstitialAdAsset();
+    InterstitialAdAsset(const InterstitialAdAsset&) = delete;
+    InterstitialAdAsset& operator=(const InterstitialAdAsset&) = delete;
+
+    // Keeps the unit identifier and starts the first load.
+    virtual void Init(std::string id);
+    // Shows the advert, or tells controllAds it failed when none is loaded.
+    virtual void InterstitialShow(ControllAds* controllAds);
+    // A load failed: 3 s later the advert object is replaced and loads again.
+    virtual void OnAdLoadFailed(const std::string& error);
+    // The player closed it: a fresh one starts loading, then the showing state goes on.
+    virtual void OnAdClosed();
+    // Replaces the advert object with a new one for _id, subscribed, and loads it.
+    virtual void AdRequest();
+
+    const std::shared_ptr<engine::Advert>& advert() const { return _interstitialAd; }
+
+protected:
+    std::string _id;
+    std::shared_ptr<engine::Advert> _interstitialAd;
+    ControllAds* _controllAds = nullptr;
+
+private:
+    void DestroyAdvert();
+    std::shared_ptr<engine::Engine::Mailbox> m_mailbox;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // handlers and timers check it
+};
