@@ -1,5 +1,6 @@
 // kenmora: the game, in a window or headless.
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "const/CO.h"
+#include "engine/platform/Adverts.h"
+#include "services/HouseAdverts.h"
 #include "engine/sdl/SdlApp.h"
 #include "frame/AppSetup.h"
 #include "frame/CommandLine.h"
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     try {
         const auto dataFolder = AppSetup::InstallPreferences(line.dataDir);
         engine::Analytics::Install(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
+        engine::Adverts::Install(std::make_shared<HouseAdverts>(HouseAdverts::ModeFromSetting(std::getenv("KENMORA_ADS"))));
         AppSetup::InstallResources(AppSetup::AssetsFolder());
         InitLocalize::SetLanguageOverride(line.language);
         PlaceToOpen(line);

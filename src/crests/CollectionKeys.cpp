@@ -27,7 +27,13 @@ void CollectionKeys::OnStateBegin() {
                                     [&](const auto& item) { return item->master.kamonName == name; });
     m_focused = found == items.end() ? 0 : static_cast<int>(found - items.begin());
     m_shown = true;
+    m_onReward = false;
+    m_cellFocusSize = _Focus->rect().sizeDelta();
     KeepInView();
+}
+
+bool CollectionKeys::RewardShown() const {
+    return _Reward != nullptr && _Reward->gameObject().activeInHierarchy() && _Reward->IsInteractable();
 }
 
 void CollectionKeys::MoveFocus(int by) {
@@ -82,8 +88,21 @@ void CollectionKeys::OnStateUpdate() {
         m_shown = true;
         // The first arrow after a touch only shows the focus where it was.
         if (const ArrowStep step = ArrowStepOf(k); step.any()) {
-            MoveFocus(wasShown ? step.x - step.y * row : 0);
+            if (!wasShown) {
+                continue;
+            }
+            if (m_onReward) {
+                m_onReward = !(step.y < 0 || step.x < 0);
+            } else if (step.y > 0 && m_focused < row && RewardShown()) {
+                m_onReward = true;
+            } else {
+                MoveFocus(step.x - step.y * row);
+            }
         } else if (IsConfirmKey(k)) {
+            if (m_onReward && RewardShown()) {
+                _Reward->Press();
+                return;
+            }
             KeepInView();
             if (RowCellView* cell = FocusedCell()) {
                 if (auto* button = cell->gameObject().GetComponent<engine::Button>()) {
@@ -106,9 +125,19 @@ void CollectionKeys::OnStateUpdate() {
 }
 
 void CollectionKeys::OnStateLateUpdate() {
+    if (m_onReward && !RewardShown()) {
+        m_onReward = false;  // the offer has gone
+    }
+    if (m_onReward) {
+        _Focus->gameObject().SetActive(m_shown);
+        _Focus->rect().SetSizeDelta(_Reward->gameObject().rect().sizeDelta() + engine::Vec2{16, 16});
+        engine::SetWorldPosition(_Focus->gameObject(), engine::WorldPosition(*_Reward));
+        return;
+    }
     RowCellView* cell = m_shown ? FocusedCell() : nullptr;
     _Focus->gameObject().SetActive(cell != nullptr);
     if (cell != nullptr) {
+        _Focus->rect().SetSizeDelta(m_cellFocusSize);
         engine::SetWorldPosition(_Focus->gameObject(), engine::WorldPosition(*cell));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/fsm/StateMachine.h"
 
 class DisplayKamonIcons;
@@ -15,15 +16,18 @@ class Image;
 // from crest to crest (up and down by a row), scrolling the list to keep it in view; Return, Z or
 // Space (A) touches the focused crest; Escape, X or Backspace (B) is the back button. The focus opens
 // on the crest _KamonName names, else on the first; a touch or the mouse hides it until a key is
-// pressed again.
+// pressed again. Up from the first row reaches the reward button while it is shown (Down or Left
+// goes back to the crest).
 class CollectionKeys : public engine::fsm::StateBehaviour {
 public:
     DisplayKamonIcons* _List = nullptr;
     engine::Image* _Focus = nullptr;
     engine::Button* _Back = nullptr;
+    engine::Button* _Reward = nullptr;
     engine::fsm::Flexible<std::string> _KamonName;
 
     int focused() const { return m_focused; }
+    bool onReward() const { return m_onReward; }
 
 protected:
     void OnStateBegin() override;
@@ -36,7 +40,11 @@ private:
     // The cell that shows the focused crest, when its row is in view.
     RowCellView* FocusedCell() const;
 
+    bool RewardShown() const;
+
     int m_focused = 0;
+    bool m_onReward = false;
+    engine::Vec2 m_cellFocusSize{0, 0};
     bool m_shown = true;
     long m_enteredFrame = 0;
 };

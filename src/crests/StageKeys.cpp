@@ -29,6 +29,9 @@ engine::Button* StageKeys::ButtonAt(int place) const {
     if (place == -2 && _Share != nullptr && _Share->gameObject().activeInHierarchy()) {
         return _Share;
     }
+    if (place == -3 && _Reward != nullptr && _Reward->gameObject().activeInHierarchy()) {
+        return _Reward;
+    }
     return nullptr;
 }
 
@@ -71,7 +74,7 @@ engine::Vec2 StageKeys::FocusPosition(int stage) const {
 void StageKeys::Move(engine::Vec2 direction) {
     std::vector<engine::Vec2> places;
     std::vector<int> stages;
-    for (int stage = -2; stage < static_cast<int>(_stageParts.size()); ++stage) {
+    for (int stage = -3; stage < static_cast<int>(_stageParts.size()); ++stage) {
         if (stage != m_focused && (stage < 0 ? ButtonAt(stage) != nullptr : Touchable(stage))) {
             places.push_back(FocusPosition(stage));
             stages.push_back(stage);
@@ -126,14 +129,15 @@ void StageKeys::OnStateUpdate() {
 }
 
 void StageKeys::OnStateLateUpdate() {
-    if (m_focused == -2 && ButtonAt(-2) == nullptr) {
-        m_focused = -1;  // the share button has gone
+    if (m_focused < -1 && ButtonAt(m_focused) == nullptr) {
+        m_focused = -1;  // the share or reward button has gone
     }
     const bool show = m_shown && _TilesGroup->blocksRaycasts() && (m_focused < 0 || Touchable(m_focused));
     _Focus->gameObject().SetActive(show);
     if (show) {
         _Focus->rect().SetSizeDelta(m_focused == -1   ? _BackFocusSize
                                     : m_focused == -2 ? _ShareFocusSize
+                                    : m_focused == -3 ? _RewardFocusSize
                                                       : _TileFocusSize);
         engine::SetWorldPosition(_Focus->gameObject(), FocusPosition(m_focused));
     }

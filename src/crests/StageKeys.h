@@ -24,6 +24,8 @@ public:
     engine::Button* _Back = nullptr;
     // A button beside the tiles the focus can reach while it is shown (the share button), or none.
     engine::Button* _Share = nullptr;
+    // The reward button, while it is shown.
+    engine::Button* _Reward = nullptr;
     engine::Image* _Focus = nullptr;
     engine::CanvasGroup* _TilesGroup = nullptr;
     engine::fsm::Flexible<int> _StageId{0};
@@ -31,8 +33,9 @@ public:
     engine::Vec2 _TileFocusSize{0, 0};
     engine::Vec2 _BackFocusSize{0, 0};
     engine::Vec2 _ShareFocusSize{0, 0};
+    engine::Vec2 _RewardFocusSize{0, 0};
 
-    // The focused tile's stage id, -1 for the back button, -2 for the share button.
+    // The focused tile's stage id, -1 for the back button, -2 for the share button, -3 for the reward.
     int focused() const { return m_focused; }
 
 protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "const/CO.h"
+#include "crests/CheckInterstitialTurn.h"
 #include "crests/CommonScript.h"
 #include "crests/DisplayCompleateImage.h"
 #include "crests/DoParticle.h"
@@ -34,12 +35,15 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTweens.h"
+#include "frame/ControllAds.h"
+#include "frame/InitPlatformServices.h"
 #include "frame/InitPointStatus.h"
 #include "frame/Parameters.h"
 #include "frame/SavePositionData.h"
 #include "frame/SaveProgressData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PointViews.h"
+#include "scenes/RewardFlow.h"
 #include "scenes/ScreenBackground.h"
 #include "scenes/SceneParameters.h"
 #include "services/ExecShare.h"
@@ -83,6 +87,8 @@ constexpr float kCrestLightSize = 560;
 constexpr float kStageLightMargin = 170;
 constexpr Vec2 kSharePosition{kPlatePosition.x, kPlatePosition.y - 230};
 constexpr float kShareSize = 100;
+// The reward button, under the points.
+constexpr Vec2 kRewardPosition{740, 330};
 constexpr Vec2 kBackPosition{-830, 470};
 constexpr Vec2 kBackSize{200, 90};
 const Color kFocusColor = colors::kVermilion;
@@ -120,6 +126,7 @@ struct MapObjects {
     GameObject* particles;
     Button* backButton;
     Button* shareButton;
+    Button* reward;
     Image* focus;
     AudioSource* audio;
     CommonScript* common;
@@ -243,6 +250,7 @@ MapObjects BuildScreen(Scene& scene) {
     share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
     share.gameObject().SetActive(false);
     o.points = BuildPointViews(*o.canvas);
+    o.reward = &BuildRewardButton(*o.canvas, kRewardPosition);
     // The "!" of a started stage stands larger, just above the tile's middle.
     Text& exclamation = *o.points.change->GetComponent<Text>();
     exclamation.SetFontSize(kExclamationSize);
@@ -257,12 +265,13 @@ MapObjects BuildScreen(Scene& scene) {
 void SetListening(const MapObjects& o, bool listening) {
     o.tiles->SetBlocksRaycasts(listening);
     o.backButton->SetInteractable(listening);
+    o.reward->SetInteractable(listening);
 }
 
 // A tile's own graph: a touch records the stage, shows the "!" and plays the start sound; the place
 // is saved and, after a moment, the puzzle opens.
 void BuildTileGraph(GameObject& tile, const MapObjects& o, ParameterContainer& scene,
-                    const std::shared_ptr<AudioClip>& startSound) {
+                    const std::shared_ptr<AudioClip>& startSound, OutputSlotPlatformServices& services) {
     ParameterContainer& own = *tile.GetComponent<ParameterContainer>();
     StateMachine& graph = tile.AddComponent<StateMachine>();
     State& idle = graph.AddState("Idle");
@@ -285,7 +294,19 @@ void BuildTileGraph(GameObject& tile, const MapObjects& o, ParameterContainer& s
     start._StartPazzle.Connect(go);
     State& open = graph.AddState("OpenPazzle");
     open.Add<fsm::LoadSceneStep>(Flexible<std::string>(std::string(CO::PAZZLE_SCENE)));
-    paused._NextState.Connect(open);
+    // Now and then an interstitial advert first; however it ends, the puzzle opens.
+    State& turn = graph.AddState("AdvertTurn");
+    paused._NextState.Connect(turn);
+    auto& check = turn.Add<CheckInterstitialTurn>();
+    check._SkipState.Connect(open);
+    State& advert = graph.AddState("Advert");
+    check._ShowState.Connect(advert);
+    auto& ads = advert.Add<ControllAds>();
+    ads.kind = ControllAds::AdKind::NonRewardedx;
+    ads._PlatformServices.Connect(services);
+    for (fsm::StateLink* link : {&ads._NextState, &ads._BackState, &ads._FaildState}) {
+        link->Connect(open);
+    }
     graph.SetStartState(idle);
 }
 
@@ -357,14 +378,18 @@ void BuildStageScene(Scene& scene) {
     const auto startSound = audio.Clip(Resources::FilePath("sounds/stage_start.wav"));
     const auto landSound = audio.Clip(Resources::FilePath("sounds/solved.wav"));
     const auto crestSound = audio.Clip(Resources::FilePath("sounds/all_solved.wav"));
-    for (GameObject* tile : o.parts) {
-        BuildTileGraph(*tile, o, parameters, startSound);
-    }
     Ref<ParameterContainer> p(&parameters);
 
     StateMachine& flow = scene.CreateObject("StageFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
     State& records = AddLoadRecordsState(flow, parameters, sources);
+    // This screen's adverts: the reward offer and the interstitial before a puzzle.
+    auto& services = records.Add<InitPlatformServices>();
+    services._PushReward.SetConstant(&o.reward->gameObject());
+    BuildRewardFlow(scene, *o.reward, services._Output, parameters, o.points, o.audio);
+    for (GameObject* tile : o.parts) {
+        BuildTileGraph(*tile, o, parameters, startSound, services._Output);
+    }
     records.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
     State& place = AddLoadPlaceState(flow, parameters, sources);
     records.Then(AddMusicState(flow, place));
@@ -516,6 +541,8 @@ void BuildStageScene(Scene& scene) {
     keys._TileFocusSize = Vec2{CO::STAGE_TILE_SIZE, CO::STAGE_TILE_SIZE} * kBoardScale + Vec2{18, 18};
     keys._BackFocusSize = kBackSize + Vec2{18, 18};
     keys._Share = o.shareButton;
+    keys._Reward = o.reward;
+    keys._RewardFocusSize = Vec2{230, 96} + Vec2{18, 18};
     keys._ShareFocusSize = Vec2{kShareSize, kShareSize} * kBoardScale + Vec2{18, 18};
     auto& shared = idle.Add<fsm::OnButtonClick>(*o.shareButton);
     // The button is not in the picture the share takes at the end of this frame.

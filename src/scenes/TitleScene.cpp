@@ -38,6 +38,7 @@
 #include "scenes/GameScenes.h"
 #include "services/AttStartup.h"
 #include "scenes/PlainScreen.h"
+#include "scenes/RewardFlow.h"
 #include "scenes/PointViews.h"
 #include "scenes/SceneParameters.h"
 #include "shell/ControllAudio.h"
@@ -63,6 +64,7 @@ namespace colors = ui_colors;
 namespace {
 
 // The layout of the collection, in units of the 1920x1080 canvas from its centre.
+constexpr Vec2 kRewardPosition{740, 330};
 constexpr Vec2 kListPosition{0, -50};
 constexpr Vec2 kListSize{5 * DisplayKamonIcons::kRowSize, 860};
 constexpr float kCellSize = 150;
@@ -230,6 +232,8 @@ void BuildTitleScene(Scene& scene) {
     Image& focus = ui::MakeImage(collection, "Focus", {0, 0}, {kCellSize + 16, kCellSize + 16}, colors::kVermilion,
                                  UiSprite("cursor"));
     focus.SetRaycastTarget(false);
+    // The reward offer, under the points while the list is open.
+    Button& reward = BuildRewardButton(collection, kRewardPosition);
     collection.SetActive(false);
 
     AudioSystem& audio = Engine::Current().audio();
@@ -242,7 +246,9 @@ void BuildTitleScene(Scene& scene) {
     State& boot = flow.AddState("Boot");
     boot.Add<InitScreen>();
     boot.Add<InitLocalize>();
-    boot.Add<InitPlatformServices>();
+    auto& services = boot.Add<InitPlatformServices>();
+    services._PushReward.SetConstant(&reward.gameObject());
+    BuildRewardFlow(scene, reward, services._Output, parameters, points, canvas.GetComponent<AudioSource>());
     boot.Add<TweenInit>();
     State& consent = flow.AddState("Consent");
     boot.Then(consent);
@@ -410,6 +416,7 @@ void BuildTitleScene(Scene& scene) {
     keys._List = &icons;
     keys._Focus = &focus;
     keys._Back = &back;
+    keys._Reward = &reward;
     keys._KamonName.BindParameter(parameters, Param::KamonName);
     auto& leave = open.Add<fsm::OnButtonClick>(back);
     pressed._NextState.Connect(open);

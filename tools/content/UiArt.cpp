@@ -147,6 +147,8 @@ void WriteUiArt(const std::filesystem::path& folder) {
     Write(folder / "share.png", 64,
           Disc(-26, 0, 11) | Disc(24, 28, 11) | Disc(24, -28, 11) | Capsule(-26, 0, 24, 28, 4) |
               Capsule(-26, 0, 24, -28, 4));
+    // Play: a triangle pointing right, on the reward button.
+    Write(folder / "play.png", 64, Polygon({{-30, 40}, {42, 0}, {-30, -40}}));
     // The background behind the title, the list and the map, at the canvas's 16:9.
     WriteWaves(folder / "waves.png", 960, 540, 40);
     // A smooth disc, for round keys and buttons.

@@ -1,0 +1,148 @@
+#include "services/HouseAdvertPanel.h"
+
+#include <cmath>
+
+#include "crests/CommonScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "shell/DialogCanvas.h"
+#include "shell/FocusOutline.h"
+#include "shell/KeyRoles.h"
+#include "shell/Localize.h"
+#include "shell/UiColors.h"
+#include "shell/UiSprites.h"
+
+namespace {
+
+namespace colors = ui_colors;
+using engine::Vec2;
+
+// Above every canvas of a screen, dialogs included.
+constexpr int kSortingOrder = 300;
+// The layout, in units of the 1920x1080 canvas from its centre.
+constexpr Vec2 kCardPosition{-380, 0};
+constexpr float kCardSize = 640;
+constexpr float kCrestSize = 450;
+constexpr Vec2 kNamePosition{430, 170};
+constexpr Vec2 kTextPosition{430, 40};
+constexpr Vec2 kCountdownPosition{430, -100};
+constexpr Vec2 kTextSize{820, 100};
+constexpr Vec2 kLabelPosition{-860, 480};
+constexpr Vec2 kButtonPosition{430, -300};
+constexpr Vec2 kButtonSize{520, 110};
+
+double Now() { return engine::Engine::Current().time().Now(engine::TimeKind::Unscaled); }
+
+}  // namespace
+
+HouseAdvertPanel& HouseAdvertPanel::Show(engine::AdvertFormat format, const std::string& crest,
+                                         const std::string& crestName) {
+    using namespace engine;
+    GameObject& canvas = ui::MakeCanvas(*Engine::Current().activeScene(), "AdvertCanvas", kSortingOrder);
+    canvas.GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
+    // The backdrop takes every touch, so nothing under the advert can be pressed.
+    ui::MakeStretched(canvas, "Backdrop").AddComponent<Image>().SetColor(colors::kInk);
+    Text& label = ui::MakeText(canvas, "Label", kLabelPosition, {160, 60}, Localize::Get("MSG_AD_LABEL"), 34,
+                               colors::kPaper.WithAlpha(0.7f));
+    label.SetRaycastTarget(false);
+
+    Image& card = ui::MakeImage(canvas, "Card", kCardPosition, {kCardSize, kCardSize}, colors::kPaper, UiSprite("disc"));
+    card.SetRaycastTarget(false);
+    CommonScript& common = canvas.AddComponent<CommonScript>();
+    const float part = kCrestSize / 5;
+    for (int stage = 0; stage < 25; ++stage) {
+        const Vec2 at{(static_cast<float>(stage % 5) - 2) * part, (2 - static_cast<float>(stage / 5)) * part};
+        Image& image = ui::MakeImage(card.gameObject(), "Part" + std::to_string(stage), at, {part, part}, colors::kInk,
+                                     common.GetKamonPartsSprite(crest, stage, StageKind::Open, StageState::Complete));
+        image.SetPixelArt(true);
+        image.SetRaycastTarget(false);
+    }
+    for (auto [name, at, text, size, color] :
+         {std::tuple{"CrestName", kNamePosition, crestName, 80.0f, colors::kPaper},
+          std::tuple{"Text", kTextPosition, Localize::Get("MSG_AD_TEXT"), 40.0f, colors::kPaper},
+          std::tuple{"Countdown", kCountdownPosition, std::string(), 46.0f, colors::kGold}}) {
+        ui::MakeText(canvas, name, at, kTextSize, text, size, color).SetRaycastTarget(false);
+    }
+
+    Button& button = ui::MakeButton(canvas, "Close", kButtonPosition, kButtonSize, "", 44, colors::kPaper, colors::kInk);
+    GameObject& focus = MakeFocusOutline(canvas);
+    focus.rect().SetSizeDelta(kButtonSize + Vec2{18, 18});
+    focus.rect().SetAnchoredPosition(kButtonPosition);
+
+    HouseAdvertPanel& panel = canvas.AddComponent<HouseAdvertPanel>();
+    panel.m_format = format;
+    panel.m_button = &button;
+    panel.m_buttonText = button.gameObject().GetComponentInChildren<Text>();
+    panel.m_countdown = canvas.FindChild("Countdown")->GetComponent<Text>();
+    panel.m_focus = &focus;
+    panel.m_shownAt = Now();
+    panel.m_shownFrame = Engine::Current().time().frameCount();
+    button.onClick().AddListener([&panel] { panel.Close(); });
+    panel.Refresh(0);
+    return panel;
+}
+
+void HouseAdvertPanel::Start() {
+    DialogCanvas::Opened();
+    m_counted = true;
+}
+
+void HouseAdvertPanel::Refresh(double elapsed) {
+    if (m_format == engine::AdvertFormat::Rewarded) {
+        if (!m_earned && elapsed >= kRewardSeconds) {
+            m_earned = true;
+            if (onEarned) onEarned();
+        }
+        const int left = static_cast<int>(std::ceil(kRewardSeconds - elapsed));
+        m_countdown->SetText(m_earned ? Localize::Get("MSG_AD_REWARD_DONE")
+                                      : Localize::GetFormatted("MSG_AD_REWARD_IN", std::to_string(left)));
+        m_buttonText->SetText(Localize::Get(m_earned ? "MSG_AD_CLOSE" : "MSG_AD_SKIP"));
+    } else {
+        const bool closable = elapsed >= kCloseAfterSeconds;
+        m_button->gameObject().SetActive(closable);
+        m_focus->SetActive(closable);
+        m_buttonText->SetText(Localize::Get("MSG_AD_CLOSE"));
+    }
+}
+
+void HouseAdvertPanel::Update() {
+    if (m_closing) {
+        return;
+    }
+    Refresh(Now() - m_shownAt);
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine.time().frameCount() == m_shownFrame || !m_button->gameObject().activeSelf()) {
+        return;
+    }
+    for (const engine::KeyEvent& key : engine.input().keyEvents()) {
+        if (key.down && (IsConfirmKey(key.key) || IsBackKey(key.key))) {
+            m_button->Press();
+            return;
+        }
+    }
+}
+
+void HouseAdvertPanel::Close() {
+    if (m_closing) {
+        return;
+    }
+    m_closing = true;
+    std::function<void()> closed = onClosed;
+    engine::Destroy(gameObject());
+    if (closed) {
+        closed();
+    }
+}
+
+void HouseAdvertPanel::OnDestroy() {
+    if (m_counted) {
+        m_counted = false;
+        DialogCanvas::Closed();
+    }
+}
