@@ -10,6 +10,9 @@
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "const/CO.h"
 #include "engine/platform/Adverts.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/PushNotifications.h"
 #include "services/HouseAdverts.h"
 #include "engine/sdl/SdlApp.h"
 #include "frame/AppSetup.h"
@@ -50,6 +53,11 @@ int main(int argc, char** argv) {
     }
     try {
         const auto dataFolder = AppSetup::InstallPreferences(line.dataDir);
+        if (line.deliverReminders) {
+            engine::NotifySendNotifier notifier;
+            engine::StoredNotifications::DeliverDue(notifier, engine::Clock::Current().Now(), std::cout);
+            return AppSetup::FlushPreferences() ? 0 : 1;
+        }
         engine::Analytics::Install(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
         engine::Adverts::Install(std::make_shared<HouseAdverts>(HouseAdverts::ModeFromSetting(std::getenv("KENMORA_ADS"))));
         AppSetup::InstallResources(AppSetup::AssetsFolder());
@@ -69,6 +77,9 @@ int main(int argc, char** argv) {
         engine.SetSceneLoadedListener([](const std::string& name) { std::cerr << "scene: " << name << '\n'; });
         scenes::RegisterGameScenes(engine);
         engine.LoadSceneNow(line.showcase ? "Showcase" : "TitleScene");
+        if (auto* stored = dynamic_cast<engine::StoredPush*>(&engine::PushNotifications::Get())) {
+            stored->Register();
+        }
         app.Run();
         return AppSetup::FlushPreferences() ? 0 : 1;
     } catch (const std::exception& error) {

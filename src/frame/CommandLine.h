@@ -18,6 +18,7 @@ struct CommandLine {
     int stage = -1;
     bool help = false;
     bool showcase = false;  // opens the engine showcase instead of the game
+    bool deliverReminders = false;  // sends the reminders that are due, then exits
 
     // Reads the arguments after the program name; throws std::invalid_argument with a clear message.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/res/Resources.h"
+#include "services/LocalPushNotificationManager.h"
 #include "shell/CheckPlayBGM.h"
 #include "frame/Parameters.h"
 #include "engine/fsm/GraphSteps.h"
@@ -34,6 +35,8 @@ ParameterContainer& MakeSceneParameters(engine::Scene& scene) {
     p.Define(Param::ClearStageId, 0);
     p.Define(Param::IsStageClear, false);
     p.Define(Param::Tilesize, 0.0f);
+    // Every screen plans the reminders when the app goes to the background.
+    scene.CreateObject("LocalPushNotificationManager").AddComponent<LocalPushNotificationManager>();
     return p;
 }
 

@@ -36,6 +36,7 @@
 #include "frame/SaveProgressData.h"
 #include "frame/ToastController.h"
 #include "scenes/GameScenes.h"
+#include "services/InitPushManager.h"
 #include "services/AttStartup.h"
 #include "scenes/PlainScreen.h"
 #include "scenes/RewardFlow.h"
@@ -241,6 +242,8 @@ void BuildTitleScene(Scene& scene) {
                                 &list,          canvas.GetComponent<AudioSource>(),
                                 audio.Clip(Resources::FilePath("sounds/unlock.wav")), &parameters};
 
+    // The push registration, one for the run.
+    scene.CreateObject("InitPushManager").AddComponent<InitPushManager>();
     StateMachine& flow = scene.CreateObject("TitleFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
     State& boot = flow.AddState("Boot");

@@ -44,6 +44,9 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
+    // The app went to the background (true: minimised, another application took the focus, or it
+    // is quitting) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;

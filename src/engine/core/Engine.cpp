@@ -228,6 +228,20 @@ void Engine::RunDestruction() {
     }
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == m_applicationPaused) {
+        return;
+    }
+    m_applicationPaused = paused;
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i].get();
+        if (c != nullptr && c->m_live) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
 void Engine::CompactComponents() {
     std::erase_if(m_components, [](const Ref<Component>& c) { return !c; });
     m_componentsHaveGaps = false;

@@ -116,6 +116,10 @@ public:
         std::vector<std::function<void()>> m_posted;
         bool m_open = true;
     };
+    // Tells every live component that the app went to the background or came back; nothing when it
+    // already was so.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return m_applicationPaused; }
     // Runs fn on the main thread during the next frame; safe to call from any thread.
     void Post(std::function<void()> fn);
     // The engine's mailbox, for a thread to keep: take it on the main thread, post from any.
@@ -174,6 +178,7 @@ private:
     std::vector<Ref<Component>> m_destroyComponents;
 
     std::shared_ptr<Mailbox> m_mailbox = std::make_shared<Mailbox>();
+    bool m_applicationPaused = false;
     std::vector<std::function<void()>> m_endOfFrame;
 };
 

@@ -196,6 +196,12 @@ struct SdlApp::Impl {
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                         input.ReleaseAll();
                         fingers.clear();
+                        engine->SetApplicationPaused(true);  // minimised or another application in front
+                    } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                        engine->SetApplicationPaused(true);
+                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                               e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        engine->SetApplicationPaused(false);
                     } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         sceneRenderer->Invalidate();
@@ -300,6 +306,7 @@ void SdlApp::Run() {
         if (!a.options.screenshot.empty()) {
             a.device->SaveScreenshot(a.options.screenshot);
         }
+        a.engine->SetApplicationPaused(true);  // the run ends as a quit does
         return;
     }
     Uint64 last = SDL_GetPerformanceCounter();
@@ -311,6 +318,9 @@ void SdlApp::Run() {
         last = now;
         // A long stall (a dragged window, a breakpoint) must not make the game leap ahead.
         a.Step(std::min(real, 0.1f));
+        if (a.quit) {
+            a.engine->SetApplicationPaused(true);  // quitting
+        }
         // Vsync paces the frames that were presented; any other frame waits out its share of a second.
         if (!a.vsync || !a.sceneRenderer->drewLastFrame()) {
             const double frame = 1.0 / a.engine->targetFrameRate();
