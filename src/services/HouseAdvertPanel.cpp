@@ -35,7 +35,7 @@ constexpr Vec2 kCountdownPosition{430, -100};
 constexpr Vec2 kTextSize{820, 100};
 constexpr Vec2 kLabelPosition{-860, 480};
 constexpr Vec2 kButtonPosition{430, -300};
-constexpr Vec2 kButtonSize{520, 110};
+constexpr Vec2 kButtonSize{620, 110};
 
 double Now() { return engine::Engine::Current().time().Now(engine::TimeKind::Unscaled); }
 
