@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
         options.frames = line.frames;
         options.screenshot = line.screenshot;
         options.inputScript = line.inputScript;
-        options.width = line.width;
-        options.height = line.height;
+        options.width = line.headless || line.sizeGiven ? line.width : 1280;
+        options.height = line.headless || line.sizeGiven ? line.height : 720;
         options.audioRate = CO::SOUND_SAMPLE_RATE;
         engine::SdlApp app(options);
         engine::Engine& engine = app.engine();

@@ -18,7 +18,7 @@ long Number(const std::string& option, const std::string& text, long min, long m
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: kenmora [--headless --frames N [--screenshot FILE] [--size WxH]] [--input FILE]\n"
+    return "usage: kenmora [--headless] [--frames N [--screenshot FILE]] [--size WxH] [--input FILE]\n"
            "               [--data-dir DIR] [--lang ja|en|zh|ko] [--crest NAME --stage N] [--showcase]\n"
            "       kenmora --deliver-reminders [--data-dir DIR]\n";
 }
@@ -58,6 +58,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
             line.width = static_cast<int>(Number(option, size.substr(0, x), 16, 8192));
             line.height = static_cast<int>(Number(option, size.substr(x + 1), 16, 8192));
+            line.sizeGiven = true;
         } else if (option == "--crest") {
             line.crest = value();
         } else if (option == "--stage") {
@@ -75,8 +76,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     if (line.headless && !framesGiven) {
         throw std::invalid_argument("--headless needs --frames N");
     }
-    if (!line.headless && (framesGiven || !line.screenshot.empty())) {
-        throw std::invalid_argument("--frames and --screenshot need --headless");
+    if (!line.screenshot.empty() && !framesGiven) {
+        throw std::invalid_argument("--screenshot needs --frames N");
     }
     if (line.crest.empty() != (line.stage < 0)) {
         throw std::invalid_argument("--crest and --stage go together");

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string language;  // "ja", "en", "zh" or "ko"; empty: the system's
     int width = 1920;
     int height = 1080;
+    bool sizeGiven = false;  // a window opens at 1280x720 unless --size says otherwise
     std::string crest;
     int stage = -1;
     bool help = false;

@@ -59,7 +59,7 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatDoesNotFit) {
     };
     const Case cases[] = {
         {{"--headless"}, "--headless needs --frames N"},
-        {{"--frames", "10"}, "--frames and --screenshot need --headless"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--headless", "--frames", "ten"}, "--frames needs a whole number from 1 to 10000000, not \"ten\""},
         {{"--lang", "fr"}, "--lang must be ja, en, zh or ko, not \"fr\""},
         {{"--size", "big"}, "--size must be WIDTHxHEIGHT, such as 1280x720"},

@@ -1,3 +1,4 @@
+#include <iostream>
 #include "engine/sdl/SdlApp.h"
 
 #include <SDL.h>
@@ -240,7 +241,7 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     if (!a.options.inputScript.empty()) {
         a.script = InputScript::Load(a.options.inputScript);
         a.hasScript = true;
-        if (a.options.headless && a.script.lastFrame() >= a.options.frames) {
+        if (a.options.frames > 0 && a.script.lastFrame() >= a.options.frames) {
             throw std::runtime_error("the input script runs to frame " + std::to_string(a.script.lastFrame()) +
                                      " but only " + std::to_string(a.options.frames) + " frames are run");
         }
@@ -253,8 +254,8 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         a.renderer = SDL_CreateSoftwareRenderer(a.surface);
     } else {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-        a.window = SDL_CreateWindow(a.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        a.window = SDL_CreateWindow(a.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    a.options.width, a.options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (a.window == nullptr) {
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         }
@@ -270,13 +271,25 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(a.renderer, &info) == 0) {
         a.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        if (!a.options.headless) {
+            std::cerr << "renderer: " << info.name << '\n';
+        }
     }
     a.engine = std::make_unique<Engine>();
     a.device = std::make_unique<SdlRenderDevice>(a.renderer);
     a.sceneRenderer = std::make_unique<SceneRenderer>(*a.device);
     a.engine->SetRenderer(a.sceneRenderer.get());
     SdlRenderDevice* device = a.device.get();
-    ScreenCapture::SetWriter([device](const std::string& path) { device->SaveScreenshot(path); });
+    SceneRenderer* scenes = a.sceneRenderer.get();
+    if (a.options.headless) {
+        ScreenCapture::SetWriter([device](const std::string& path) { device->SaveScreenshot(path); });
+    } else {
+        // A window's pixels are read from the next frame, drawn afresh, before it is presented.
+        ScreenCapture::SetWriter([device, scenes](const std::string& path) {
+            scenes->Invalidate();
+            device->CaptureNextFrame(path);
+        });
+    }
     a.platform = std::make_shared<SdlPlatform>();
     Platform::Install(a.platform);
     try {
@@ -307,6 +320,19 @@ void SdlApp::Run() {
             a.device->SaveScreenshot(a.options.screenshot);
         }
         a.engine->SetApplicationPaused(true);  // the run ends as a quit does
+        return;
+    }
+    if (a.options.frames > 0) {
+        // A counted run in a window: fixed steps, as headless, and the window's own last frame.
+        for (long i = 0; i < a.options.frames && !a.quit; ++i) {
+            a.PumpEvents();
+            if (i + 1 == a.options.frames && !a.options.screenshot.empty()) {
+                a.sceneRenderer->Invalidate();
+                a.device->CaptureNextFrame(a.options.screenshot);
+            }
+            a.Step(kFrameSeconds);
+        }
+        a.engine->SetApplicationPaused(true);
         return;
     }
     Uint64 last = SDL_GetPerformanceCounter();

@@ -75,6 +75,10 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 }
 
 void SdlRenderDevice::EndFrame() {
+    for (const auto& path : m_captures) {
+        SaveScreenshot(path);
+    }
+    m_captures.clear();
     SDL_RenderPresent(m_renderer);
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (m_frame - it->second.lastUsed > kEvictAfterFrames) {
@@ -167,6 +171,32 @@ void SdlRenderDevice::DrawImage(const PixelImage& image, bool pointFilter, bool 
     }
 }
 
+namespace {
+
+// One axis of a solid rectangle on whole pixels, inside the clip [clipLo, clipHi): a stroke (under
+// two pixels) keeps its width rounded, at least one pixel, about its middle, so every line covers
+// a pixel and lines of one width look alike; anything wider has its edges rounded, so neighbours
+// meet without seams. Returns false when nothing of it is inside the clip.
+bool SnapSpan(float a, float b, int clipLo, int clipHi, int& lo, int& hi) {
+    a = std::max(a, static_cast<float>(clipLo));
+    b = std::min(b, static_cast<float>(clipHi));
+    if (b <= a) {
+        return false;
+    }
+    if (b - a < 2) {
+        const int width = std::max(1, static_cast<int>(std::lround(b - a)));
+        lo = static_cast<int>(std::lround((a + b) / 2 - static_cast<float>(width) / 2));
+        lo = std::clamp(lo, clipLo, std::max(clipLo, clipHi - width));
+        hi = lo + width;
+        return true;
+    }
+    lo = static_cast<int>(std::lround(a));
+    hi = static_cast<int>(std::lround(b));
+    return hi > lo;
+}
+
+}  // namespace
+
 void SdlRenderDevice::DrawColor(const Vertex quad[4]) {
     if (m_clipEmpty) {
         return;
@@ -177,10 +207,19 @@ void SdlRenderDevice::DrawColor(const Vertex quad[4]) {
         const float x1 = std::max(quad[0].position.x, quad[1].position.x);
         const float y0 = std::min(quad[0].position.y, quad[3].position.y);
         const float y1 = std::max(quad[0].position.y, quad[3].position.y);
-        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+        const Vec2 screen = size();
+        const SDL_Rect clip = m_clips.empty() ? SDL_Rect{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)}
+                                              : m_clips.back();
+        SDL_Rect rect{};
+        int left = 0, right = 0, top = 0, bottom = 0;
+        if (!SnapSpan(x0, x1, clip.x, clip.x + clip.w, left, right) ||
+            !SnapSpan(y0, y1, clip.y, clip.y + clip.h, top, bottom)) {
+            return;
+        }
+        rect = {left, top, right - left, bottom - top};
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(m_renderer, &rect);
+        SDL_RenderFillRect(m_renderer, &rect);
         return;
     }
     SDL_Vertex vertices[4];

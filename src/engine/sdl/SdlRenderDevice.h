@@ -31,6 +31,9 @@ public:
     void PushClip(PixelRect rect) override;
     void PopClip() override;
     void SaveScreenshot(const std::filesystem::path& path) override;
+    // Writes the next drawn frame to path just before it is presented (a window's pixels are only
+    // readable then).
+    void CaptureNextFrame(const std::filesystem::path& path) { m_captures.push_back(path); }
 
     std::size_t cachedTextures() const { return m_textures.size(); }
 
@@ -50,6 +53,7 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
     std::vector<std::string> m_missingFonts;
     std::vector<SDL_Rect> m_clips;
+    std::vector<std::filesystem::path> m_captures;
     bool m_clipEmpty = false;
     long m_frame = 0;
 };
