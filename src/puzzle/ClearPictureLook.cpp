@@ -46,8 +46,12 @@ void ClearPictureLook::OnStateUpdate() {
             return;
         }
     }
-    if (!m_focused && !m_shared && engine.time().Now(engine::TimeKind::Scaled) - m_enteredAt >= _Seconds) {
-        Transition(_NextState);
+    if (!m_focused && !m_shared) {
+        if (engine.time().Now(engine::TimeKind::Scaled) - m_enteredAt >= _Seconds) {
+            Transition(_NextState);
+        } else {
+            engine.RequestFrame();  // the picture goes on by itself on time
+        }
     }
 }
 

@@ -117,6 +117,7 @@ void HouseAdvertPanel::Update() {
     }
     Refresh(Now() - m_shownAt);
     engine::Engine& engine = engine::Engine::Current();
+    engine.RequestFrame();  // the countdown
     if (engine.time().frameCount() == m_shownFrame || !m_button->gameObject().activeSelf()) {
         return;
     }

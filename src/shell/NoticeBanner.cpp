@@ -63,4 +63,5 @@ void NoticeBanner::Update() {
         m_shown = 0;
         _group->SetAlpha(0);
     }
+    engine::Engine::Current().RequestFrame();  // counting down the banner's time
 }

@@ -134,9 +134,17 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 void Engine::Mailbox::Post(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_open) {
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_open) {
+            return;
+        }
         m_posted.push_back(std::move(fn));
+        wake = m_wake;
+    }
+    if (wake) {
+        wake();
     }
 }
 
@@ -151,6 +159,32 @@ void Engine::Mailbox::Close() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_open = false;
     m_posted.clear();
+}
+
+bool Engine::Mailbox::HasPosts() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_posted.empty();
+}
+
+void Engine::Mailbox::SetWake(std::function<void()> wake) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_wake = std::move(wake);
+}
+
+bool Engine::NeedsNextFrame() const {
+    return m_frameRequested || !m_pendingScene.empty() || m_tweens->activeTweens() + m_tweens->activeSequences() > 0 ||
+           m_routines->count() > 0 || m_input->Busy() || !m_toWake.empty() || !m_destroyObjects.empty() ||
+           !m_destroyComponents.empty() || !m_endOfFrame.empty() || m_mailbox->HasPosts() ||
+           std::any_of(m_components.begin(), m_components.end(),
+                       [](const Ref<Component>& c) { return c && c->m_live && !c->m_started; });
+}
+
+double Engine::SecondsIdleAllowed(double most) const {
+    if (NeedsNextFrame()) {
+        return 0;
+    }
+    const double timer = m_timers->SecondsToNext();
+    return timer < 0 ? most : std::min(most, timer);
 }
 
 void Engine::Post(std::function<void()> fn) { m_mailbox->Post(std::move(fn)); }
@@ -248,6 +282,7 @@ void Engine::CompactComponents() {
 }
 
 void Engine::Step(float deltaSeconds, float realSeconds) {
+    m_frameRequested = false;
     m_time.Advance(deltaSeconds, realSeconds < 0 ? deltaSeconds : realSeconds);
     ChangeScene();
     m_input->BeginFrame();

@@ -110,12 +110,26 @@ public:
         void Post(std::function<void()> fn);
         std::vector<std::function<void()>> Take();
         void Close();
+        bool HasPosts();
+        // Called after every post, on the posting thread: a sleeping loop wakes up.
+        void SetWake(std::function<void()> wake);
 
     private:
         std::mutex m_mutex;
         std::vector<std::function<void()>> m_posted;
+        std::function<void()> m_wake;
         bool m_open = true;
     };
+
+    // Whether the next frame has work of its own, whatever arrives meanwhile: a tween, a routine, a
+    // key or pointer held or queued, a scene to load, components to start or to destroy, posted
+    // work, or a component that asked for it (RequestFrame) during this frame.
+    bool NeedsNextFrame() const;
+    // Asks for the next frame (an animation a component runs itself).
+    void RequestFrame() { m_frameRequested = true; }
+    // How long a window's loop may wait for an event before the next frame: 0 when the next frame
+    // has work, else until the earliest timer is due, at most most seconds.
+    double SecondsIdleAllowed(double most) const;
     // Tells every live component that the app went to the background or came back; nothing when it
     // already was so.
     void SetApplicationPaused(bool paused);
@@ -179,6 +193,7 @@ private:
 
     std::shared_ptr<Mailbox> m_mailbox = std::make_shared<Mailbox>();
     bool m_applicationPaused = false;
+    bool m_frameRequested = false;
     std::vector<std::function<void()>> m_endOfFrame;
 };
 

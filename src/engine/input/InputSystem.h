@@ -44,6 +44,8 @@ public:
     // The size of the screen in pixels.
     Vec2 screenSize() const { return m_screenSize; }
     void SetScreenSize(Vec2 size) { m_screenSize = size; }
+    // Something to go on with next frame: queued events, or a key or pointer held down.
+    bool Busy() const { return !m_queue.empty() || !m_held.empty() || !m_pointersDown.empty(); }
     // Pointers currently down, by id.
     const std::set<int>& pointersDown() const { return m_pointersDown; }
 

@@ -56,6 +56,18 @@ void Timers::Cancel(WatchHandle handle) {
     }
 }
 
+double Timers::SecondsToNext() const {
+    double next = -1;
+    for (const Entry& timer : m_timers) {
+        if (timer.done || (timer.hasOwner && !timer.owner)) {
+            continue;
+        }
+        const double left = std::max(0.0, timer.due - timer.now());
+        next = next < 0 ? left : std::min(next, left);
+    }
+    return next;
+}
+
 void Timers::Poll() {
     const std::size_t count = m_timers.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -66,6 +66,8 @@ public:
     // Runs the timers that are due; called once per frame.
     void Poll();
     std::size_t count() const { return m_timers.size(); }
+    // Seconds until the earliest timer is due on its clock (0 when one is due), or -1 when none waits.
+    double SecondsToNext() const;
 
 private:
     struct Entry {

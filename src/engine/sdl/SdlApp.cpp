@@ -1,3 +1,4 @@
+#include <cmath>
 #include <iostream>
 #include "engine/sdl/SdlApp.h"
 
@@ -26,6 +27,7 @@ namespace engine {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr double kMostIdleSeconds = 1.0;
 
 std::string ControllerButtonName(Uint8 button) {
     switch (button) {
@@ -302,7 +304,11 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     a.engine->input().SetScreenSize(a.device->size());
 }
 
-SdlApp::~SdlApp() = default;
+SdlApp::~SdlApp() {
+    if (m_impl && m_impl->engine) {
+        m_impl->engine->mailbox()->SetWake(nullptr);
+    }
+}
 
 Engine& SdlApp::engine() { return *m_impl->engine; }
 
@@ -335,17 +341,38 @@ void SdlApp::Run() {
         a.engine->SetApplicationPaused(true);
         return;
     }
+    // Work posted from another thread wakes a loop that waits for events.
+    a.engine->mailbox()->SetWake([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool waited = false;
     while (!a.quit) {
         a.PumpEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
-        // A long stall (a dragged window, a breakpoint) must not make the game leap ahead.
-        a.Step(std::min(real, 0.1f));
+        // A long stall (a dragged window, a breakpoint) must not make the game leap ahead; a wait of
+        // our own is time that passed with nothing to do, and timers must see all of it.
+        a.Step(waited ? real : std::min(real, 0.1f));
+        waited = false;
         if (a.quit) {
             a.engine->SetApplicationPaused(true);  // quitting
+            break;
+        }
+        // Nothing to animate: sleep until an event arrives or the earliest timer is due (at most a
+        // second, so that what is polled, such as the day's change, is still seen).
+        const double idle = a.engine->SecondsIdleAllowed(kMostIdleSeconds);
+        if (idle > 0) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(idle * 1000))) == 1) {
+                SDL_PushEvent(&event);  // handled by the next frame's pump, in order
+            }
+            waited = true;
+            continue;
         }
         // Vsync paces the frames that were presented; any other frame waits out its share of a second.
         if (!a.vsync || !a.sceneRenderer->drewLastFrame()) {

@@ -181,6 +181,8 @@ void ListView::Update() {
     SetScrollPosition(m_scroll + m_velocity * dt);
     if (m_scroll == before) {
         m_velocity = 0;
+    } else {
+        Engine::Current().RequestFrame();  // the fling goes on
     }
 }
 

@@ -29,6 +29,7 @@ void ParticleSystem::Update() {
     if (m_paused || (!m_playing && m_particles.empty())) {
         return;
     }
+    Engine::Current().RequestFrame();  // the particles move every frame
     const float dt = Engine::Current().time().deltaTime();
     for (Particle& p : m_particles) {
         p.age += dt;
