@@ -1,5 +1,3 @@
-#include <cmath>
-#include <iostream>
 #include "engine/sdl/SdlApp.h"
 
 #include <SDL.h>
@@ -7,6 +5,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <unistd.h>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -18,6 +25,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/X11Wait.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +36,8 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr double kMostIdleSeconds = 1.0;
+// How often a sleeping loop looks for events: input waits at most this long.
+constexpr double kWaitSliceMilliseconds = 8;
 
 std::string ControllerButtonName(Uint8 button) {
     switch (button) {
@@ -47,10 +57,117 @@ std::string ControllerButtonName(Uint8 button) {
     }
 }
 
+// The window flag the first accelerated render driver needs (OpenGL on most desktops), or none.
+Uint32 WindowFlagsForRenderer() {
+    SDL_RendererInfo info{};
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) {
+            const std::string name = info.name;
+            return name.rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL : 0;
+        }
+    }
+    return 0;
+}
+
+// A pipe another thread (or a signal handler) writes a byte to, to wake a loop asleep in poll.
+class WakePipe {
+public:
+    WakePipe() {
+        if (pipe(m_fds) == 0) {
+            fcntl(m_fds[0], F_SETFL, O_NONBLOCK);
+            fcntl(m_fds[1], F_SETFL, O_NONBLOCK);
+        } else {
+            m_fds[0] = m_fds[1] = -1;
+        }
+    }
+    ~WakePipe() {
+        for (const int fd : m_fds) {
+            if (fd >= 0) close(fd);
+        }
+    }
+    WakePipe(const WakePipe&) = delete;
+    WakePipe& operator=(const WakePipe&) = delete;
+    int readable() const { return m_fds[0]; }
+    // Safe from any thread and from a signal handler.
+    void Wake() const {
+        const char byte = 'w';
+        [[maybe_unused]] const auto written = write(m_fds[1], &byte, 1);
+    }
+    void Drain() const {
+        char bytes[64];
+        while (read(m_fds[0], bytes, sizeof bytes) > 0) {
+        }
+    }
+
+private:
+    int m_fds[2];
+};
+
+// Turns Ctrl-C and a termination request into a quit event. The handler only writes a byte to a
+// pipe (all a signal handler may safely do); a thread of its own reads it and posts the quit, which
+// also wakes a main thread asleep waiting for events.
+class QuitSignals {
+public:
+    explicit QuitSignals(std::function<void()> wake) : m_wake(std::move(wake)) {
+        if (pipe(m_pipe) != 0) {
+            m_pipe[0] = m_pipe[1] = -1;
+            return;
+        }
+        Writer() = m_pipe[1];
+        struct sigaction action {};
+        action.sa_handler = [](int) {
+            const char byte = 'q';
+            [[maybe_unused]] const auto written = write(Writer(), &byte, 1);
+        };
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &action, &m_oldInt);
+        sigaction(SIGTERM, &action, &m_oldTerm);
+        m_watcher = std::thread([this] {
+            char byte = 0;
+            while (read(m_pipe[0], &byte, 1) == 1 && byte == 'q') {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+                m_wake();
+            }
+        });
+    }
+    ~QuitSignals() {
+        if (m_pipe[0] < 0) {
+            return;
+        }
+        sigaction(SIGINT, &m_oldInt, nullptr);
+        sigaction(SIGTERM, &m_oldTerm, nullptr);
+        const char stop = 's';
+        [[maybe_unused]] const auto written = write(m_pipe[1], &stop, 1);
+        m_watcher.join();
+        close(m_pipe[0]);
+        close(m_pipe[1]);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+    static int& Writer() {
+        static int writer = -1;
+        return writer;
+    }
+    std::function<void()> m_wake;
+    int m_pipe[2] = {-1, -1};
+    struct sigaction m_oldInt {};
+    struct sigaction m_oldTerm {};
+    std::thread m_watcher;
+};
+
 }  // namespace
 
 struct SdlApp::Impl {
     AppOptions options;
+    WakePipe wake;  // before the signal watcher, which writes to it
+    std::unique_ptr<QuitSignals> signals;
+    std::shared_ptr<std::atomic<bool>> woken = std::make_shared<std::atomic<bool>>(false);
+    void* display = nullptr;  // the X connection a sleeping loop waits on, when the window is on X
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -215,6 +332,36 @@ struct SdlApp::Impl {
         }
     }
 
+    // Sleeps until an event arrives, work is posted from another thread (or a quit signal comes),
+    // or seconds have passed: on the X connection and the wake pipe where there is one (SDL's own
+    // event wait can block past its timeout once a GL context is about), else in short slices.
+    void WaitForEvent(double seconds) {
+        SDL_PumpEvents();
+        if (woken->exchange(false) || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+            return;
+        }
+        const int milliseconds = static_cast<int>(std::ceil(seconds * 1000));
+        if (display != nullptr && wake.readable() >= 0) {
+            X11WaitFor(display, wake.readable(), milliseconds);
+            wake.Drain();
+            return;
+        }
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * frequency);
+        while (!woken->exchange(false)) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (now >= end) {
+                return;
+            }
+            const double left = static_cast<double>(end - now) / frequency * 1000.0;
+            SDL_Delay(static_cast<Uint32>(std::clamp(left, 1.0, kWaitSliceMilliseconds)));
+            SDL_PumpEvents();
+            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+                return;
+            }
+        }
+    }
+
     void Step(float seconds) {
         engine->input().SetScreenSize(device->size());
         if (hasScript) {
@@ -231,6 +378,10 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     if (a.options.headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
+    } else {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        WakePipe* wake = &a.wake;
+        a.signals = std::make_unique<QuitSignals>([wake] { wake->Wake(); });
     }
     const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(systems) != 0) {
@@ -257,11 +408,15 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     } else {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         a.window = SDL_CreateWindow(a.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    a.options.width, a.options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    a.options.width, a.options.height,
+                                    // made for OpenGL at once, so the accelerated renderer need not
+                                    // replace it with a second window
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowFlagsForRenderer());
         if (a.window == nullptr) {
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         }
         SDL_SetWindowMinimumSize(a.window, 480, 270);
+        a.display = X11DisplayOf(a.window);
         a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (a.renderer == nullptr) {
             a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
@@ -342,10 +497,11 @@ void SdlApp::Run() {
         return;
     }
     // Work posted from another thread wakes a loop that waits for events.
-    a.engine->mailbox()->SetWake([] {
-        SDL_Event wake{};
-        wake.type = SDL_USEREVENT;
-        SDL_PushEvent(&wake);
+    std::shared_ptr<std::atomic<bool>> woken = a.woken;
+    WakePipe* pipe = &a.wake;
+    a.engine->mailbox()->SetWake([woken, pipe] {
+        woken->store(true);
+        pipe->Wake();
     });
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -367,10 +523,7 @@ void SdlApp::Run() {
         // second, so that what is polled, such as the day's change, is still seen).
         const double idle = a.engine->SecondsIdleAllowed(kMostIdleSeconds);
         if (idle > 0) {
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(idle * 1000))) == 1) {
-                SDL_PushEvent(&event);  // handled by the next frame's pump, in order
-            }
+            a.WaitForEvent(idle);
             waited = true;
             continue;
         }

@@ -1,0 +1,13 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace engine {
+
+// The X connection of a window on X, or null on any other window system.
+void* X11DisplayOf(SDL_Window* window);
+// Waits until the X connection has something to read, wakeFd is readable, or milliseconds pass;
+// returns at once when events are already queued. X's own headers stay in this file.
+void X11WaitFor(void* display, int wakeFd, int milliseconds);
+
+}  // namespace engine
