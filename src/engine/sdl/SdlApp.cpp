@@ -335,13 +335,16 @@ struct SdlApp::Impl {
     // Sleeps until an event arrives, work is posted from another thread (or a quit signal comes),
     // or seconds have passed: on the X connection and the wake pipe where there is one (SDL's own
     // event wait can block past its timeout once a GL context is about), else in short slices.
+    // A quit signal while sleeping in slices is seen by the next slice's pump.
     void WaitForEvent(double seconds) {
         SDL_PumpEvents();
         if (woken->exchange(false) || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
             return;
         }
         const int milliseconds = static_cast<int>(std::ceil(seconds * 1000));
-        if (display != nullptr && wake.readable() >= 0) {
+        // A game controller's buttons do not come through the X connection: with one open, the
+        // loop looks in slices.
+        if (display != nullptr && wake.readable() >= 0 && controllers.empty()) {
             X11WaitFor(display, wake.readable(), milliseconds);
             wake.Drain();
             return;
