@@ -2,9 +2,13 @@
 
 #include "const/CO.h"
 #include "engine/platform/StoredRecords.h"
+#include "model/PazzleDataText.h"
 
 void StateIO::UpdatePazzleData(BoardState::PazzleData& pazzleData) {
-    engine::StoredRecords::Save(CO::KEY_PAZZLE_PREFS, pazzleData);
+    // Written after every move: the history's text is kept between writes, not rebuilt.
+    static thread_local PazzleDataText text;
+    pazzleData.version = engine::AppVersion::Text();
+    engine::Preferences::Store().SetString(CO::KEY_PAZZLE_PREFS, text.Of(pazzleData));
 }
 
 std::optional<BoardState::PazzleData> StateIO::LoadPazzleData() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "const/CO.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
@@ -218,6 +220,36 @@ TEST_F(BoardStateTest, AWriteBatchWritesOnceWithTheLastStateAndBeforeCellsChange
         state.deletePazzleData();
     }
     EXPECT_FALSE(services.store().HasKey(CO::KEY_PAZZLE_PREFS));
+}
+
+}  // namespace
+
+namespace {
+
+// The stored text after every change is exactly a from-scratch serialization of the record it holds,
+// over random moves, undos, snapshots and restores, and across a second grid.
+TEST_F(BoardStateTest, TheStoredTextAfterEveryChangeIsTheRecordWrittenAfresh) {
+    std::mt19937 random(20261223);
+    for (int grid = 0; grid < 2; ++grid) {
+        BoardState state(20, 20, grid == 0 ? "k001" : "k002", grid);
+        for (int step = 0; step < 1500; ++step) {
+            const int action = std::uniform_int_distribution<int>(0, 9)(random);
+            if (action < 6) {
+                std::uniform_int_distribution<int> cell(0, 19);
+                state.set(cell(random), cell(random), static_cast<State>(std::uniform_int_distribution<int>(0, 2)(random)));
+            } else if (action < 8) {
+                state.undo();  // a single undo does not write by itself
+                state.updatePazzleData();
+            } else if (action == 8) {
+                state.saveState();
+            } else {
+                state.loadState();
+            }
+            const std::string text = stored();
+            ASSERT_EQ(text, engine::json::ToJson(storedRecord())) << "step " << step;
+            ASSERT_EQ(storedRecord().undo_queue, state.undoQueue()) << "step " << step;
+        }
+    }
 }
 
 }  // namespace
