@@ -21,11 +21,32 @@ Clue ClueOf(const std::vector<bool>& line) {
     return clue;
 }
 
+namespace {
+
+// The tables of one line solve, kept between solves so that solving allocates nothing once they
+// have grown to the longest line.
+struct Scratch {
+    std::vector<int> emptyBefore;
+    std::vector<char> fwd, bwd, mayEmpty;
+    std::vector<int> fillCover;
+    std::vector<Cell> decided;
+};
+
+// Sets v to size zeros, keeping its storage.
+template <class T>
+void Zeroed(std::vector<T>& v, std::size_t size) {
+    v.assign(size, T{});
+}
+
+}  // namespace
+
 bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
+    static thread_local Scratch scratch;
     const int n = static_cast<int>(line.size());
     const int k = static_cast<int>(clue.size());
     // emptyBefore[i]: cells known empty among [0, i), so "can [a, b) be filled" is a subtraction.
-    std::vector<int> emptyBefore(static_cast<size_t>(n) + 1, 0);
+    std::vector<int>& emptyBefore = scratch.emptyBefore;
+    Zeroed(emptyBefore, static_cast<size_t>(n) + 1);
     for (int i = 0; i < n; ++i) {
         emptyBefore[static_cast<size_t>(i) + 1] = emptyBefore[static_cast<size_t>(i)] + (line[static_cast<size_t>(i)] == Cell::Empty);
     }
@@ -38,8 +59,10 @@ bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
     };
     // fwd(i, j): the first i cells hold exactly the first j runs, and a run may start at i.
     // bwd(i, j): the cells from i on hold exactly runs j.., with a run allowed to start at i.
-    std::vector<char> fwd(static_cast<size_t>(n + 1) * static_cast<size_t>(k + 1), 0);
-    std::vector<char> bwd(fwd.size(), 0);
+    std::vector<char>& fwd = scratch.fwd;
+    std::vector<char>& bwd = scratch.bwd;
+    Zeroed(fwd, static_cast<size_t>(n + 1) * static_cast<size_t>(k + 1));
+    Zeroed(bwd, fwd.size());
     auto after = [&](int start, int j) {
         const int end = start + clue[static_cast<size_t>(j)];
         return end == n ? n : end + 1;
@@ -75,8 +98,10 @@ bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
             at(bwd, i, j) = ok;
         }
     }
-    std::vector<char> mayEmpty(static_cast<size_t>(n), 0);
-    std::vector<int> fillCover(static_cast<size_t>(n) + 1, 0);  // difference array of possible runs
+    std::vector<char>& mayEmpty = scratch.mayEmpty;
+    std::vector<int>& fillCover = scratch.fillCover;  // difference array of possible runs
+    Zeroed(mayEmpty, static_cast<size_t>(n));
+    Zeroed(fillCover, static_cast<size_t>(n) + 1);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j <= k; ++j) {
             if (!at(fwd, i, j)) {
@@ -95,7 +120,8 @@ bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
             }
         }
     }
-    std::vector<Cell> solved = line;
+    std::vector<Cell>& solved = scratch.decided;
+    solved.assign(line.begin(), line.end());
     int cover = 0;
     for (int i = 0; i < n; ++i) {
         cover += fillCover[static_cast<size_t>(i)];
@@ -108,7 +134,7 @@ bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
             solved[static_cast<size_t>(i)] = mayFill ? Cell::Filled : Cell::Empty;
         }
     }
-    line = std::move(solved);
+    std::copy(solved.begin(), solved.end(), line.begin());
     return true;
 }
 
