@@ -36,7 +36,7 @@ public:
         ProgressData progress;
         progress.points = 100;
         for (int i = 0; i < count; ++i) {
-            char name[8];
+            char name[16];
             std::snprintf(name, sizeof name, "c%03d", i);
             master += std::string(i ? "," : "") + R"({"kamonName":")" + name +
                       R"(","kamonJpnName":"紋","stageKind":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1]})";
@@ -140,7 +140,7 @@ TEST_F(Collection, AFastScrollRecyclesCellsAndNeverShowsACrestInTheWrongCell) {
                     continue;
                 }
                 EXPECT_EQ(cell->DataIndex(), row->dataIndex() * 5 + static_cast<int>(k));
-                char name[8];
+                char name[16];
                 std::snprintf(name, sizeof name, "c%03d", cell->DataIndex());
                 EXPECT_EQ(cell->data()->master.kamonName, name);
             }

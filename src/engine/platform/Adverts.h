@@ -49,7 +49,7 @@ public:
 // An advert that does what a test tells it to: finish or fail its load, earn, close.
 class RecordingAdvert final : public Advert {
 public:
-    RecordingAdvert(AdvertFormat format, std::string unitId) : format(format), unitId(std::move(unitId)) {}
+    RecordingAdvert(AdvertFormat kind, std::string unit) : format(kind), unitId(std::move(unit)) {}
     const AdvertFormat format;
     const std::string unitId;
     int loads = 0;
