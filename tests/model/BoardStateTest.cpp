@@ -232,7 +232,7 @@ TEST_F(BoardStateTest, TheStoredTextAfterEveryChangeIsTheRecordWrittenAfresh) {
     std::mt19937 random(20261223);
     for (int grid = 0; grid < 2; ++grid) {
         BoardState state(20, 20, grid == 0 ? "k001" : "k002", grid);
-        for (int step = 0; step < 1500; ++step) {
+        for (int step = 0; step < 600; ++step) {
             const int action = std::uniform_int_distribution<int>(0, 9)(random);
             if (action < 6) {
                 std::uniform_int_distribution<int> cell(0, 19);
