@@ -7,8 +7,8 @@
 
 namespace engine {
 
-SdlAudioDevice::SdlAudioDevice(int sampleRate) {
-    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+SdlAudioDevice::SdlAudioDevice(int sampleRate, int bufferFrames) {
+    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) != 0) {
         throw std::runtime_error(std::string("cannot open audio: ") + Mix_GetError());
     }
     Mix_Init(MIX_INIT_OGG);

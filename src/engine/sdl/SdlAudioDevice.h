@@ -12,8 +12,9 @@ namespace engine {
 // Plays sounds through SDL_mixer: voice 0 is the music channel, the others play effects.
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // Opens the audio output at sampleRate (stereo); throws std::runtime_error when there is none.
-    explicit SdlAudioDevice(int sampleRate);
+    // Opens the audio output at sampleRate (stereo) with buffers of bufferFrames; throws
+    // std::runtime_error when there is none.
+    SdlAudioDevice(int sampleRate, int bufferFrames);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
