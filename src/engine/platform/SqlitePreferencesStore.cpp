@@ -1,6 +1,8 @@
 #include "engine/platform/SqlitePreferencesStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -82,6 +84,18 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
     sqlite3_finalize(m_select);
     sqlite3_finalize(m_upsert);
     sqlite3_finalize(m_delete);
+    if (m_db != nullptr) {
+        // What was written is made durable by syncing the write-ahead log alone (a millisecond),
+        // not by copying it into the database at close (tens of them): the log stays beside the
+        // file, is read back on the next open and is copied in as it grows.
+        const std::string log = m_path.string() + "-wal";
+        if (const int fd = open(log.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            if (fdatasync(fd) == 0) {
+                sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            }
+            close(fd);
+        }
+    }
     sqlite3_close(m_db);
 }
 

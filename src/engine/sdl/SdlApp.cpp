@@ -453,9 +453,9 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     a.platform = std::make_shared<SdlPlatform>();
     Platform::Install(a.platform);
     try {
-        // Headless, nobody listens: short buffers let the silent output's thread stop at once when
-        // the run ends (closing waits for its current buffer).
-        a.audio = std::make_unique<SdlAudioDevice>(a.options.audioRate, a.options.headless ? 256 : 1024);
+        // Closing the output waits for its current buffer: short buffers (23 ms in a window, 12 ms
+        // for the silent headless one) let the app end at once; they also keep effects prompt.
+        a.audio = std::make_unique<SdlAudioDevice>(a.options.audioRate, a.options.headless ? 256 : 512);
         a.engine->audio().SetDevice(a.audio.get());
     } catch (const std::exception& error) {
         Log::Error(std::string(error.what()) + "; playing without sound");
