@@ -1,5 +1,6 @@
 // kenmora: the game, in a window or headless.
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
             stored->Register();
         }
         app.Run();
+        if (!line.headless) {
+            // A window ends at once: the records are saved and the store closed; the window, its
+            // GL context and the audio output go with the process instead of being taken down.
+            const bool saved = AppSetup::ClosePreferences();
+            std::fflush(nullptr);
+            std::_Exit(saved ? 0 : 1);
+        }
         return AppSetup::FlushPreferences() ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "kenmora: " << error.what() << '\n';

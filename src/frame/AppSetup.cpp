@@ -83,6 +83,13 @@ bool AppSetup::FlushPreferences() {
     return false;
 }
 
+bool AppSetup::ClosePreferences() {
+    const bool saved = FlushPreferences();
+    engine::Preferences::Install(nullptr);
+    InstalledStore().reset();
+    return saved;
+}
+
 void AppSetup::InstallResources(const std::filesystem::path& assets) {
     auto resources = std::make_shared<engine::FileResources>(assets, engine::DecodeImageFile);
     engine::Resources::Install(resources);

@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<engine::PreferencesStore> OpenStore(const std::filesystem::path& file);
     // Writes what the store still holds (at quit); false, with one line, when some could not be.
     static bool FlushPreferences();
+    // Flushes the store and closes it (its writes made durable); true when nothing was left unsaved.
+    static bool ClosePreferences();
     // Installs the asset files as the resource provider and registers each language's font.
     static void InstallResources(const std::filesystem::path& assets);
 };
