@@ -383,6 +383,8 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
     } else {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // OpenGL through EGL: GLX would first open a throwaway window to learn its extensions.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         WakePipe* wake = &a.wake;
         a.signals = std::make_unique<QuitSignals>([wake] { wake->Wake(); });
     }
