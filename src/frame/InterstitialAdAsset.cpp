@@ -1,10 +1,9 @@
 #include "frame/InterstitialAdAsset.h"
 
 #include "engine/platform/Adverts.h"
-#include "engine/rx/Watchers.h"
 #include "frame/ControllAds.h"
 
-InterstitialAdAsset::InterstitialAdAsset() : m_mailbox(engine::Engine::Current().mailbox()) {}
+InterstitialAdAsset::InterstitialAdAsset() : m_answers(m_alive) {}
 
 InterstitialAdAsset::~InterstitialAdAsset() { DestroyAdvert(); }
 
@@ -23,16 +22,10 @@ void InterstitialAdAsset::InterstitialShow(ControllAds* controllAds) {
 }
 
 void InterstitialAdAsset::OnAdLoadFailed(const std::string& /*error*/) {
-    engine::Engine& engine = engine::Engine::Current();
-    std::weak_ptr<int> alive = m_alive;
-    engine.timers().After(
-        nullptr, kRetrySeconds, [&engine] { return engine.time().Now(engine::TimeKind::Unscaled); },
-        [this, alive] {
-            if (!alive.expired()) {
-                DestroyAdvert();
-                AdRequest();
-            }
-        });
+    m_answers.After(kRetrySeconds, [this] {
+        DestroyAdvert();
+        AdRequest();
+    });
 }
 
 void InterstitialAdAsset::OnAdClosed() {
@@ -46,18 +39,10 @@ void InterstitialAdAsset::OnAdClosed() {
 
 void InterstitialAdAsset::AdRequest() {
     _interstitialAd = engine::Adverts::Get().Create(engine::AdvertFormat::Interstitial, _id);
-    const std::shared_ptr<engine::Engine::Mailbox> mailbox = m_mailbox;
-    const std::weak_ptr<int> alive = m_alive;
-    _interstitialAd->onFailedToLoad = [this, mailbox, alive](const std::string& error) {
-        mailbox->Post([this, alive, error] {
-            if (!alive.expired()) OnAdLoadFailed(error);
-        });
+    _interstitialAd->onFailedToLoad = [this, answers = m_answers](const std::string& error) {
+        answers.OnMainThread([this, error] { OnAdLoadFailed(error); });
     };
-    _interstitialAd->onClosed = [this, mailbox, alive] {
-        mailbox->Post([this, alive] {
-            if (!alive.expired()) OnAdClosed();
-        });
-    };
+    _interstitialAd->onClosed = [this, answers = m_answers] { answers.OnMainThread([this] { OnAdClosed(); }); };
     _interstitialAd->Load();
 }
 

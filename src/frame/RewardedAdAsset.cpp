@@ -2,10 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Adverts.h"
-#include "engine/rx/Watchers.h"
 #include "frame/ControllAds.h"
 
-RewardedAdAsset::RewardedAdAsset() : m_mailbox(engine::Engine::Current().mailbox()) {}
+RewardedAdAsset::RewardedAdAsset() : m_answers(m_alive) {}
 
 RewardedAdAsset::~RewardedAdAsset() {
     if (_rewardedAd) {
@@ -41,13 +40,7 @@ void RewardedAdAsset::RewardedShow(ControllAds* controllAds) {
 void RewardedAdAsset::OnAdLoaded() { ShowButton(true); }
 
 void RewardedAdAsset::OnAdLoadFailed(const std::string& /*error*/) {
-    engine::Engine& engine = engine::Engine::Current();
-    std::weak_ptr<int> alive = m_alive;
-    engine.timers().After(
-        nullptr, kRetrySeconds, [&engine] { return engine.time().Now(engine::TimeKind::Unscaled); },
-        [this, alive] {
-            if (!alive.expired()) AdRequest();
-        });
+    m_answers.After(kRetrySeconds, [this] { AdRequest(); });
 }
 
 void RewardedAdAsset::OnUserEarnedReward() { _isEarned = true; }
@@ -67,18 +60,13 @@ void RewardedAdAsset::OnAdClosed() {
 void RewardedAdAsset::AdRequest() {
     // The old object is let go, not destroyed: it may still be closing.
     _rewardedAd = engine::Adverts::Get().Create(engine::AdvertFormat::Rewarded, _id);
-    const std::shared_ptr<engine::Engine::Mailbox> mailbox = m_mailbox;
-    const std::weak_ptr<int> alive = m_alive;
-    auto onMain = [mailbox, alive](std::function<void()> call) {
-        mailbox->Post([alive, call = std::move(call)] {
-            if (!alive.expired()) call();
-        });
+    _rewardedAd->onLoaded = [this, answers = m_answers] { answers.OnMainThread([this] { OnAdLoaded(); }); };
+    _rewardedAd->onFailedToLoad = [this, answers = m_answers](const std::string& error) {
+        answers.OnMainThread([this, error] { OnAdLoadFailed(error); });
     };
-    _rewardedAd->onLoaded = [this, onMain] { onMain([this] { OnAdLoaded(); }); };
-    _rewardedAd->onFailedToLoad = [this, onMain](const std::string& error) {
-        onMain([this, error] { OnAdLoadFailed(error); });
+    _rewardedAd->onEarnedReward = [this, answers = m_answers] {
+        answers.OnMainThread([this] { OnUserEarnedReward(); });
     };
-    _rewardedAd->onEarnedReward = [this, onMain] { onMain([this] { OnUserEarnedReward(); }); };
-    _rewardedAd->onClosed = [this, onMain] { onMain([this] { OnAdClosed(); }); };
+    _rewardedAd->onClosed = [this, answers = m_answers] { answers.OnMainThread([this] { OnAdClosed(); }); };
     _rewardedAd->Load();
 }

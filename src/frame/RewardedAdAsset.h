@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "frame/AdvertAnswers.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -48,6 +48,6 @@ protected:
 
 private:
     void ShowButton(bool shown);
-    std::shared_ptr<engine::Engine::Mailbox> m_mailbox;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // handlers and timers check it
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // answers and retries check it
+    AdvertAnswers m_answers;
 };

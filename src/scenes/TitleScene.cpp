@@ -9,6 +9,7 @@
 #include "crests/CollectionKeys.h"
 #include "crests/CommonScript.h"
 #include "crests/CreateDemoKamonNames.h"
+#include "crests/CrestPicture.h"
 #include "crests/SetDemoKamonName.h"
 #include "crests/TweenAlpha.h"
 #include "crests/DisplayKamonIcons.h"
@@ -213,15 +214,7 @@ void BuildTitleScene(Scene& scene) {
     demoGroup.SetBlocksRaycasts(false);
     Image& calm = ui::MakeImage(demo, "Calm", {0, 0}, {kDemoSize, kDemoSize}, colors::kPaperDark, UiSprite("disc"));
     calm.SetRaycastTarget(false);
-    std::vector<Image*> demoParts;
-    for (int stage = 0; stage < 25; ++stage) {
-        const float part = kDemoSize / 5;
-        const Vec2 at{(static_cast<float>(stage % 5) - 2) * part, (2 - static_cast<float>(stage / 5)) * part};
-        Image& image = ui::MakeImage(demo, "Part" + std::to_string(stage), at, {part, part}, colors::kInk);
-        image.SetPixelArt(true);
-        image.SetRaycastTarget(false);
-        demoParts.push_back(&image);
-    }
+    const std::vector<Image*> demoParts = MakeCrestPicture(demo, kDemoSize, colors::kInk);
 
     GameObject& collection = ui::MakeStretched(canvas, "Collection");
     collection.AddComponent<Image>().SetColor(colors::kPaperDark);
@@ -364,11 +357,7 @@ void BuildTitleScene(Scene& scene) {
     auto* picked = &pick._TargetKamonName;
     Ref<Image> calmImage(&calm);
     showCrest.Add<fsm::Invoke>([picked, demoParts, calmImage, &common] {
-        const std::string name = picked->GetValue();
-        for (int stage = 0; stage < 25; ++stage) {
-            demoParts[static_cast<std::size_t>(stage)]->SetSprite(
-                common.GetKamonPartsSprite(name, stage, StageKind::Open, StageState::Complete));
-        }
+        ShowCrest(demoParts, common, picked->GetValue());
         calmImage->gameObject().SetActive(false);
     });
     auto addFade = [&](State& state, float to) -> TweenAlpha& {

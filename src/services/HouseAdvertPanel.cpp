@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "crests/CommonScript.h"
+#include "crests/CrestPicture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -54,15 +55,7 @@ HouseAdvertPanel& HouseAdvertPanel::Show(engine::AdvertFormat format, const std:
 
     Image& card = ui::MakeImage(canvas, "Card", kCardPosition, {kCardSize, kCardSize}, colors::kPaper, UiSprite("disc"));
     card.SetRaycastTarget(false);
-    CommonScript& common = canvas.AddComponent<CommonScript>();
-    const float part = kCrestSize / 5;
-    for (int stage = 0; stage < 25; ++stage) {
-        const Vec2 at{(static_cast<float>(stage % 5) - 2) * part, (2 - static_cast<float>(stage / 5)) * part};
-        Image& image = ui::MakeImage(card.gameObject(), "Part" + std::to_string(stage), at, {part, part}, colors::kInk,
-                                     common.GetKamonPartsSprite(crest, stage, StageKind::Open, StageState::Complete));
-        image.SetPixelArt(true);
-        image.SetRaycastTarget(false);
-    }
+    ShowCrest(MakeCrestPicture(card.gameObject(), kCrestSize, colors::kInk), canvas.AddComponent<CommonScript>(), crest);
     for (auto [name, at, text, size, color] :
          {std::tuple{"CrestName", kNamePosition, crestName, 80.0f, colors::kPaper},
           std::tuple{"Text", kTextPosition, Localize::Get("MSG_AD_TEXT"), 40.0f, colors::kPaper},

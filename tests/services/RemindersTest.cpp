@@ -31,6 +31,7 @@ class RemindersTest : public ::testing::Test,
                       public testing_support::EngineFixture {
 protected:
     RemindersTest() {
+        engine::LocalNotifications::Install(std::make_shared<StoredNotifications>());  // a run's own
         Clock::Install(clock);
         Localize::LoadFromText(
             "KEY,JAPANESE,ENGLISH\n"
@@ -42,7 +43,10 @@ protected:
         container->Define(Param::ProgressData, ProgressDataVariable(std::make_shared<ProgressData>()));
         manager = &scene().CreateObject("Reminders").AddComponent<LocalPushNotificationManager>();
     }
-    ~RemindersTest() override { Clock::Install(nullptr); }
+    ~RemindersTest() override {
+        Clock::Install(nullptr);
+        engine::LocalNotifications::Install(nullptr);
+    }
 
     // A progress of crests in these states.
     void Crests(std::vector<KamonState> states) {

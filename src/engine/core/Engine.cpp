@@ -172,7 +172,7 @@ void Engine::Mailbox::SetWake(std::function<void()> wake) {
 }
 
 bool Engine::NeedsNextFrame() const {
-    return m_frameRequested || !m_pendingScene.empty() || m_tweens->activeTweens() + m_tweens->activeSequences() > 0 ||
+    return m_frameRequested || !m_pendingScene.empty() || m_tweens->AnyActive() ||
            m_routines->count() > 0 || m_input->Busy() || !m_toWake.empty() || !m_destroyObjects.empty() ||
            !m_destroyComponents.empty() || !m_endOfFrame.empty() || m_mailbox->HasPosts() ||
            std::any_of(m_components.begin(), m_components.end(),

@@ -33,13 +33,17 @@ StoredNotifications::Schedule StoredNotifications::Load() {
 }
 
 void StoredNotifications::RegisterChannel(const NotificationChannel& channel) {
-    Schedule schedule = Load();
     const auto same = [&](const NotificationChannel& c) {
         return c.id == channel.id && c.name == channel.name && c.description == channel.description &&
                c.importance == channel.importance;
     };
+    if (std::any_of(m_registered.begin(), m_registered.end(), same)) {
+        return;  // registered already this run
+    }
+    m_registered.push_back(channel);
+    Schedule schedule = Load();
     if (std::any_of(schedule.channels.begin(), schedule.channels.end(), same)) {
-        return;  // registered already
+        return;  // registered already by an earlier run
     }
     std::erase_if(schedule.channels, [&](const NotificationChannel& c) { return c.id == channel.id; });
     schedule.channels.push_back(channel);

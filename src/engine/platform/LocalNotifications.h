@@ -88,6 +88,9 @@ public:
     // Hands every notification due at now to notifier, or, when it takes none, writes it as one line
     // (title, a tab, text) on out; removes the delivered ones from the store. Returns how many.
     static int DeliverDue(DesktopNotifier& notifier, Clock::TimePoint now, std::ostream& out);
+
+private:
+    std::vector<NotificationChannel> m_registered;  // this run's, so a screen's start reads nothing
 };
 
 // notify-send (Debian's libnotify-bin), started without a shell; false when it is missing or fails.

@@ -55,6 +55,10 @@ std::size_t TweenManager::activeTweens() const {
     }));
 }
 
+bool TweenManager::AnyActive() const {
+    return std::any_of(m_playing.begin(), m_playing.end(), [](const auto& a) { return a->IsActive(); });
+}
+
 std::size_t TweenManager::activeSequences() const {
     return static_cast<std::size_t>(std::count_if(m_playing.begin(), m_playing.end(), [](const auto& a) {
         return a->IsActive() && dynamic_cast<const Sequence*>(a.get()) != nullptr;

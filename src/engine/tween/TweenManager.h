@@ -35,6 +35,8 @@ public:
 
     std::size_t activeTweens() const;
     std::size_t activeSequences() const;
+    // Whether anything is playing (a tween or a sequence).
+    bool AnyActive() const;
 
 private:
     void Add(const std::shared_ptr<Animation>& animation);
