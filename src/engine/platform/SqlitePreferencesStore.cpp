@@ -63,6 +63,9 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : m_p
         sqlite3_busy_timeout(m_db, 2000);
         // Reading the schema first makes a file that is not a database fail here, before anything is written.
         Execute("SELECT count(*) FROM sqlite_master");
+        // A new file gets 8 KiB pages: a long in-progress record then spans half as many pages, and each
+        // write appends half as many frames to the log. An existing file keeps the size it was made with.
+        Execute("PRAGMA page_size=8192");
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
         Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
