@@ -70,12 +70,13 @@ private:
 
 class WindowRender : public ::testing::Test {
 protected:
-    // Runs the game; in a window under Xvfb unless headless. Returns the renderer the window used.
+    // Runs the game; in a window under Xvfb (on GL, which a machine without a graphics device
+    // leaves for the software renderer) unless headless. Returns the renderer the window used.
     std::string Run(bool headless, const std::string& size, const std::string& input, const fs::path& shot) {
         const fs::path data = folder.path() / (shot.stem().string() + "-data");
         const fs::path log = folder.path() / (shot.stem().string() + ".log");
         // The GL driver's own allocations are not the game's to answer for.
-        std::string command = std::string(headless ? "" : "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 2560x1440x24' ") + KENMORA_BINARY +
+        std::string command = std::string(headless ? "" : "SDL_RENDER_DRIVER=opengl ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 2560x1440x24' ") + KENMORA_BINARY +
                               (headless ? " --headless" : "") + " --frames 40 --size " + size + " --data-dir " +
                               data.string() + " --crest k001 --stage 0 --lang en --screenshot " + shot.string();
         if (!input.empty()) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -58,7 +59,32 @@ std::string ControllerButtonName(Uint8 button) {
 }
 
 // The window flag the first accelerated render driver needs (OpenGL on most desktops), or none.
-Uint32 WindowFlagsForRenderer() {
+// Whether the machine has a graphics device a GL driver could draw with. Without one, GL would
+// be Mesa's software rasteriser: SDL's own software renderer draws the same 2D frames and leaves
+// out the GL stack (some 60 MB resident). SDL_RENDER_DRIVER still picks a renderer by name.
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+bool WantsSoftwareRenderer() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (hint != nullptr && *hint != '\0') return std::string(hint) == "software";
+    return !HasGraphicsDevice();
+}
+
+// The window is made for OpenGL at once when the accelerated renderer is GL, so that the renderer
+// need not replace it with a second window.
+Uint32 WindowFlagsForRenderer(bool software) {
+    if (software) return 0;
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (hint != nullptr && *hint != '\0') {
+        return std::string(hint).rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL : 0;
+    }
     SDL_RendererInfo info{};
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) {
@@ -412,17 +438,22 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         a.renderer = SDL_CreateSoftwareRenderer(a.surface);
     } else {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        const bool software = WantsSoftwareRenderer();
+        if (software) {
+            // Else SDL backs a software window's pixels with a GL texture, which loads GL all the same.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         a.window = SDL_CreateWindow(a.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     a.options.width, a.options.height,
-                                    // made for OpenGL at once, so the accelerated renderer need not
-                                    // replace it with a second window
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowFlagsForRenderer());
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowFlagsForRenderer(software));
         if (a.window == nullptr) {
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         }
         SDL_SetWindowMinimumSize(a.window, 480, 270);
         a.display = X11DisplayOf(a.window);
-        a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!software) {
+            a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
         if (a.renderer == nullptr) {
             a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
         }
@@ -461,6 +492,9 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         a.engine->audio().SetDevice(a.audio.get());
     } catch (const std::exception& error) {
         Log::Error(std::string(error.what()) + "; playing without sound");
+        // Without an output the audio system has nothing to do; left running, its device watch
+        // wakes the process for ever.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     a.events.Install();
     a.engine->input().SetScreenSize(a.device->size());
