@@ -5,6 +5,9 @@
 #include <iostream>
 #include <string>
 #include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Analytics.h"
@@ -82,14 +85,15 @@ int main(int argc, char** argv) {
             stored->Register();
         }
         app.Run();
-        if (!line.headless) {
-            // A window ends at once: the records are saved and the store closed; the window, its
-            // GL context and the audio output go with the process instead of being taken down.
-            const bool saved = AppSetup::ClosePreferences();
-            std::fflush(nullptr);
-            std::_Exit(saved ? 0 : 1);
-        }
-        return AppSetup::FlushPreferences() ? 0 : 1;
+        // A run ends at once: the records are saved and the store closed; the window, its GL
+        // context and the audio output (whose close would wait out two of its buffers) go with
+        // the process instead of being taken down.
+        const bool saved = AppSetup::ClosePreferences();
+        std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_do_leak_check();  // the check a normal exit would have run
+#endif
+        std::_Exit(saved ? 0 : 1);
     } catch (const std::exception& error) {
         std::cerr << "kenmora: " << error.what() << '\n';
         return 1;
