@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-run figures of the game in a real window under Xvfb (run after ./run or ./test has built
 # build/release/kenmora): CPU while idle on the puzzle screen over 10 s, peak memory, and the time
-# from a quit request (SIGTERM, which the game handles as the window's close) to the process gone.
+# from the window's close message (sent as a window manager sends it) to the process gone; then
+# the windows created at start. SDL_RENDER_DRIVER=opengl measures the GL renderer instead.
 # Usage: bench/window_figures.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +14,8 @@ server=$!
 trap 'kill $server 2>/dev/null' EXIT
 sleep 1
 folder=$(mktemp -d)
+cc -O2 -o "$folder/close_window" bench/close_window.c -lX11
+cc -O2 -o "$folder/count_windows" bench/count_windows.c -lX11
 ticks_per_second=$(getconf CLK_TCK)
 for run in $(seq "$runs"); do
     rm -rf "$folder/data"
@@ -23,11 +26,11 @@ for run in $(seq "$runs"); do
     sleep 10
     after=$(awk '{print $14 + $15}' "/proc/$game/stat")
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
-    start=$(date +%s%N)
-    kill -TERM "$game"
+    ms=$(DISPLAY=$display "$folder/close_window" "$game")
     wait "$game" || true
-    end=$(date +%s%N)
-    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v kb="$peak" -v ms=$(( (end - start) / 1000000 )) -v run="$run" \
-        'BEGIN { printf "run %d: idle CPU %.2f %% of a core over 10 s, peak %.1f MiB, quit to gone %d ms\n", run, 100 * t / hz / 10, kb / 1024, ms }'
+    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v kb="$peak" -v ms="$ms" -v run="$run" \
+        'BEGIN { printf "run %d: idle CPU %.2f %% of a core over 10 s, peak %.1f MiB, close to gone %.1f ms\n", run, 100 * t / hz / 10, kb / 1024, ms }'
 done
+rm -rf "$folder/data"
+echo "windows created at start: $(DISPLAY=$display "$folder/count_windows" 3 "$binary" --data-dir "$folder/data" 2>/dev/null)"
 rm -rf "$folder"
