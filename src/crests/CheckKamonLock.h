@@ -10,7 +10,7 @@
 class NowPointTextController;
 class ChangePointTextController;
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class GameObject;
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 class ChangePointTextController;
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class GameObject;
 }  // namespace engine

@@ -11,7 +11,7 @@ class NowPointTextController;
 class ChangePointTextController;
 class ToastController;
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class GameObject;
 }  // namespace engine

@@ -8,7 +8,7 @@
 class NowPointTextController;
 class ChangePointTextController;
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class GameObject;
 }  // namespace engine

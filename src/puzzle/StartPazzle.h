@@ -17,7 +17,7 @@ class TilesAreaController;
 class Vibration;
 class PazzleAreaController;
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Button;
 class GameObject;

@@ -5,7 +5,7 @@
 
 #include "engine/platform/Adverts.h"
 
-class GameMaster;
+struct GameMaster;
 
 // The desktop's advertising service: house adverts drawn by the game itself, each showing one of
 // its own crests. A load completes kLoadSeconds after it starts (on the main thread). In Fail mode

@@ -5,7 +5,7 @@
 #include "engine/fsm/StateMachine.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 }  // namespace engine
 

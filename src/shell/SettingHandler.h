@@ -11,7 +11,7 @@
 
 class SliderHelper;
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Button;
 class GameObject;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 
@@ -57,9 +59,24 @@ void WriteFloat(std::string& out, float value) {
         out += '0';
         return;
     }
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // An older standard library (the web build's) has no shortest float form: the fewest digits
+    // that read back as the same float.
+    std::array<char, 32> buffer{};
+    if (value == std::trunc(value) && std::fabs(value) < 1e9f) {
+        std::snprintf(buffer.data(), buffer.size(), "%.0f", static_cast<double>(value));
+    } else {
+        for (int digits = 1; digits <= 9; ++digits) {
+            std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, static_cast<double>(value));
+            if (std::strtof(buffer.data(), nullptr) == value) break;
+        }
+    }
+    out += buffer.data();
+#else
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     out.append(buffer.data(), result.ptr);
+#endif
 }
 
 }  // namespace engine::json::detail

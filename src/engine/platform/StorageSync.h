@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Where files live in storage that keeps them only when told to (a browser page's), the front end
+// sets how they are kept; a store asks for it after every write it commits. Elsewhere nothing is
+// set and asking does nothing.
+class StorageSync {
+public:
+    static void SetPersist(std::function<void()> persist);
+    static void Persist();
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the game for the web into build/web/: index.html, kenmora.js, kenmora.wasm and
+# kenmora.data (the packed assets), with Debian's emscripten; the libraries come from Debian's
+# source packages (tools/web/build-deps.sh, built once into build/web-deps/).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
+source tools/packages.sh
+ensure_packages "${KENMORA_WEB_PACKAGES[@]}"
+
+# Debian's emscripten finds its JavaScript tools among Debian's node modules.
+export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}
+tools/web/build-deps.sh
+emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKENMORA_WEB_PREFIX="$root/build/web-deps/prefix" -DKENMORA_TESTS=OFF -DKENMORA_BENCH=OFF >/dev/null
+cmake --build build/web-cmake --target kenmora
+mkdir -p build/web
+cp build/web-cmake/kenmora.js build/web-cmake/kenmora.wasm build/web-cmake/kenmora.data tools/web/index.html build/web/
+echo "web build: $(du -ch build/web/kenmora.* | tail -1 | cut -f1) in build/web/ (tools/web/serve.sh serves it)"

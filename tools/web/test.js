@@ -1,0 +1,205 @@
+// Plays the web build in headless Chromium, by touch only, on a phone-sized landscape screen:
+// the title appears, taps open the list, unlock the first crest and open its first stage, the
+// stage is played on the on-screen keys, a reload resumes the same cells, and the rest of the
+// stage is solved to its clear. Screenshots of the title, the list and a puzzle go to the shots
+// folder at 844x390 and 2400x1080; the figures measured print at the end.
+// Usage: node tools/web/test.js URL SHOTS-FOLDER   (tools/web/test.sh starts the server)
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const url = process.argv[2];
+const shots = process.argv[3];
+fs.mkdirSync(shots, { recursive: true });
+
+// The first stage of the first crest: rows 11 to 19 end in runs of these lengths.
+const kStageRuns = { 11: 1, 12: 2, 13: 4, 14: 5, 15: 6, 16: 7, 17: 7, 18: 8, 19: 9 };
+
+class Game {
+  constructor(page, width, height) {
+    this.page = page;
+    this.width = width;
+    this.height = height;
+    this.lines = [];
+    page.on('console', (message) => this.lines.push(message.text()));
+    page.on('pageerror', (error) => this.lines.push('page error: ' + error.message));
+  }
+
+  // The screens but the puzzle show the 1920x1080 reference canvas letterboxed: a point on it in
+  // page coordinates.
+  point(x, y) {
+    const scale = Math.min(this.width / 1920, this.height / 1080);
+    return [(this.width - 1920 * scale) / 2 + x * scale, (this.height - 1080 * scale) / 2 + y * scale];
+  }
+
+  async tapCanvas(x, y, settle = 700) {
+    await this.page.touchscreen.tap(...this.point(x, y));
+    await this.page.waitForTimeout(settle);
+  }
+
+  async tap(x, y, settle = 90) {
+    await this.page.touchscreen.tap(x, y);
+    await this.page.waitForTimeout(settle);
+  }
+
+  // Waits until the console has printed `scene: NAME` for the count-th time.
+  async scene(name, count = 1, timeout = 30000) {
+    const line = 'scene: ' + name;
+    const until = Date.now() + timeout;
+    while (this.lines.filter((l) => l === line).length < count) {
+      const errors = this.lines.filter((l) => l.startsWith('page error'));
+      assert.deepStrictEqual(errors, [], 'the page failed');
+      assert.ok(Date.now() < until, `no "${line}" (${count}) within ${timeout} ms; console:\n${this.lines.join('\n')}`);
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  async shot(name) {
+    await this.page.screenshot({ path: path.join(shots, name) });
+  }
+}
+
+async function open(browser, width, height, scale) {
+  const context = await browser.newContext({
+    viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  const game = new Game(page, width, height);
+  await page.goto(url);
+  await game.scene('TitleScene');
+  return { context, game };
+}
+
+// Title -> list -> the first crest unlocked for its points -> its map -> its first stage.
+async function toFirstStage(game) {
+  await game.tapCanvas(960, 661, 1200);  // Start
+  await game.shot(`list-${game.width}x${game.height}.png`);
+  await game.tapCanvas(632, 238);  // the first crest: the unlock question
+  await game.tapCanvas(761, 730, 1500);  // Yes
+  await game.tapCanvas(632, 238);  // the unlocked crest: its map
+  await game.scene('StageScene');
+  await game.page.waitForTimeout(1500);
+  await game.tapCanvas(358, 127);  // the map's first stage
+  await game.scene('PazzleScene');
+  await game.page.waitForTimeout(1500);
+}
+
+// The puzzle's keys on an 844x390 screen: the cross key on the left, fill and cross on the right.
+const kKeys = { Up: [90, 232], Down: [90, 330], Left: [42, 281], Right: [138, 281], Fill: [754, 239] };
+
+class Cursor {
+  constructor(game) {
+    this.game = game;
+    this.x = 0;
+    this.y = 0;
+  }
+  async press(key) {
+    await this.game.tap(...kKeys[key]);
+  }
+  async moveTo(x, y) {
+    for (; this.y < y; ++this.y) await this.press('Down');
+    for (; this.y > y; --this.y) await this.press('Up');
+    for (; this.x < x; ++this.x) await this.press('Right');
+    for (; this.x > x; --this.x) await this.press('Left');
+  }
+  async fill(x, y) {
+    await this.moveTo(x, y);
+    await this.press('Fill');
+  }
+}
+
+// The board's pixels (hints and cells) on the 844x390 screen.
+async function board(game) {
+  return game.page.screenshot({ clip: { x: 262, y: 30, width: 336, height: 336 } });
+}
+
+async function main() {
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // WebGL on the CPU where there is no GPU.
+    args: ['--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+  });
+  const figures = [];
+  try {
+    // A phone held sideways.
+    const { context, game } = await open(browser, 844, 390, 3);
+    const first = await game.page.evaluate(() => Module.firstFrameAt);
+    figures.push(`page load to first drawn frame: ${Math.round(first)} ms`);
+    await game.page.waitForTimeout(1000);
+    await game.shot('title-844x390.png');
+    await toFirstStage(game);
+    await game.shot('puzzle-844x390.png');
+
+    // Play: the first boxes of the bottom rows, then the cursor home again.
+    const cursor = new Cursor(game);
+    const played = [[19, 11], [19, 12], [18, 12]];
+    for (const [x, y] of played) await cursor.fill(x, y);
+    await cursor.moveTo(0, 0);
+    await game.page.waitForTimeout(800);
+    const before = await board(game);
+    await game.shot('puzzle-played-844x390.png');
+
+    // A reload resumes the stage with the same cells.
+    await game.page.reload();
+    game.lines.length = 0;
+    await game.scene('PazzleScene');
+    await game.page.waitForTimeout(2000);
+    const after = await board(game);
+    await game.shot('puzzle-resumed-844x390.png');
+    assert.ok(before.equals(after), 'the resumed board differs from the one played before the reload');
+
+    // The rest of the stage, to its clear; the flash's frames are timed.
+    cursor.x = 0;
+    cursor.y = 0;
+    const done = new Set(played.map(([x, y]) => `${x},${y}`));
+    const cells = [];
+    for (const [row, run] of Object.entries(kStageRuns)) {
+      for (let x = 20 - run; x < 20; ++x) if (!done.has(`${x},${row}`)) cells.push([x, Number(row)]);
+    }
+    const last = cells.pop();
+    for (const [x, y] of cells) await cursor.fill(x, y);
+    await cursor.moveTo(...last);
+    await game.page.evaluate(() => { Module.frameTimes = []; });
+    await cursor.press('Fill');
+    await game.page.waitForTimeout(400);
+    await game.shot('clear-844x390.png');
+    await game.page.waitForTimeout(600);
+    const flash = await game.page.evaluate(() => Module.frameTimes.slice());
+    flash.sort((a, b) => a - b);
+    figures.push(`clear flash, ${flash.length} frames in 1 s: median ${flash[flash.length >> 1].toFixed(2)} ms, ` +
+      `slowest ${flash[flash.length - 1].toFixed(2)} ms`);
+    await game.scene('StageScene', 1, 20000);
+    await game.page.waitForTimeout(2500);
+    await game.shot('map-cleared-844x390.png');
+    await context.close();
+
+    // A large landscape screen: the same way to a puzzle, screenshots only.
+    const wide = await open(browser, 2400, 1080, 1);
+    await wide.game.page.waitForTimeout(1000);
+    await wide.game.shot('title-2400x1080.png');
+    await toFirstStage(wide.game);
+    await wide.game.shot('puzzle-2400x1080.png');
+    await wide.context.close();
+
+    // Held upright, the page asks to be turned.
+    const upright = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const page = await upright.newPage();
+    await page.goto(url);
+    await page.waitForTimeout(1500);
+    assert.ok(await page.isVisible('#turn'), 'no "turn your phone" notice in portrait');
+    await page.screenshot({ path: path.join(shots, 'portrait-390x844.png') });
+    await upright.close();
+  } finally {
+    await browser.close();
+  }
+  for (const figure of figures) console.log(figure);
+  console.log('web test passed; screenshots in ' + shots);
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exit(1);
+});
