@@ -59,14 +59,19 @@ void AnalyticsService::CheckDependencies(std::function<void(bool available)> don
     // The answer goes to the main thread through the engine's mailbox, taken here on the main thread:
     // the worker never looks for an engine, which may be gone or another one by the time it answers.
     std::shared_ptr<Engine::Mailbox> mailbox = Engine::Exists() ? Engine::Current().mailbox() : nullptr;
-    std::thread([sink = std::move(sink), done = std::move(done), mailbox = std::move(mailbox)] {
+    auto check = [sink = std::move(sink), done = std::move(done), mailbox = std::move(mailbox)] {
         const bool available = sink->Available();
         if (mailbox) {
             mailbox->Post([done, available] { done(available); });
         } else {
             done(available);
         }
-    }).detach();
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    check();  // a page without threads: checked here, answered in a later frame all the same
+#else
+    std::thread(std::move(check)).detach();
+#endif
 }
 
 void AnalyticsService::LogAppOpen() { Send("service", "app_open"); }

@@ -88,6 +88,12 @@ int StoredNotifications::DeliverDue(DesktopNotifier& notifier, Clock::TimePoint 
 }
 
 bool NotifySendNotifier::Notify(const std::string& title, const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: its reminders are kept, not delivered.
+    (void)title;
+    (void)text;
+    return false;
+#else
     std::string app = "--app-name=Kenmora";
     std::string program = "notify-send";
     std::string separator = "--";  // a title that starts with "-" is not read as an option
@@ -102,6 +108,7 @@ bool NotifySendNotifier::Notify(const std::string& title, const std::string& tex
         return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/platform/StorageSync.h"
+
 namespace engine {
 
 namespace {
@@ -181,12 +183,14 @@ void SqlitePreferencesStore::SetString(std::string_view key, std::string_view va
     BindText(m_upsert, 1, key);
     BindText(m_upsert, 2, value);
     Step(m_upsert, "cannot write");
+    StorageSync::Persist();
 }
 
 void SqlitePreferencesStore::DeleteKey(std::string_view key) {
     StatementReset reset(m_delete);
     BindText(m_delete, 1, key);
     Step(m_delete, "cannot write");
+    StorageSync::Persist();
 }
 
 }  // namespace engine

@@ -29,7 +29,12 @@
 #include "engine/sdl/X11Wait.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderDevice.h"
+#include "engine/platform/StorageSync.h"
 #include "engine/ui/EventSystem.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 
@@ -74,7 +79,11 @@ bool HasGraphicsDevice() {
 bool WantsSoftwareRenderer() {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (hint != nullptr && *hint != '\0') return std::string(hint) == "software";
+#ifdef __EMSCRIPTEN__
+    return false;  // a page draws through WebGL, which the browser runs on what it has
+#else
     return !HasGraphicsDevice();
+#endif
 }
 
 // The window is made for OpenGL at once when the accelerated renderer is GL, so that the renderer
@@ -391,6 +400,24 @@ struct SdlApp::Impl {
         }
     }
 
+#ifdef __EMSCRIPTEN__
+    Uint64 webLast = 0;
+    // One browser frame: the real time since the last, with the stall cap of a window's loop (a
+    // hidden tab gets no frames, and must not leap ahead when shown again).
+    void WebFrame() {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        PumpEvents();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const float real = static_cast<float>(static_cast<double>(now - webLast) / frequency);
+        webLast = now;
+        Step(std::min(real, 0.1f));
+        // The page learns when the first frame is drawn and what each one cost (milliseconds).
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency * 1000.0;
+        EM_ASM({ if (Module.onFrame) Module.onFrame($0); }, spent);
+    }
+#endif
+
     void Step(float seconds) {
         engine->input().SetScreenSize(device->size());
         if (hasScript) {
@@ -411,8 +438,14 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // OpenGL through EGL: GLX would first open a throwaway window to learn its extensions.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+#ifdef __EMSCRIPTEN__
+        // The page's files are in memory until synced to the browser's storage: after every write
+        // (a sync asked for while one runs follows it).
+        StorageSync::SetPersist([] { EM_ASM({ if (Module.kenmoraPersist) Module.kenmoraPersist(); }); });
+#else
         WakePipe* wake = &a.wake;
         a.signals = std::make_unique<QuitSignals>([wake] { wake->Wake(); });
+#endif
     }
     const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(systems) != 0) {
@@ -514,6 +547,14 @@ void SdlApp::StepFrame() { m_impl->Step(kFrameSeconds); }
 
 void SdlApp::Run() {
     Impl& a = *m_impl;
+#ifdef __EMSCRIPTEN__
+    if (!a.options.headless) {
+        // A page's frames are the browser's animation callbacks; this does not return.
+        a.webLast = SDL_GetPerformanceCounter();
+        emscripten_set_main_loop_arg([](void* app) { static_cast<Impl*>(app)->WebFrame(); }, &a, 0, 1);
+        return;
+    }
+#endif
     if (a.options.headless) {
         for (long i = 0; i < a.options.frames; ++i) {
             a.Step(kFrameSeconds);
