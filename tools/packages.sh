@@ -6,6 +6,10 @@ KENMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth lib
 # What playing adds: notify-send, through which `kenmora --deliver-reminders` shows the reminders.
 KENMORA_PLAY_PACKAGES=(libnotify-bin)
 KENMORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The web build: the compiler, what unpacks and generates the libraries' sources; its test drives
+# Chromium through playwright-core from npm.
+KENMORA_WEB_PACKAGES=(emscripten dpkg-dev tcl ninja-build cmake pkg-config nlohmann-json3-dev)
+KENMORA_WEB_TEST_PACKAGES=(chromium)
 
 ensure_packages() {
     local missing=() package
