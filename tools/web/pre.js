@@ -43,3 +43,31 @@ Module.onFrame = function (milliseconds) {
   }
   if (Module.frameTimes) Module.frameTimes.push(milliseconds);
 };
+
+// Shares the text, the address and the picture at path: through the browser's share sheet where
+// it has one (with the picture where it takes files), else the text to the clipboard and the
+// picture downloaded.
+Module.kenmoraShare = function (text, url, path) {
+  var file = null;
+  try {
+    file = new File([FS.readFile(path)], 'kenmora.png', { type: 'image/png' });
+  } catch (error) {
+    console.error('share: cannot read the picture: ' + error);
+  }
+  var shared = { text: text, url: url };
+  if (file && navigator.canShare && navigator.canShare({ files: [file] })) shared.files = [file];
+  if (navigator.share) {
+    navigator.share(shared).catch(function () {});
+    return;
+  }
+  if (navigator.clipboard) navigator.clipboard.writeText(text + '\n' + url).catch(function () {});
+  if (file) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = 'kenmora.png';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+};

@@ -63,7 +63,7 @@ class Game {
 
 async function open(browser, width, height, scale) {
   const context = await browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
+    viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true, acceptDownloads: true,
   });
   const page = await context.newPage();
   const game = new Game(page, width, height);
@@ -171,6 +171,18 @@ async function main() {
     flash.sort((a, b) => a - b);
     figures.push(`clear flash, ${flash.length} frames in 1 s: median ${flash[flash.length >> 1].toFixed(2)} ms, ` +
       `slowest ${flash[flash.length - 1].toFixed(2)} ms`);
+    // The finished picture's share button (top right): the page has no share sheet here, so the
+    // picture is downloaded. Shared, the picture waits; a tap on it goes on to the map.
+    await game.page.waitForTimeout(3000);
+    const download = game.page.waitForEvent('download', { timeout: 5000 });
+    await game.tap(809, 34, 100);
+    const picture = await download;
+    assert.strictEqual(picture.suggestedFilename(), 'kenmora.png');
+    await picture.saveAs(path.join(shots, 'shared-844x390.png'));
+    assert.ok(fs.statSync(path.join(shots, 'shared-844x390.png')).size > 1000, 'the shared picture is empty');
+    await game.page.waitForTimeout(3000);
+    assert.strictEqual(game.lines.filter((l) => l === 'scene: StageScene').length, 0, 'the shared picture did not wait');
+    await game.tap(422, 200, 100);
     await game.scene('StageScene', 1, 20000);
     await game.page.waitForTimeout(2500);
     await game.shot('map-cleared-844x390.png');

@@ -68,35 +68,9 @@ bool SdlPlatform::OpenUrl(const std::string& url) { return HasHandler(url) && SD
 
 void SdlPlatform::Share(const std::string& text, const std::string& url, const std::string& imagePath) {
 #ifdef __EMSCRIPTEN__
-    // In a page: the browser's share sheet with the picture where it has one; else the text to
-    // the clipboard and the picture downloaded.
-    EM_ASM(
-        {
-            var text = UTF8ToString($0);
-            var url = UTF8ToString($1);
-            var file = null;
-            try {
-                file = new File([FS.readFile(UTF8ToString($2))], 'kenmora.png', {type : 'image/png'});
-            } catch (error) {
-            }
-            var shared = {text : text, url : url};
-            if (file && navigator.canShare && navigator.canShare({files : [file]})) shared.files = [file];
-            if (navigator.share) {
-                navigator.share(shared).catch(function() {});
-                return;
-            }
-            if (navigator.clipboard) navigator.clipboard.writeText(text + '\n' + url).catch(function() {});
-            if (file) {
-                var link = document.createElement('a');
-                link.href = URL.createObjectURL(file);
-                link.download = 'kenmora.png';
-                document.body.appendChild(link);
-                link.click();
-                link.remove();
-                setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
-            }
-        },
-        text.c_str(), url.c_str(), imagePath.c_str());
+    // In a page: the page's own share (tools/web/pre.js).
+    EM_ASM({ Module.kenmoraShare(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); }, text.c_str(), url.c_str(),
+           imagePath.c_str());
 #else
     SDL_SetClipboardText((text + "\n" + url).c_str());
     const std::string folder = std::filesystem::path(imagePath).parent_path().string();
