@@ -4,6 +4,7 @@
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 
 const root = path.resolve(__dirname, '../../build/web');
 const port = Number(process.argv[2] || 8080);
@@ -28,11 +29,33 @@ const server = http.createServer((request, response) => {
     response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
     return;
   }
-  response.writeHead(200, {
+  const headers = {
     'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-    'Content-Length': fs.statSync(file).size,
     'Cache-Control': 'no-cache',
-  });
+  };
+  // Compressed for a browser that takes it, as a web server would send it.
+  if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+    const body = compressed(file);
+    response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+    response.end(request.method === 'HEAD' ? undefined : body);
+    return;
+  }
+  response.writeHead(200, { ...headers, 'Content-Length': fs.statSync(file).size });
+  if (request.method === 'HEAD') {
+    response.end();
+    return;
+  }
   fs.createReadStream(file).pipe(response);
 });
+
+// Each file compressed once, again when it changes.
+const cache = new Map();
+function compressed(file) {
+  const stamp = fs.statSync(file).mtimeMs;
+  const kept = cache.get(file);
+  if (kept && kept.stamp === stamp) return kept.body;
+  const body = zlib.gzipSync(fs.readFileSync(file), { level: 9 });
+  cache.set(file, { stamp, body });
+  return body;
+}
 server.listen(port, address, () => console.log(`serving ${root} on http://${address}:${port}/`));
