@@ -122,4 +122,22 @@ TEST(InputSystem, APressAndReleaseInOneFrameIsSeenForAFrame) {
     EXPECT_TRUE(input.pointersDown().empty());
 }
 
+// A key pressed again in the frame it was let go (a quick second press, a slow frame) is seen up
+// for a frame and then down again, so a poller that moves on each new press moves twice.
+TEST(InputSystem, AKeyPressedAgainInTheFrameItWasReleasedIsSeenUpThenDown) {
+    InputSystem input;
+    input.Queue(KeyEvent{"Down", true});
+    input.BeginFrame();
+    input.Queue(KeyEvent{"Down", false});
+    input.Queue(KeyEvent{"Down", true});
+    input.Queue(KeyEvent{"Down", false});
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 4; ++frame) {
+        input.BeginFrame();
+        seen.push_back(std::string(input.IsKeyHeld("Down") ? "held" : "up") +
+                       (input.WasPressedThisFrame("Down") ? "+pressed" : ""));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"up", "held+pressed", "up", "up"}));
+}
+
 }  // namespace

@@ -18,8 +18,9 @@ fs.mkdirSync(shots, { recursive: true });
 const kStageRuns = { 11: 1, 12: 2, 13: 4, 14: 5, 15: 6, 16: 7, 17: 7, 18: 8, 19: 9 };
 
 class Game {
-  constructor(page, width, height) {
+  constructor(page, width, height, touch) {
     this.page = page;
+    this.touch = touch;
     this.width = width;
     this.height = height;
     this.lines = [];
@@ -34,8 +35,11 @@ class Game {
     return [(this.width - 1920 * scale) / 2 + x * scale, (this.height - 1080 * scale) / 2 + y * scale];
   }
 
+  // A touch on a phone, a mouse click on a desktop browser.
   async tapCanvas(x, y, settle = 700) {
-    await this.page.touchscreen.tap(...this.point(x, y));
+    const [px, py] = this.point(x, y);
+    if (this.touch) await this.page.touchscreen.tap(px, py);
+    else await this.page.mouse.click(px, py);
     await this.page.waitForTimeout(settle);
   }
 
@@ -61,12 +65,12 @@ class Game {
   }
 }
 
-async function open(browser, width, height, scale) {
+async function open(browser, width, height, scale, touch = true) {
   const context = await browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true, acceptDownloads: true,
+    viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch, acceptDownloads: true,
   });
   const page = await context.newPage();
-  const game = new Game(page, width, height);
+  const game = new Game(page, width, height, touch);
   await page.goto(url);
   await game.scene('TitleScene');
   return { context, game };
@@ -188,12 +192,26 @@ async function main() {
     await game.shot('map-cleared-844x390.png');
     await context.close();
 
-    // A large landscape screen: the same way to a puzzle, screenshots only.
-    const wide = await open(browser, 2400, 1080, 1);
+    // A large landscape screen in a desktop browser: the same way to a puzzle by mouse, then a
+    // move and a fill by the keyboard change the board.
+    const wide = await open(browser, 2400, 1080, 1, false);
     await wide.game.page.waitForTimeout(1000);
     await wide.game.shot('title-2400x1080.png');
     await toFirstStage(wide.game);
     await wide.game.shot('puzzle-2400x1080.png');
+    const grid = { x: 760, y: 80, width: 930, height: 930 };
+    const untouched = await wide.game.page.screenshot({ clip: grid });
+    // Keys held as briefly as a quick player does.
+    const press = async (key) => {
+      await wide.game.page.keyboard.press(key, { delay: 40 });
+      await wide.game.page.waitForTimeout(40);
+    };
+    for (let i = 0; i < 11; ++i) await press('ArrowDown');
+    for (let i = 0; i < 19; ++i) await press('ArrowRight');
+    await press('z');
+    await wide.game.page.waitForTimeout(800);
+    await wide.game.shot('puzzle-keys-2400x1080.png');
+    assert.ok(!untouched.equals(await wide.game.page.screenshot({ clip: grid })), 'the keyboard changed nothing');
     await wide.context.close();
 
     // Held upright, the page asks to be turned.

@@ -12,11 +12,12 @@ bool InputSystem::WasPressedThisFrame(std::string_view key) const {
 }
 
 // A release of a key or pointer pressed in the same frame waits for the next frame, with every
-// event after it, so that whoever polls once a frame sees each press at least once.
-bool InputSystem::ReleasesAPressOfThisFrame(const Event& event, const std::set<std::string>& keys,
-                                            const std::set<int>& pointers) {
+// event after it, so that whoever polls once a frame sees each press at least once; so does a
+// press of a key released in the same frame, so that a quick second press is seen as one.
+bool InputSystem::WaitsForNextFrame(const Event& event, const std::set<std::string>& keysPressed,
+                                    const std::set<std::string>& keysReleased, const std::set<int>& pointers) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        return !key->down && keys.count(key->key) > 0;
+        return (key->down ? keysReleased : keysPressed).count(key->key) > 0;
     }
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
         return (pointer->kind == PointerEvent::Kind::Up || pointer->kind == PointerEvent::Kind::Cancel) &&
@@ -31,10 +32,11 @@ void InputSystem::BeginFrame() {
     std::vector<Event> events;
     events.swap(m_queue);
     std::set<std::string> keysPressed;
+    std::set<std::string> keysReleased;
     std::set<int> pointersPressed;
     for (std::size_t i = 0; i < events.size(); ++i) {
         Event& event = events[i];
-        if (ReleasesAPressOfThisFrame(event, keysPressed, pointersPressed)) {
+        if (WaitsForNextFrame(event, keysPressed, keysReleased, pointersPressed)) {
             m_queue.insert(m_queue.begin(), std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(i)),
                            std::make_move_iterator(events.end()));
             break;
@@ -47,6 +49,7 @@ void InputSystem::BeginFrame() {
             if (key->down) {
                 m_held.insert(key->key);
             } else {
+                keysReleased.insert(key->key);
                 m_held.erase(key->key);
             }
             m_keyEvents.push_back(*key);

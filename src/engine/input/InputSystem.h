@@ -22,7 +22,8 @@ public:
     void Queue(Event event);
     // Delivers the queued events; called at the start of a frame. The release of a key or pointer
     // pressed in the same frame, and what follows it, wait for the next frame, so every press is
-    // seen by at least one frame.
+    // seen by at least one frame; so does a press of a key released in the same frame, so every
+    // release is seen too.
     void BeginFrame();
     // True when a key, button or pointer went down this frame.
     bool AnyPressThisFrame() const { return m_pressedThisFrame; }
@@ -50,8 +51,8 @@ public:
     const std::set<int>& pointersDown() const { return m_pointersDown; }
 
 private:
-    static bool ReleasesAPressOfThisFrame(const Event& event, const std::set<std::string>& keys,
-                                          const std::set<int>& pointers);
+    static bool WaitsForNextFrame(const Event& event, const std::set<std::string>& keysPressed,
+                                  const std::set<std::string>& keysReleased, const std::set<int>& pointers);
 
     std::vector<Event> m_queue;
     bool m_pressedThisFrame = false;
