@@ -31,14 +31,16 @@ void NoticeBanner::Clear() { Queue().clear(); }
 
 NoticeBanner& NoticeBanner::Create(engine::Scene& scene) {
     engine::GameObject& canvas = engine::ui::MakeCanvas(scene, "NoticeCanvas", 200);
-    engine::GameObject& band = engine::ui::MakeObject(canvas, "Notice", {0, 0}, {1200, 96});
+    // Narrow enough to stay clear of the points in the corner; a long notice takes two lines.
+    engine::GameObject& band = engine::ui::MakeObject(canvas, "Notice", {0, 0}, {1000, 136});
     band.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
     band.rect().SetPivot({0.5f, 1});
     band.rect().SetAnchoredPosition({0, -24});
     engine::Image& background = band.AddComponent<engine::Image>();
     background.SetColor(ui_colors::kVermilion);
     background.SetRaycastTarget(false);
-    engine::Text& text = engine::ui::MakeText(band, "Text", {0, 0}, {1160, 80}, "", 40, ui_colors::kPaper);
+    engine::Text& text = engine::ui::MakeText(band, "Text", {0, 0}, {960, 124}, "", 38, ui_colors::kPaper);
+    text.SetWrap(true);
     text.SetRaycastTarget(false);
     engine::CanvasGroup& group = band.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);

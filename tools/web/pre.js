@@ -3,6 +3,7 @@
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.KENMORA_DATA_DIR = '/kenmora';
+  Module.FS = FS;  // for the page's own tools and its test
   FS.mkdir('/kenmora');
   FS.mount(IDBFS, {}, '/kenmora');
   addRunDependency('kenmora-storage');

@@ -214,6 +214,23 @@ async function main() {
     assert.ok(!untouched.equals(await wide.game.page.screenshot({ clip: grid })), 'the keyboard changed nothing');
     await wide.context.close();
 
+    // A damaged store in the browser's storage is set aside and the game starts afresh.
+    const damaged = await open(browser, 844, 390, 3);
+    await damaged.game.page.evaluate(() => new Promise((resolve) => {
+      Module.FS.writeFile('/kenmora/prefs.sqlite3', 'this is not a database, it is a damaged save'.repeat(40));
+      Module.FS.syncfs(false, resolve);
+    }));
+    await damaged.game.page.reload();
+    damaged.game.lines.length = 0;
+    await damaged.game.scene('TitleScene');
+    assert.ok(damaged.game.lines.some((l) => l.includes('moved it aside as prefs.sqlite3.bad-')),
+      'the damaged store was not set aside:\n' + damaged.game.lines.join('\n'));
+    await damaged.game.page.waitForTimeout(1200);
+    await damaged.game.shot('damaged-store-844x390.png');
+    const kept = await damaged.game.page.evaluate(() => Module.FS.readdir('/kenmora'));
+    assert.ok(kept.some((name) => name.startsWith('prefs.sqlite3.bad-')), 'the damaged file is gone: ' + kept);
+    await damaged.context.close();
+
     // Held upright, the page asks to be turned.
     const upright = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     const page = await upright.newPage();
