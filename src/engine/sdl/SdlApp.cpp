@@ -63,7 +63,6 @@ std::string ControllerButtonName(Uint8 button) {
     }
 }
 
-// The window flag the first accelerated render driver needs (OpenGL on most desktops), or none.
 // Whether the machine has a graphics device a GL driver could draw with. Without one, GL would
 // be Mesa's software rasteriser: SDL's own software renderer draws the same 2D frames and leaves
 // out the GL stack (some 60 MB resident). SDL_RENDER_DRIVER still picks a renderer by name.
@@ -86,8 +85,9 @@ bool WantsSoftwareRenderer() {
 #endif
 }
 
-// The window is made for OpenGL at once when the accelerated renderer is GL, so that the renderer
-// need not replace it with a second window.
+// The window flag the renderer needs (OpenGL for the first accelerated driver on most desktops),
+// or none: the window is made for OpenGL at once, so the renderer need not replace it with a
+// second window.
 Uint32 WindowFlagsForRenderer(bool software) {
     if (software) return 0;
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
