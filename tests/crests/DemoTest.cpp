@@ -15,16 +15,7 @@ namespace {
 using engine::fsm::State;
 using engine::fsm::StateMachine;
 
-std::shared_ptr<ProgressData> Progress(const std::vector<KamonState>& states) {
-    auto progress = std::make_shared<ProgressData>();
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        KamonData crest;
-        crest.kamonName = "k" + std::to_string(i);
-        crest.kamonState = states[i];
-        progress->kamonDatas.push_back(crest);
-    }
-    return progress;
-}
+using testing_support::ProgressOf;
 
 std::vector<std::string> Shuffle(const std::shared_ptr<ProgressData>& progress) {
     CreateDemoKamonNames create;
@@ -35,7 +26,7 @@ std::vector<std::string> Shuffle(const std::shared_ptr<ProgressData>& progress) 
 
 TEST(DemoNames, OnlyCompleteCrestsEachOnceInAnOrderDrawnAnew) {
     using S = KamonState;
-    const auto progress = Progress({S::Complete, S::Release, S::Complete, S::Sealed, S::Complete, S::Complete,
+    const auto progress = ProgressOf({S::Complete, S::Release, S::Complete, S::Sealed, S::Complete, S::Complete,
                                     S::Complete, S::Complete});
     const auto first = Shuffle(progress);
     std::vector<std::string> sorted = first;
@@ -46,7 +37,7 @@ TEST(DemoNames, OnlyCompleteCrestsEachOnceInAnOrderDrawnAnew) {
         orders.insert(Shuffle(progress));
     }
     EXPECT_GT(orders.size(), 1u) << "720 orders: twenty-one draws do not all agree";
-    EXPECT_TRUE(Shuffle(Progress({S::Release, S::Sealed})).empty());
+    EXPECT_TRUE(Shuffle(ProgressOf({S::Release, S::Sealed})).empty());
 }
 
 TEST(DemoNames, TheGuidIsVersionFour) {

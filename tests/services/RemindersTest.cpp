@@ -50,14 +50,7 @@ protected:
 
     // A progress of crests in these states.
     void Crests(std::vector<KamonState> states) {
-        auto progress = std::make_shared<ProgressData>();
-        for (std::size_t i = 0; i < states.size(); ++i) {
-            KamonData crest;
-            crest.kamonName = "k" + std::to_string(i);
-            crest.kamonState = states[i];
-            progress->kamonDatas.push_back(crest);
-        }
-        container->Set(Param::ProgressData, progress);
+        container->Set(Param::ProgressData, testing_support::ProgressOf(states));
     }
     std::vector<engine::PendingNotification> Pending() const { return StoredNotifications::Load().notifications; }
 

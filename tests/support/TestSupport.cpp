@@ -260,3 +260,18 @@ PointViews::PointViews(engine::GameObject& canvas) {
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+std::shared_ptr<ProgressData> ProgressOf(const std::vector<KamonState>& states) {
+    auto progress = std::make_shared<ProgressData>();
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        KamonData crest;
+        crest.kamonName = "k" + std::to_string(i);
+        crest.kamonState = states[i];
+        progress->kamonDatas.push_back(crest);
+    }
+    return progress;
+}
+
+}  // namespace testing_support

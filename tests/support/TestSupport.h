@@ -179,3 +179,12 @@ struct PointViews {
 };
 
 }  // namespace testing_support
+
+#include "frame/ProgressData.h"
+
+namespace testing_support {
+
+// A progress of crests "k0", "k1", ... in these states.
+std::shared_ptr<ProgressData> ProgressOf(const std::vector<KamonState>& states);
+
+}  // namespace testing_support
