@@ -10,10 +10,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <cstdlib>
 #include <map>
@@ -123,6 +121,7 @@ public:
     WakePipe(const WakePipe&) = delete;
     WakePipe& operator=(const WakePipe&) = delete;
     int readable() const { return m_fds[0]; }
+    int writable() const { return m_fds[1]; }
     // Safe from any thread and from a signal handler.
     void Wake() const {
         const char byte = 'w';
@@ -138,68 +137,47 @@ private:
     int m_fds[2];
 };
 
-// Turns Ctrl-C and a termination request into a quit event. The handler only writes a byte to a
-// pipe (all a signal handler may safely do); a thread of its own reads it and posts the quit, which
-// also wakes a main thread asleep waiting for events.
+// Turns Ctrl-C and a termination request into a quit. The handler only notes the request and
+// writes a byte to the wake pipe (all a signal handler may safely do), which wakes a main thread
+// asleep waiting for events; the loop reads the note as it pumps events.
+volatile std::sig_atomic_t g_quitAsked = 0;
+int g_quitWakeFd = -1;
+
 class QuitSignals {
 public:
-    explicit QuitSignals(std::function<void()> wake) : m_wake(std::move(wake)) {
-        if (pipe(m_pipe) != 0) {
-            m_pipe[0] = m_pipe[1] = -1;
-            return;
-        }
-        Writer() = m_pipe[1];
+    explicit QuitSignals(int wakeFd) {
+        g_quitWakeFd = wakeFd;
+        g_quitAsked = 0;
         struct sigaction action {};
         action.sa_handler = [](int) {
+            g_quitAsked = 1;
             const char byte = 'q';
-            [[maybe_unused]] const auto written = write(Writer(), &byte, 1);
+            [[maybe_unused]] const auto written = write(g_quitWakeFd, &byte, 1);
         };
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         sigaction(SIGINT, &action, &m_oldInt);
         sigaction(SIGTERM, &action, &m_oldTerm);
-        m_watcher = std::thread([this] {
-            char byte = 0;
-            while (read(m_pipe[0], &byte, 1) == 1 && byte == 'q') {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-                m_wake();
-            }
-        });
     }
     ~QuitSignals() {
-        if (m_pipe[0] < 0) {
-            return;
-        }
         sigaction(SIGINT, &m_oldInt, nullptr);
         sigaction(SIGTERM, &m_oldTerm, nullptr);
-        const char stop = 's';
-        [[maybe_unused]] const auto written = write(m_pipe[1], &stop, 1);
-        m_watcher.join();
-        close(m_pipe[0]);
-        close(m_pipe[1]);
     }
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
+    static bool Asked() { return g_quitAsked != 0; }
+
 private:
-    static int& Writer() {
-        static int writer = -1;
-        return writer;
-    }
-    std::function<void()> m_wake;
-    int m_pipe[2] = {-1, -1};
     struct sigaction m_oldInt {};
     struct sigaction m_oldTerm {};
-    std::thread m_watcher;
 };
 
 }  // namespace
 
 struct SdlApp::Impl {
     AppOptions options;
-    WakePipe wake;  // before the signal watcher, which writes to it
+    WakePipe wake;  // before the signal handlers, which write to it
     std::unique_ptr<QuitSignals> signals;
     std::shared_ptr<std::atomic<bool>> woken = std::make_shared<std::atomic<bool>>(false);
     void* display = nullptr;  // the X connection a sleeping loop waits on, when the window is on X
@@ -282,6 +260,9 @@ struct SdlApp::Impl {
     }
 
     void PumpEvents() {
+        if (QuitSignals::Asked()) {
+            quit = true;
+        }
         InputSystem& input = engine->input();
         SDL_Event e;
         while (SDL_PollEvent(&e) != 0) {
@@ -367,13 +348,12 @@ struct SdlApp::Impl {
         }
     }
 
-    // Sleeps until an event arrives, work is posted from another thread (or a quit signal comes),
-    // or seconds have passed: on the X connection and the wake pipe where there is one (SDL's own
+    // Sleeps until an event arrives, work is posted from another thread, a quit signal comes, or
+    // seconds have passed: on the X connection and the wake pipe where there is one (SDL's own
     // event wait can block past its timeout once a GL context is about), else in short slices.
-    // A quit signal while sleeping in slices is seen by the next slice's pump.
     void WaitForEvent(double seconds) {
         SDL_PumpEvents();
-        if (woken->exchange(false) || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+        if (woken->exchange(false) || QuitSignals::Asked() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
             return;
         }
         const int milliseconds = static_cast<int>(std::ceil(seconds * 1000));
@@ -394,7 +374,7 @@ struct SdlApp::Impl {
             const double left = static_cast<double>(end - now) / frequency * 1000.0;
             SDL_Delay(static_cast<Uint32>(std::clamp(left, 1.0, kWaitSliceMilliseconds)));
             SDL_PumpEvents();
-            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+            if (QuitSignals::Asked() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
                 return;
             }
         }
@@ -443,8 +423,7 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         // (a sync asked for while one runs follows it).
         StorageSync::SetPersist([] { EM_ASM({ if (Module.kenmoraPersist) Module.kenmoraPersist(); }); });
 #else
-        WakePipe* wake = &a.wake;
-        a.signals = std::make_unique<QuitSignals>([wake] { wake->Wake(); });
+        a.signals = std::make_unique<QuitSignals>(a.wake.writable());
 #endif
     }
     const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
