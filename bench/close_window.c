@@ -4,6 +4,7 @@
  * Usage: close_window PID   (DISPLAY names the X server) */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -33,7 +34,9 @@ static long WindowPid(Display* display, Window window, Atom pidAtom) {
     return pid;
 }
 
-/* True once the process is gone or has ended and waits to be reaped. */
+/* True once the process is gone, or has ended and waits to be reaped: its main thread a zombie and
+ * no other thread left (the last thread out frees the process's memory, and the main thread shows
+ * as a zombie before that). */
 static int Ended(long pid) {
     char path[64];
     snprintf(path, sizeof path, "/proc/%ld/stat", pid);
@@ -46,7 +49,20 @@ static int Ended(long pid) {
     fclose(file);
     text[length] = '\0';
     const char* close = strrchr(text, ')');
-    return close == NULL || close[1] == '\0' || close[2] == 'Z' || close[2] == 'X';
+    if (close != NULL && close[1] != '\0' && close[2] != 'Z' && close[2] != 'X') {
+        return 0;
+    }
+    snprintf(path, sizeof path, "/proc/%ld/task", pid);
+    DIR* tasks = opendir(path);
+    if (tasks == NULL) {
+        return 1;
+    }
+    int threads = 0;
+    for (struct dirent* entry; (entry = readdir(tasks)) != NULL;) {
+        threads += entry->d_name[0] != '.';
+    }
+    closedir(tasks);
+    return threads <= 1;
 }
 
 int main(int argc, char** argv) {
