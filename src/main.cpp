@@ -15,6 +15,7 @@
 #include "const/CO.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PushNotifications.h"
 #include "services/HouseAdverts.h"
@@ -56,7 +57,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        const auto dataFolder = AppSetup::InstallPreferences(line.dataDir);
+        const auto dataFolder = AppSetup::DataFolderOf(line.dataDir);
+        // Two games on one data folder would write over each other's records; delivering reminders
+        // may run beside a game.
+        if (!line.deliverReminders && !engine::DataFolder::Lock(dataFolder)) {
+            const std::string message = std::string(CO::ALREADY_RUNNING);
+            std::cerr << "kenmora: " << message << " (data folder " << dataFolder.string() << ")\n";
+            if (!line.headless) {
+                engine::ShowMessageWindow("Kenmora", message);
+            }
+            return 0;
+        }
+        AppSetup::InstallPreferences(dataFolder);
         if (line.deliverReminders) {
             engine::NotifySendNotifier notifier;
             engine::StoredNotifications::DeliverDue(notifier, engine::Clock::Current().Now(), std::cout);

@@ -40,6 +40,9 @@ struct CO {
     // The keys of the notices that tell the player the store failed.
     static constexpr std::string_view MSG_SAVE_FAILED = "MSG_SAVE_FAILED";
     static constexpr std::string_view MSG_STORE_RESET = "MSG_STORE_RESET";
+    static constexpr std::string_view MSG_PROGRESS_DAMAGED = "MSG_PROGRESS_DAMAGED";
+    // Said by a second game started on a data folder that another one plays on.
+    static constexpr std::string_view ALREADY_RUNNING = "Kenmora is already running";
 
     // The level index reported for a completed crest.
     static constexpr int KAMON_ALL_CLEAR_STAGE_ID = 100;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <cstdio>
 #include <ctime>
@@ -13,7 +15,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/ReopeningPreferencesStore.h"
 #include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/platform/StoredRecords.h"
 #include "engine/render/Fonts.h"
 #include "engine/res/FileResources.h"
 #include "engine/sdl/SdlImages.h"
@@ -48,30 +52,112 @@ std::string FileStamp() {
 
 }  // namespace
 
+namespace {
+
+std::vector<engine::PreferencesChange> AsChanges(const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::vector<engine::PreferencesChange> changes;
+    changes.reserve(rows.size());
+    for (const auto& [key, value] : rows) {
+        changes.push_back({key, value});
+    }
+    return changes;
+}
+
+// Whether the store of this run started without being able to write; its first refused write was
+// told to the player then.
+bool& StartedUnwritable() {
+    static bool unwritable = false;
+    return unwritable;
+}
+
+// A store that reads rows and opens file for writing as soon as it can.
+std::shared_ptr<engine::PreferencesStore> Unwritable(const std::filesystem::path& file,
+                                                     const std::vector<std::pair<std::string, std::string>>& rows) {
+    StartedUnwritable() = true;
+    NoticeBanner::Post(std::string(CO::MSG_SAVE_FAILED));
+    return std::make_shared<engine::ReopeningPreferencesStore>(rows, [file] {
+        try {
+            engine::DataFolder::Ensure(file.parent_path());
+        } catch (const std::runtime_error& error) {
+            throw engine::PreferencesStoreError(error.what());
+        }
+        return std::make_shared<engine::SqlitePreferencesStore>(file, engine::SqlitePreferencesStore::kBusyMilliseconds);
+    });
+}
+
+// A fresh store in place of the damaged one at file, with what could be read of it.
+std::shared_ptr<engine::PreferencesStore> Salvage(const std::filesystem::path& file, const std::string& problem) {
+    std::filesystem::path aside;
+    try {
+        aside = engine::SqlitePreferencesStore::SetAside(file, FileStamp());
+    } catch (const std::filesystem::filesystem_error& error) {
+        engine::Log::Error(problem + "; it cannot be moved aside (" + error.code().message() +
+                           "); playing on with what can be read of it, without saving");
+        return Unwritable(file, engine::SqlitePreferencesStore::ReadWhatCanBeRead(file));
+    }
+    const auto rows = engine::SqlitePreferencesStore::ReadWhatCanBeRead(aside);
+    NoticeBanner::Post(std::string(CO::MSG_STORE_RESET));
+    try {
+        auto fresh = std::make_shared<engine::SqlitePreferencesStore>(file);
+        fresh->Apply(AsChanges(rows));
+        engine::Log::Error(problem + "; moved it aside as " + aside.filename().string() + " and started a fresh store with the " +
+                           std::to_string(rows.size()) + " records that could be read");
+        return fresh;
+    } catch (const engine::PreferencesStoreError& error) {
+        engine::Log::Error(problem + "; moved it aside as " + aside.filename().string() + ", but " + error.what() +
+                           "; playing on with the " + std::to_string(rows.size()) + " records that could be read");
+        return Unwritable(file, rows);
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<engine::PreferencesStore> AppSetup::OpenStore(const std::filesystem::path& file) {
     try {
         return std::make_shared<engine::SqlitePreferencesStore>(file);
     } catch (const engine::PreferencesStoreError& error) {
-        if (!error.damaged()) {
-            throw;
+        if (error.damaged()) {
+            return Salvage(file, error.what());
         }
-        const std::filesystem::path aside = engine::SqlitePreferencesStore::SetAside(file, FileStamp());
-        engine::Log::Error(std::string(error.what()) + "; moved it aside as " + aside.filename().string() +
-                           " and started a fresh store");
-        NoticeBanner::Post(std::string(CO::MSG_STORE_RESET));
-        return std::make_shared<engine::SqlitePreferencesStore>(file);
+        const auto rows = engine::SqlitePreferencesStore::ReadWhatCanBeRead(file);
+        engine::Log::Error(std::string(error.what()) + "; playing on with the " + std::to_string(rows.size()) +
+                           " records that could be read, and saving again as soon as it can be written");
+        return Unwritable(file, rows);
     }
 }
 
-std::filesystem::path AppSetup::InstallPreferences(const std::string& dataDir) {
-    const std::filesystem::path folder = dataDir.empty() ? engine::DataFolder::Resolve() : std::filesystem::path(dataDir);
-    engine::DataFolder::Ensure(folder);
+std::filesystem::path AppSetup::DataFolderOf(const std::string& dataDir) {
+    return dataDir.empty() ? engine::DataFolder::Resolve() : std::filesystem::path(dataDir);
+}
+
+void AppSetup::InstallPreferences(const std::filesystem::path& folder) {
+    StartedUnwritable() = false;
     engine::DataFolder::Use(folder);
-    auto store = std::make_shared<engine::BufferedPreferencesStore>(OpenStore(folder / "prefs.sqlite3"));
-    store->SetFailureListener([](const std::string&) { NoticeBanner::Post(std::string(CO::MSG_SAVE_FAILED)); });
+    std::shared_ptr<engine::PreferencesStore> opened;
+    try {
+        engine::DataFolder::Ensure(folder);
+        opened = OpenStore(folder / "prefs.sqlite3");
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error(std::string(error.what()) + "; playing on without saving, and saving as soon as it can be made");
+        opened = Unwritable(folder / "prefs.sqlite3", {});
+    }
+    auto store = std::make_shared<engine::BufferedPreferencesStore>(opened);
+    store->SetFailureListener([](const std::string&) {
+        // A store that could not be written from the start told the player so then.
+        if (std::exchange(StartedUnwritable(), false)) {
+            return;
+        }
+        NoticeBanner::Post(std::string(CO::MSG_SAVE_FAILED));
+    });
     InstalledStore() = store;
     engine::Preferences::Install(store);
-    return folder;
+    // Progress or a place that had to be set aside or mended is told once a run: a player who
+    // finds points and crests reset must know why, and that a copy is kept.
+    engine::StoredRecords::SetDamageListener([told = false](std::string_view key) mutable {
+        if ((key == CO::KEY_PROGRESS_PREFS || key == CO::KEY_POSITION_PREFS) && !std::exchange(told, true)) {
+            NoticeBanner::Post(std::string(CO::MSG_PROGRESS_DAMAGED));
+        }
+    });
 }
 
 bool AppSetup::FlushPreferences() {

@@ -11,11 +11,17 @@ class AppSetup {
 public:
     // The assets folder: $KENMORA_ASSETS_DIR, else the one the build was made from.
     static std::filesystem::path AssetsFolder();
-    // Opens the preferences store in dataDir (or the data folder the environment names) and installs
-    // it, behind a buffer that keeps refused writes in memory and notices the player once.
-    static std::filesystem::path InstallPreferences(const std::string& dataDir);
-    // Opens the store file; a file that is there but is not a store is moved aside with a timestamp
-    // (with its log files), reported in one line and with a notice, and a fresh store starts.
+    // The data folder: dataDir, or the one the environment names.
+    static std::filesystem::path DataFolderOf(const std::string& dataDir);
+    // Opens the preferences store in folder and installs it, behind a buffer that keeps refused
+    // writes in memory and notices the player once. A folder that cannot be made is played from
+    // memory, with the notice.
+    static void InstallPreferences(const std::filesystem::path& folder);
+    // Opens the store file. A file SQLite cannot read (or a store of another shape) is moved aside
+    // with a timestamp (with its log files), every record that can still be read from it is carried
+    // into a fresh store, and one line and a notice say so. A file that cannot be opened for writing
+    // is read as far as it can be and written again as soon as it opens, with the notice that
+    // saving failed.
     static std::shared_ptr<engine::PreferencesStore> OpenStore(const std::filesystem::path& file);
     // Writes what the store still holds (at quit); false, with one line, when some could not be.
     static bool FlushPreferences();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/TestSupport.h"
@@ -139,6 +140,138 @@ TEST(SqlitePreferencesStore, AFolderThatCannotHoldTheFileIsAnErrorNamingThePath)
     } catch (const PreferencesStoreError& error) {
         EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
     }
+}
+
+// Another program's connection to the same file, for locks and foreign tables.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &m_db); }
+    ~OtherConnection() { sqlite3_close(m_db); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    int Run(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+TEST(SqlitePreferencesStore, ABatchIsOneTransactionAndALockHeldElsewhereFailsItWithoutWaiting) {
+    TemporaryFolder folder;
+    const auto path = folder.path() / "prefs.sqlite3";
+    SqlitePreferencesStore store(path);
+    store.Apply({{"A", "1"}, {"B", "2"}, {"C", std::nullopt}});
+    EXPECT_EQ(store.GetString("A"), "1");
+    EXPECT_EQ(store.GetString("B"), "2");
+    store.Apply({{"A", "3"}, {"B", std::nullopt}});
+    EXPECT_EQ(store.GetString("A"), "3");
+    EXPECT_FALSE(store.HasKey("B"));
+
+    // Another program writing: every write is refused at once, reads still see what was stored.
+    OtherConnection other(path);
+    ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), SQLITE_OK);
+    EXPECT_THROW(store.Apply({{"A", "4"}, {"D", "5"}}), PreferencesStoreError);
+    EXPECT_THROW(store.SetString("A", "4"), PreferencesStoreError);
+    EXPECT_EQ(store.GetString("A"), "3");
+    EXPECT_FALSE(store.HasKey("D")) << "nothing of a refused batch is kept";
+    ASSERT_EQ(other.Run("COMMIT"), SQLITE_OK);
+    store.Apply({{"A", "4"}, {"D", "5"}});
+    EXPECT_EQ(store.GetString("D"), "5");
+}
+
+TEST(SqlitePreferencesStore, AStoreThatCannotServeIsTheDamagedKind) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"a table of other columns", [](const auto& path) { OtherConnection(path).Run("CREATE TABLE prefs(k, v)"); }},
+        {"a table without a unique key",
+         [](const auto& path) { OtherConnection(path).Run("CREATE TABLE prefs(key TEXT, value TEXT)"); }},
+        {"a view", [](const auto& path) { OtherConnection(path).Run("CREATE VIEW prefs AS SELECT 1 AS key, 2 AS value"); }},
+    };
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        const auto path = folder.path() / "prefs.sqlite3";
+        c.make(path);
+        try {
+            SqlitePreferencesStore store(path);
+            ADD_FAILURE() << "opened " << c.name;
+        } catch (const PreferencesStoreError& error) {
+            EXPECT_TRUE(error.damaged()) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+        }
+    }
+}
+
+// Records long enough to lie on pages of their own.
+std::vector<std::pair<std::string, std::string>> Records() {
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const char* key : {"KEY_A", "KEY_B", "KEY_C", "KEY_D"}) {
+        records.emplace_back(key, std::string(20000, key[4]));
+    }
+    return records;
+}
+
+TEST(SqlitePreferencesStore, ADamagedPageFailsTheOpenAndEveryOtherRecordCanStillBeRead) {
+    TemporaryFolder folder;
+    const auto path = folder.path() / "prefs.sqlite3";
+    {
+        SqlitePreferencesStore store(path);
+        for (const auto& [key, value] : Records()) {
+            store.SetString(key, value);
+        }
+    }
+    {
+        OtherConnection other(path);
+        other.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    // Overwrite the middle of the file, where the overflow pages of one record lie, with noise.
+    std::string bytes = ReadFile(path);
+    const std::size_t at = bytes.find(std::string(2000, 'C'));
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t page = at - at % 8192;
+    for (std::size_t i = page; i < page + 8192 && i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    try {
+        SqlitePreferencesStore store(path);
+        FAIL() << "opened a store with a damaged page";
+    } catch (const PreferencesStoreError& error) {
+        EXPECT_TRUE(error.damaged()) << error.what();
+    }
+    const auto readable = SqlitePreferencesStore::ReadWhatCanBeRead(path);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : readable) {
+        keys.push_back(key);
+        EXPECT_EQ(value, std::string(20000, key[4])) << key;
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"KEY_A", "KEY_B", "KEY_D"}));
+    EXPECT_EQ(ReadFile(path), bytes) << "reading changes nothing";
+}
+
+TEST(SqlitePreferencesStore, WhatCanBeReadOfAStoreLockedByAnotherProgramIsReadAllTheSame) {
+    TemporaryFolder folder;
+    const auto path = folder.path() / "prefs.sqlite3";
+    {
+        OtherConnection other(path);
+        other.Run("PRAGMA journal_mode=DELETE");
+        other.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        other.Run("INSERT INTO prefs VALUES('KEY_A', 'a')");
+    }
+    OtherConnection locker(path);
+    ASSERT_EQ(locker.Run("BEGIN EXCLUSIVE"), SQLITE_OK);
+    ASSERT_EQ(locker.Run("INSERT INTO prefs VALUES('KEY_B', 'b')"), SQLITE_OK);
+    try {
+        SqlitePreferencesStore store(path);
+        FAIL() << "opened a store another program holds";
+    } catch (const PreferencesStoreError& error) {
+        EXPECT_FALSE(error.damaged()) << error.what();
+    }
+    EXPECT_EQ(SqlitePreferencesStore::ReadWhatCanBeRead(path),
+              (std::vector<std::pair<std::string, std::string>>{{"KEY_A", "a"}}));
+    locker.Run("ROLLBACK");
 }
 
 }  // namespace

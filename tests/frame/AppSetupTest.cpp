@@ -1,15 +1,25 @@
-// Opening the store at start-up: a file that is not a database is set aside with its logs, a fresh
-// store starts, one line says so and the player sees a notice; a folder that cannot be reached is
-// still an error.
+// Opening the store at start-up never stops the game: a file that is not a store is set aside with
+// its logs and what can be read of it goes into a fresh store; a store that cannot be written is
+// read and played from memory, written as soon as it can be; one line says so and the player sees
+// a notice.
 
 #include "frame/AppSetup.h"
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "const/CO.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/SqlitePreferencesStore.h"
+#include "frame/PositionData.h"
+#include "frame/ProgressData.h"
+#include "frame/SettingData.h"
 #include "shell/NoticeBanner.h"
 #include "support/TestSupport.h"
 
@@ -44,10 +54,135 @@ TEST(AppSetup, ADamagedStoreFileIsSetAsideAndAFreshStoreStarts) {
     NoticeBanner::Clear();
 }
 
-TEST(AppSetup, AStoreThatCannotBeReachedIsStillAnError) {
+// The rows of the prefs table of the database at path.
+std::vector<std::pair<std::string, std::string>> Rows(const std::filesystem::path& path) {
+    return engine::SqlitePreferencesStore::ReadWhatCanBeRead(path);
+}
+
+TEST(AppSetup, AStoreOfAnotherShapeIsSetAsideAndWhatCanBeReadOfItIsKept) {
+    struct Case {
+        const char* schema;
+        std::vector<std::pair<std::string, std::string>> kept;
+    };
+    const Case cases[] = {
+        {"CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('KEY_PROGRESS_PREFS', '{}')",
+         {{"KEY_PROGRESS_PREFS", "{}"}}},
+        {"CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('KEY_PROGRESS_PREFS', '{}')", {}},
+    };
+    for (const auto& c : cases) {
+        testing_support::TemporaryFolder folder;
+        const auto file = folder.path() / "prefs.sqlite3";
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            sqlite3_exec(db, c.schema, nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        std::vector<std::string> log;
+        engine::Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
+        NoticeBanner::Clear();
+        auto store = AppSetup::OpenStore(file);
+        engine::Log::SetSink({});
+        for (const auto& [key, value] : c.kept) {
+            EXPECT_EQ(store->GetString(key), value) << c.schema;
+        }
+        store->SetString("KEY_A", "a");
+        EXPECT_EQ(store->GetString("KEY_A"), "a");
+        ASSERT_EQ(log.size(), 1u) << c.schema;
+        EXPECT_NE(log[0].find("moved it aside"), std::string::npos) << log[0];
+        EXPECT_EQ(NoticeBanner::Waiting(), 1);
+    }
+    NoticeBanner::Clear();
+}
+
+// Root writes where no one else may, so the folder that cannot be written is one the store cannot
+// be made in: a file stands where its folder should be.
+TEST(AppSetup, AStoreThatCannotBeOpenedIsPlayedFromMemoryAndWrittenOnceItCanBe) {
+    testing_support::TemporaryFolder folder;
+    const auto blocked = folder.path() / "data";
+    std::ofstream(blocked) << "x";
+    std::vector<std::string> log;
+    engine::Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    NoticeBanner::Clear();
+    auto store = AppSetup::OpenStore(blocked / "prefs.sqlite3");
+    EXPECT_FALSE(store->HasKey("KEY_A"));
+    EXPECT_THROW(store->SetString("KEY_A", "a"), engine::PreferencesStoreError);
+    EXPECT_EQ(NoticeBanner::Waiting(), 1);
+    EXPECT_EQ(log.size(), 1u);
+    // The way is cleared: the next try (a second later at most) opens the store.
+    std::filesystem::remove(blocked);
+    for (int tries = 0; tries < 30; ++tries) {
+        try {
+            store->SetString("KEY_A", "a");
+            break;
+        } catch (const engine::PreferencesStoreError&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    EXPECT_EQ(store->GetString("KEY_A"), "a");
+    EXPECT_EQ(Rows(blocked / "prefs.sqlite3"), (std::vector<std::pair<std::string, std::string>>{{"KEY_A", "a"}}));
+    engine::Log::SetSink({});
+    NoticeBanner::Clear();
+}
+
+TEST(AppSetup, ALockedStoreIsReadAndItsWritesAreHeldUntilTheLockGoes) {
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.path() / "prefs.sqlite3";
+    sqlite3* locker = nullptr;
+    sqlite3_open(file.c_str(), &locker);
+    sqlite3_exec(locker,
+                 "PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                 "INSERT INTO prefs VALUES('KEY_PROGRESS_PREFS', '{\"points\":4000}'); BEGIN EXCLUSIVE;"
+                 "INSERT INTO prefs VALUES('KEY_B', 'b')",
+                 nullptr, nullptr, nullptr);
+    engine::Log::SetSink([](std::string_view) {});
+    NoticeBanner::Clear();
+    AppSetup::InstallPreferences(folder.path());
+    auto& store = engine::Preferences::Store();
+    EXPECT_EQ(store.GetString("KEY_PROGRESS_PREFS"), "{\"points\":4000}");
+    store.SetString("KEY_C", "c");
+    EXPECT_EQ(store.GetString("KEY_C"), "c") << "held in memory";
+    EXPECT_FALSE(AppSetup::FlushPreferences());
+    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_TRUE(AppSetup::ClosePreferences());
+    engine::Log::SetSink({});
+    EXPECT_EQ(NoticeBanner::Waiting(), 1) << "one notice that saving failed";
+    NoticeBanner::Clear();
+    EXPECT_EQ(Rows(file), (std::vector<std::pair<std::string, std::string>>{{"KEY_C", "c"},
+                                                                            {"KEY_PROGRESS_PREFS", "{\"points\":4000}"}}));
+}
+
+TEST(AppSetup, ADataFolderThatCannotBeMadeIsPlayedFromMemory) {
     testing_support::TemporaryFolder folder;
     std::ofstream(folder.path() / "file") << "x";
-    EXPECT_THROW(AppSetup::OpenStore(folder.path() / "file" / "prefs.sqlite3"), engine::PreferencesStoreError);
+    engine::Log::SetSink([](std::string_view) {});
+    NoticeBanner::Clear();
+    AppSetup::InstallPreferences(folder.path() / "file" / "kenmora");
+    engine::Preferences::Store().SetString("KEY_A", "a");
+    EXPECT_EQ(engine::Preferences::Store().GetString("KEY_A"), "a");
+    EXPECT_EQ(NoticeBanner::Waiting(), 1);
+    EXPECT_FALSE(AppSetup::ClosePreferences()) << "a quit says the records were not saved";
+    engine::Log::SetSink({});
+    NoticeBanner::Clear();
+}
+
+TEST(AppSetup, DamagedProgressOrPlaceIsToldOnceARun) {
+    testing_support::TemporaryFolder folder;
+    engine::Log::SetSink([](std::string_view) {});
+    NoticeBanner::Clear();
+    AppSetup::InstallPreferences(folder.path());
+    engine::Preferences::Store().SetString(CO::KEY_PROGRESS_PREFS, "{\"points\":");
+    engine::Preferences::Store().SetString(CO::KEY_POSITION_PREFS, "{\"sceneName\":3}");
+    engine::Preferences::Store().SetString(CO::KEY_SETTING_PREFS, "[]");
+    EXPECT_EQ(ProgressData::LoadProgressData()->points, CO::START_POINT);
+    PositionData::LoadPositionData();
+    SettingData::LoadSettingData();
+    EXPECT_EQ(NoticeBanner::Waiting(), 1);
+    AppSetup::ClosePreferences();
+    engine::Log::SetSink({});
+    NoticeBanner::Clear();
 }
 
 }  // namespace

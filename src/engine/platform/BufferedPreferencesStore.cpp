@@ -14,58 +14,77 @@ bool BufferedPreferencesStore::HasKey(std::string_view key) {
     if (const auto held = m_held.find(key); held != m_held.end()) {
         return held->second.has_value();
     }
-    return m_store->HasKey(key);
+    try {
+        return m_store->HasKey(key);
+    } catch (const PreferencesStoreError& error) {
+        ReadFailed(error);
+        return false;
+    }
 }
 
 std::string BufferedPreferencesStore::GetString(std::string_view key) {
     if (const auto held = m_held.find(key); held != m_held.end()) {
         return held->second.value_or(std::string());
     }
-    return m_store->GetString(key);
+    try {
+        return m_store->GetString(key);
+    } catch (const PreferencesStoreError& error) {
+        ReadFailed(error);
+        return {};
+    }
 }
 
 void BufferedPreferencesStore::SetString(std::string_view key, std::string_view value) {
-    Flush();
-    Write(std::string(key), std::string(value));
+    Write({{std::string(key), std::string(value)}});
 }
 
-void BufferedPreferencesStore::DeleteKey(std::string_view key) {
-    Flush();
-    Write(std::string(key), std::nullopt);
-}
+void BufferedPreferencesStore::DeleteKey(std::string_view key) { Write({{std::string(key), std::nullopt}}); }
 
-void BufferedPreferencesStore::Write(const std::string& key, const Held& value) {
-    if (!m_held.empty()) {
-        // Still failing: keep this one too, newest value wins.
-        m_held.insert_or_assign(key, value);
+void BufferedPreferencesStore::Apply(const std::vector<PreferencesChange>& changes) { Write(changes); }
+
+void BufferedPreferencesStore::Write(const std::vector<PreferencesChange>& changes) {
+    if (changes.empty()) {
         return;
     }
-    try {
-        if (value) {
-            m_store->SetString(key, *value);
-        } else {
-            m_store->DeleteKey(key);
+    if (Flush()) {
+        try {
+            if (changes.size() == 1) {
+                const PreferencesChange& change = changes.front();
+                if (change.value) {
+                    m_store->SetString(change.key, *change.value);
+                } else {
+                    m_store->DeleteKey(change.key);
+                }
+            } else {
+                m_store->Apply(changes);
+            }
+            return;
+        } catch (const PreferencesStoreError& error) {
+            Failed(changes.front().key, error);
         }
-    } catch (const PreferencesStoreError& error) {
-        m_held.insert_or_assign(key, value);
-        Failed(key, error);
+    }
+    // Still failing: keep these too, newest value wins.
+    for (const PreferencesChange& change : changes) {
+        m_held.insert_or_assign(change.key, change.value);
     }
 }
 
 bool BufferedPreferencesStore::Flush() {
-    while (!m_held.empty()) {
-        const auto first = m_held.begin();
-        try {
-            if (first->second) {
-                m_store->SetString(first->first, *first->second);
-            } else {
-                m_store->DeleteKey(first->first);
-            }
-        } catch (const PreferencesStoreError&) {
-            return false;
-        }
-        m_held.erase(first);
+    if (m_held.empty()) {
+        m_failing = false;
+        return true;
     }
+    std::vector<PreferencesChange> changes;
+    changes.reserve(m_held.size());
+    for (const auto& [key, value] : m_held) {
+        changes.push_back({key, value});
+    }
+    try {
+        m_store->Apply(changes);
+    } catch (const PreferencesStoreError&) {
+        return false;
+    }
+    m_held.clear();
     m_failing = false;
     return true;
 }
@@ -80,6 +99,14 @@ void BufferedPreferencesStore::Failed(const std::string& key, const PreferencesS
     if (m_onFailure) {
         m_onFailure(error.what());
     }
+}
+
+void BufferedPreferencesStore::ReadFailed(const PreferencesStoreError& error) {
+    if (m_readFailed) {
+        return;
+    }
+    m_readFailed = true;
+    Log::Error(std::string("preferences: could not read (") + error.what() + "); reading on as if nothing were stored");
 }
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #include "engine/platform/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -34,6 +39,23 @@ void DataFolder::Ensure(const std::filesystem::path& folder) {
         throw std::runtime_error("cannot create data folder " + folder.string() + ": " +
                                  (error ? error.message() : "not a directory"));
     }
+}
+
+bool DataFolder::Lock(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path file = folder / kLockFileName;
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        return true;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        close(fd);
+        return !held;
+    }
+    // The descriptor stays open, and the lock with it, for the rest of the process.
+    return true;
 }
 
 namespace {

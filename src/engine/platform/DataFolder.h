@@ -20,6 +20,12 @@ public:
 
     static std::optional<std::string> ProcessEnvironment(const char* name);
 
+    // Takes folder for this process: an exclusive lock on its lock file, held until the process
+    // ends (programs it starts do not inherit it). False when another process holds it; true when
+    // it is taken, or when no lock file can be made there (nothing can be saved there either).
+    static bool Lock(const std::filesystem::path& folder);
+    static constexpr const char* kLockFileName = "kenmora.lock";
+
     // The folder in use this run (set when the store opens in it); empty until then.
     static void Use(const std::filesystem::path& folder);
     static const std::filesystem::path& Current();

@@ -31,6 +31,17 @@ public:
         m_deletes.emplace_back(key);
     }
 
+    void Apply(const std::vector<PreferencesChange>& changes) override {
+        std::vector<std::string> keys;
+        for (const PreferencesChange& change : changes) {
+            keys.push_back(change.key);
+        }
+        m_batches.push_back(std::move(keys));
+        PreferencesStore::Apply(changes);
+    }
+
+    // The keys of each Apply, in order.
+    const std::vector<std::vector<std::string>>& Batches() const { return m_batches; }
     // Keys written, in order, one entry per SetString.
     const std::vector<std::string>& Writes() const { return m_writes; }
     // Keys deleted, in order, one entry per DeleteKey.
@@ -40,6 +51,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_values;
     std::vector<std::string> m_writes;
     std::vector<std::string> m_deletes;
+    std::vector<std::vector<std::string>> m_batches;
 };
 
 }  // namespace engine

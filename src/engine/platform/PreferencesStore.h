@@ -1,10 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+// One change of a batch: a value to store under key, or nothing to remove the key.
+struct PreferencesChange {
+    std::string key;
+    std::optional<std::string> value;
+};
 
 // A persistent map from text keys to text values: the device's preferences store.
 class PreferencesStore {
@@ -19,6 +27,17 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     // Removes key and its value; nothing happens when it is not stored.
     virtual void DeleteKey(std::string_view key) = 0;
+    // Makes every change, in order, as one write: after a crash either all of them are stored or
+    // none is. This one makes them one by one, for stores that cannot fail between two of them.
+    virtual void Apply(const std::vector<PreferencesChange>& changes) {
+        for (const PreferencesChange& change : changes) {
+            if (change.value) {
+                SetString(change.key, *change.value);
+            } else {
+                DeleteKey(change.key);
+            }
+        }
+    }
 };
 
 // Raised when the store cannot be opened, read or written; the message names the file. damaged()

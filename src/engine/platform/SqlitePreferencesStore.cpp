@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/platform/StorageSync.h"
@@ -49,7 +50,12 @@ bool HasDatabaseHeader(const std::filesystem::path& path) {
 
 }  // namespace
 
-SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : m_path(std::move(path)) {
+SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path, int openBusyMilliseconds)
+    : m_path(std::move(path)) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(m_path, ignored)) {
+        throw PreferencesStoreError("preferences store " + m_path.string() + ": cannot open: it is a folder", true);
+    }
     if (!HasDatabaseHeader(m_path)) {
         throw PreferencesStoreError("preferences store " + m_path.string() + ": cannot open: file is not a database",
                                     true);
@@ -62,19 +68,23 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : m_p
         if (sqlite3_db_readonly(m_db, "main") == 1) {
             Fail("cannot open for writing");
         }
-        sqlite3_busy_timeout(m_db, 2000);
+        sqlite3_busy_timeout(m_db, openBusyMilliseconds);
         // Reading the schema first makes a file that is not a database fail here, before anything is written.
         Execute("SELECT count(*) FROM sqlite_master");
+        // A damaged page would otherwise fail some later read in the middle of play.
+        CheckPages();
         // A new file gets 8 KiB pages: a long in-progress record then spans half as many pages, and each
         // write appends half as many frames to the log. An existing file keeps the size it was made with.
         Execute("PRAGMA page_size=8192");
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
         Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        // A table prefs of another shape (other columns, no unique key, a view) fails to prepare.
         m_select = Prepare("SELECT value FROM prefs WHERE key = ?1");
         m_upsert = Prepare(
             "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         m_delete = Prepare("DELETE FROM prefs WHERE key = ?1");
+        sqlite3_busy_timeout(m_db, kBusyMilliseconds);
     } catch (...) {
         sqlite3_finalize(m_select);
         sqlite3_finalize(m_upsert);
@@ -104,15 +114,14 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
     sqlite3_close(m_db);
 }
 
-void SqlitePreferencesStore::Fail(std::string_view what) const {
+void SqlitePreferencesStore::Fail(std::string_view what, bool damaged) const {
     std::string message = "preferences store " + m_path.string() + ": " + std::string(what);
-    bool damaged = false;
     // SQLite's own text only when it has something to say ("not an error" says nothing).
     if (m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK) {
         message += ": ";
         message += sqlite3_errmsg(m_db);
         const int code = sqlite3_errcode(m_db) & 0xff;
-        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        damaged = damaged || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
     }
     throw PreferencesStoreError(message, damaged);
 }
@@ -140,9 +149,33 @@ void SqlitePreferencesStore::Execute(const char* sql) {
 sqlite3_stmt* SqlitePreferencesStore::Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-        Fail("cannot open");
+        // The schema was read, so a plain error here is a table that is not ours.
+        Fail("cannot open: the table prefs is not a preferences table", (sqlite3_errcode(m_db) & 0xff) == SQLITE_ERROR);
     }
     return statement;
+}
+
+void SqlitePreferencesStore::CheckPages() {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        Fail("cannot open");
+    }
+    const int rc = sqlite3_step(check);
+    const bool ok = rc == SQLITE_ROW && sqlite3_column_text(check, 0) != nullptr &&
+                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    std::string problem;
+    if (rc == SQLITE_ROW && !ok && sqlite3_column_text(check, 0) != nullptr) {
+        problem = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) {
+        Fail("cannot open");
+    }
+    if (!ok) {
+        throw PreferencesStoreError("preferences store " + m_path.string() + ": cannot open: damaged pages (" +
+                                        problem.substr(0, 80) + ")",
+                                    true);
+    }
 }
 
 void SqlitePreferencesStore::Step(sqlite3_stmt* statement, std::string_view what) {
@@ -191,6 +224,129 @@ void SqlitePreferencesStore::DeleteKey(std::string_view key) {
     BindText(m_delete, 1, key);
     Step(m_delete, "cannot write");
     StorageSync::Persist();
+}
+
+void SqlitePreferencesStore::Write(const PreferencesChange& change) {
+    sqlite3_stmt* statement = change.value ? m_upsert : m_delete;
+    StatementReset reset(statement);
+    BindText(statement, 1, change.key);
+    if (change.value) {
+        BindText(statement, 2, *change.value);
+    }
+    Step(statement, "cannot write");
+}
+
+void SqlitePreferencesStore::Apply(const std::vector<PreferencesChange>& changes) {
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("cannot write");
+    }
+    try {
+        for (const PreferencesChange& change : changes) {
+            Write(change);
+        }
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail("cannot write");
+        }
+    } catch (...) {
+        // Nothing of the batch stays; a failed COMMIT may already have rolled back by itself.
+        if (sqlite3_get_autocommit(m_db) == 0) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+    StorageSync::Persist();
+}
+
+namespace {
+
+// A file: address of path for SQLite, with the characters an address gives a meaning escaped.
+std::string FileAddress(const std::filesystem::path& path, const char* query) {
+    std::string address = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            address += '%';
+            address += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            address += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            address += c;
+        }
+    }
+    return address + query;
+}
+
+// The texts of the first column of each row a query gives, until the first error.
+std::vector<std::string> Column(sqlite3* db, const char* sql) {
+    std::vector<std::string> texts;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) {
+                texts.emplace_back(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    return texts;
+}
+
+// The value of key, by the key's index or else by a scan of the table.
+std::optional<std::string> ValueOf(sqlite3* db, const std::string& key) {
+    for (const char* sql :
+         {"SELECT value FROM prefs WHERE key = ?1", "SELECT value FROM prefs NOT INDEXED WHERE key = ?1"}) {
+        sqlite3_stmt* statement = nullptr;
+        std::optional<std::string> value;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            BindText(statement, 1, key);
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) {
+                    value.emplace(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+        if (value) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> SqlitePreferencesStore::ReadWhatCanBeRead(
+    const std::filesystem::path& path) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored) || !HasDatabaseHeader(path)) {
+        return rows;
+    }
+    // Read-only, with its log; then, where that cannot even start (a folder it may not write its
+    // index in, a lock that never goes), the main file alone.
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(FileAddress(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyMilliseconds);
+            // Keys from the key's index and from the table, so a damaged page of one still leaves the other.
+            std::vector<std::string> keys = Column(db, "SELECT key FROM prefs");
+            for (std::string& key : Column(db, "SELECT key FROM prefs NOT INDEXED")) {
+                keys.push_back(std::move(key));
+            }
+            std::sort(keys.begin(), keys.end());
+            keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+            for (const std::string& key : keys) {
+                if (auto value = ValueOf(db, key)) {
+                    rows.emplace_back(key, std::move(*value));
+                }
+            }
+        }
+        sqlite3_close(db);
+        if (!rows.empty()) {
+            break;
+        }
+    }
+    return rows;
 }
 
 }  // namespace engine

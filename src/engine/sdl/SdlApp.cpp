@@ -408,22 +408,28 @@ struct SdlApp::Impl {
     }
 };
 
+bool ShowMessageWindow(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     Impl& a = *m_impl;
     a.options = std::move(options);
+    // Ctrl-C and SIGTERM save and quit, headless as in a window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifndef __EMSCRIPTEN__
+    a.signals = std::make_unique<QuitSignals>(a.wake.writable());
+#endif
     if (a.options.headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
     } else {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // OpenGL through EGL: GLX would first open a throwaway window to learn its extensions.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 #ifdef __EMSCRIPTEN__
         // The page's files are in memory until synced to the browser's storage: after every write
         // (a sync asked for while one runs follows it).
         StorageSync::SetPersist([] { EM_ASM({ if (Module.kenmoraPersist) Module.kenmoraPersist(); }); });
-#else
-        a.signals = std::make_unique<QuitSignals>(a.wake.writable());
 #endif
     }
     const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
@@ -536,6 +542,10 @@ void SdlApp::Run() {
 #endif
     if (a.options.headless) {
         for (long i = 0; i < a.options.frames; ++i) {
+            if (QuitSignals::Asked()) {
+                a.engine->SetApplicationPaused(true);  // asked to quit: saved as a quit is
+                return;
+            }
             a.Step(kFrameSeconds);
         }
         if (!a.options.screenshot.empty()) {

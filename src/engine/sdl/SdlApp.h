@@ -28,6 +28,10 @@ struct AppOptions {
     std::string title = "Kenmora";
 };
 
+// Shows text in a small window of its own until the player closes it; false when no window can be
+// shown (no display).
+bool ShowMessageWindow(const std::string& title, const std::string& text);
+
 // The desktop platform around the engine: SDL video, input, audio and fonts, and the frame loop.
 class SdlApp {
 public:
