@@ -28,7 +28,7 @@ void CheckKamonLock::OnStateBegin() {
     const std::string name = _ClickKamonName.Value();
     const KamonData* data = _progressData->Find(name);
     if (data == nullptr) {
-        engine::Log::Error("the progress has no crest \"" + name + "\" to open");
+        engine::Log::Error("the progress has no crest " + engine::Log::Quoted(name) + " to open");
         Transition(_BackState);
         return;
     }

@@ -34,7 +34,7 @@ void InstantiateStageParts::OnStateBegin() {
     const KamonMaster* master = gameMaster->Find(name);
     KamonData* data = progress->Find(name);
     if (master == nullptr || data == nullptr) {
-        engine::Log::Error("the map of crest \"" + name + "\" cannot be built: " +
+        engine::Log::Error("the map of crest " + engine::Log::Quoted(name) + " cannot be built: " +
                            (master == nullptr ? "the master" : "the progress") + " has no such crest");
         return;
     }
@@ -58,7 +58,7 @@ void InstantiateStageParts::OnStateBegin() {
 
     const std::size_t stages = std::min({master->stageKind.size(), data->stageStates.size(), _stageParts.size()});
     if (stages != master->stageKind.size()) {
-        engine::Log::Error("the map of crest \"" + name + "\" shows " + std::to_string(stages) + " of its " +
+        engine::Log::Error("the map of crest " + engine::Log::Quoted(name) + " shows " + std::to_string(stages) + " of its " +
                            std::to_string(master->stageKind.size()) + " stages: the progress or the map has fewer");
     }
     for (std::size_t i = 0; i < stages; ++i) {

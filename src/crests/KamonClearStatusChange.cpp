@@ -17,7 +17,7 @@ void KamonClearStatusChange::OnStateBegin() {
     const std::shared_ptr<ProgressData> progress = _ProgressData.Value();
     KamonData* data = progress->Find(name);
     if (data == nullptr) {
-        engine::Log::Error("the progress has no crest \"" + name + "\" to check");
+        engine::Log::Error("the progress has no crest " + engine::Log::Quoted(name) + " to check");
     }
     if (data == nullptr || std::find(data->stageStates.begin(), data->stageStates.end(), StageState::Incomplete) !=
                                data->stageStates.end()) {

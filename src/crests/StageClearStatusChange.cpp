@@ -17,8 +17,7 @@ void StageClearStatusChange::OnStateBegin() {
     const int stage = _ClearStageId.Value();
     KamonData* data = progress->Find(name);
     if (data == nullptr || stage < 0 || stage >= static_cast<int>(data->stageStates.size())) {
-        engine::Log::Error("the progress has no stage " + std::to_string(stage) + " of crest \"" + name +
-                           "\" to record as cleared");
+        engine::Log::Error("the progress has no stage " + std::to_string(stage) + " of crest " + engine::Log::Quoted(name) + " to record as cleared");
     } else {
         data->stageStates[static_cast<std::size_t>(stage)] = StageState::Complete;
     }

@@ -43,7 +43,7 @@ void TweenAnimeKamonClear::OnStateBegin() {
     const std::string name = _KamonName.Value();
     const KamonMaster* master = _GameMaster.Value()->Find(name);
     if (master == nullptr) {
-        engine::Log::Error("the celebration of crest \"" + name + "\" has no display name: the master has no such crest");
+        engine::Log::Error("the celebration of crest " + engine::Log::Quoted(name) + " has no display name: the master has no such crest");
     }
     _kamonJpnName = master != nullptr ? master->kamonJpnName : std::string();
     const int length = static_cast<int>(engine::utf8::CharacterCount(_kamonJpnName));

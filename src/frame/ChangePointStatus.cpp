@@ -5,6 +5,7 @@
 #include "const/CO.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Required.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "engine/platform/Analytics.h"
@@ -75,12 +76,20 @@ void ChangePointStatus::OnStateBegin() {
 
 engine::Clock::TimePoint ChangePointStatus::LoadBeforeDate() {
     const engine::Clock::TimePoint today = Today();
-    if (const auto stored = engine::StoredRecords::Load<DailyBonus>(CO::KEY_DAILYBONUS_PREFS)) {
+    // Read strictly: a date of the wrong type is one damaged record, set aside and told once.
+    if (const auto stored = engine::StoredRecords::Load<DailyBonus>(CO::KEY_DAILYBONUS_PREFS, engine::json::Mode::Strict)) {
         if (const auto date = engine::LocalTime::Parse(stored->dateTime)) {
-            return *date;
+            // A date beyond tomorrow comes from a clock once set far ahead: it would hold back every
+            // bonus until that day. Tomorrow itself is a time zone moved across the date line.
+            if (WallClockSeconds(today, *date) <= CO::TIME_SCALE) {
+                return *date;
+            }
+            engine::Log::Error("points: the last bonus is dated " + engine::Log::Quoted(stored->dateTime) +
+                               ", after tomorrow; it is dated today instead");
+        } else {
+            // A date that cannot be read is a damaged record: kept aside, and this counts as a first visit.
+            engine::StoredRecords::SetAside(CO::KEY_DAILYBONUS_PREFS, "dateTime is not a date");
         }
-        // A date that cannot be read is a damaged record: kept aside, and this counts as a first visit.
-        engine::StoredRecords::SetAside(CO::KEY_DAILYBONUS_PREFS, "dateTime is not a date");
     }
     SaveDate(today);
     return today;
@@ -96,7 +105,9 @@ int ChangePointStatus::GetWelcomeBackBonus() { return WelcomeBackBonus(WallClock
 
 bool ChangePointStatus::IsDailyBonus() {
     const engine::Clock::TimePoint today = Today();
-    if (WallClockSeconds(_beforeDate, today) == 0) {
+    // Only a day after the last bonus counts: a clock set back (or a time zone moved back across
+    // the date line) grants nothing and keeps the stored date, so moving it to and fro grants once.
+    if (WallClockSeconds(_beforeDate, today) <= 0) {
         return false;
     }
     SaveDate(today);
@@ -124,16 +135,21 @@ void ChangePointStatus::OnStateUpdate() {
     }
     m_checkedDay = today;
     const std::shared_ptr<ProgressData> progress = _ProgressData.Value();
+    // The bonus date and the points it brought are stored in one write: a stop between two writes
+    // would keep the date and lose the points.
+    engine::StoredRecords::Together oneWrite;
     if (const int bonus = GetWelcomeBackBonus(); bonus > 0) {
         Grant(*progress, bonus, "MSG_WELCOME_BACK_BONUS_POINT_TEXT");
         _beforeDate = today;
         SaveDate(today);
+        ProgressData::SaveProgressData(*progress);
         engine::AnalyticsService::LogEvent("welcome_back_bonus", "point", bonus);
         Transition(_SaveProgressState);
         return;
     }
     if (IsDailyBonus()) {
         Grant(*progress, CO::GET_DAILY_BONUS_POINT, "MSG_DAILY_BONUS_POINT_TEXT");
+        ProgressData::SaveProgressData(*progress);
         Transition(_SaveProgressState);
     }
 }

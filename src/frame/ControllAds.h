@@ -6,8 +6,9 @@
 #include "frame/PlatformServices.h"
 
 // On entering: shows the advert of its kind from the screen's preloaded adverts. The advert's end
-// follows a link: _NextState (an interstitial closed, or a rewarded advert watched to its reward),
-// _BackState (a rewarded advert closed before its reward), _FaildState (none was loaded). A kind
+// follows a link: _NextState (an interstitial closed, or a rewarded advert watched to its reward,
+// followed at the reward while the advert still shows), _BackState (a rewarded advert closed before
+// its reward), _FaildState (none was loaded). A kind
 // it does not know shows nothing, and the state stays until the graph moves on.
 class ControllAds : public engine::fsm::StateBehaviour {
 public:

@@ -8,6 +8,7 @@ LoadPositionData::LoadPositionData() {
     Owns(_IsStageClear);
     Owns(_ClearStageId);
     Owns(_Tilesize);
+    Owns(_IsKamonClear);
 }
 
 void LoadPositionData::OnCalculate() {
@@ -19,4 +20,5 @@ void LoadPositionData::OnCalculate() {
     _IsStageClear.SetValue(position->isStageClear);
     _ClearStageId.SetValue(position->clearStageId);
     _Tilesize.SetValue(position->tilesize);
+    _IsKamonClear.SetValue(position->isKamonClear);
 }

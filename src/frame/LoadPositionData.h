@@ -5,7 +5,7 @@
 #include "engine/fsm/StateMachine.h"
 #include "frame/TypedWrappers.h"
 
-// The seven fields of the stored place, each on its own output.
+// The eight fields of the stored place, each on its own output.
 class LoadPositionData : public engine::fsm::Calculator {
 public:
     LoadPositionData();
@@ -16,5 +16,6 @@ public:
     engine::fsm::OutputSlot<bool> _IsStageClear;
     engine::fsm::OutputSlot<int> _ClearStageId;
     engine::fsm::OutputSlot<float> _Tilesize;
+    engine::fsm::OutputSlot<bool> _IsKamonClear;
     void OnCalculate() override;
 };

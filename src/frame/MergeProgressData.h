@@ -3,8 +3,10 @@
 #include "engine/fsm/StateMachine.h"
 #include "frame/TypedWrappers.h"
 
-// Adds a sealed entry to the progress for every master crest it lacks; output _MergedProgressData
-// is the same progress object, changed in place.
+// Adds a sealed entry to the progress for every master crest it lacks, and gives an entry whose
+// list of stage states is not one per master stage (a damaged record) exactly one per stage: the
+// missing ones as a new entry has them, the extra ones dropped; a repair keeps the stored text and
+// tells the player once. Output _MergedProgressData is the same progress object, changed in place.
 class MergeProgressData : public engine::fsm::Calculator {
 public:
     MergeProgressData();
@@ -12,4 +14,9 @@ public:
     FlexibleGameMaster _GameMaster;
     OutputSlotProgressData _MergedProgressData;
     void OnCalculate() override;
+
+    // The state a stage of kind starts in: an open stage is complete from the start.
+    static StageState FirstState(StageKind kind);
+    // Makes data's stage list one entry per stage of master; true when it had to change it.
+    static bool RepairStages(KamonData& data, const KamonMaster& master);
 };

@@ -26,6 +26,7 @@ inline constexpr Key<int> StageId{"StageId"};
 // A cleared stage not yet recorded on the map.
 inline constexpr Key<int> ClearStageId{"ClearStageId"};
 inline constexpr Key<bool> IsStageClear{"IsStageClear"};
+inline constexpr Key<bool> IsKamonClear{"IsKamonClear"};
 inline constexpr Key<float> Tilesize{"Tilesize"};
 // The title's demo: where in the shuffled crests it is (on the demo's own container).
 inline constexpr Key<int> DemoIndex{"DemoIndex"};

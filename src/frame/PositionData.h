@@ -15,6 +15,7 @@ struct PositionData {
     bool isStageClear = false;
     int clearStageId = 0;
     float tilesize = 0;
+    bool isKamonClear = false;  // a completed crest whose celebration is still to be shown
 
     static void Fields(auto& self, auto&& field) {
         field("version", self.version);
@@ -25,6 +26,7 @@ struct PositionData {
         field("isStageClear", self.isStageClear);
         field("clearStageId", self.clearStageId, engine::json::Range{0, 24});
         field("tilesize", self.tilesize);
+        field("isKamonClear", self.isKamonClear);
     }
 
     // The stored place, or a fresh one on the title (not saved).

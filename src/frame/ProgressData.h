@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "const/CO.h"
 #include "crests/KamonTypes.h"
 #include "engine/core/JsonRecord.h"
 
@@ -34,7 +35,7 @@ struct ProgressData {
         field("gameStartDateTime", self.gameStartDateTime);
         field("userid", self.userid);
         field("passwd", self.passwd);
-        field("points", self.points, engine::json::Range{0, 9999});
+        field("points", self.points, engine::json::Capped(0, CO::MAX_POINT));
         field("kamonDatas", self.kamonDatas);
     }
 

@@ -9,17 +9,17 @@ ResumeStoredPlace::ResumeStoredPlace()
 std::string ResumeStoredPlace::Misfit(const std::string& sceneName, const std::string& kamonName, int stageId,
                                       const GameMaster& master) {
     if (sceneName != CO::STAGE_SCENE && sceneName != CO::PAZZLE_SCENE) {
-        return sceneName == CO::TITLE_SCENE ? "" : "the stored place names an unknown scene \"" + sceneName + "\"";
+        return sceneName == CO::TITLE_SCENE ? "" : "the stored place names an unknown scene " + engine::Log::Quoted(sceneName);
     }
     const KamonMaster* crest = master.Find(kamonName);
     if (crest == nullptr) {
-        return "the stored place names crest \"" + kamonName + "\", which the game does not have";
+        return "the stored place names crest " + engine::Log::Quoted(kamonName) + ", which the game does not have";
     }
     if (sceneName == CO::PAZZLE_SCENE &&
         (stageId < 0 || stageId >= static_cast<int>(crest->stageKind.size()) ||
          !IsPlayable(crest->stageKind[static_cast<size_t>(stageId)]))) {
-        return "the stored place names stage " + std::to_string(stageId) + " of crest \"" + kamonName +
-               "\", which is not a stage to play";
+        return "the stored place names stage " + std::to_string(stageId) + " of crest " + engine::Log::Quoted(kamonName) +
+               ", which is not a stage to play";
     }
     return "";
 }

@@ -1,5 +1,7 @@
 #include "frame/RewardedAdAsset.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Adverts.h"
 #include "frame/ControllAds.h"
@@ -43,17 +45,19 @@ void RewardedAdAsset::OnAdLoadFailed(const std::string& /*error*/) {
     m_answers.After(kRetrySeconds, [this] { AdRequest(); });
 }
 
-void RewardedAdAsset::OnUserEarnedReward() { _isEarned = true; }
+// The reward is granted (and saved) at once, while the advert still shows it was earned: a quit
+// before the advert closes keeps it.
+void RewardedAdAsset::OnUserEarnedReward() {
+    _isEarned = true;
+    if (ControllAds* showing = std::exchange(_controllAds, nullptr)) {
+        showing->Next();
+    }
+}
 
 void RewardedAdAsset::OnAdClosed() {
     AdRequest();
-    if (ControllAds* showing = _controllAds) {
-        _controllAds = nullptr;
-        if (_isEarned) {
-            showing->Next();
-        } else {
-            showing->Back();
-        }
+    if (ControllAds* showing = std::exchange(_controllAds, nullptr)) {
+        showing->Back();  // closed before its reward
     }
 }
 

@@ -30,8 +30,9 @@ public:
     virtual void RewardedShow(ControllAds* controllAds);
     virtual void OnAdLoaded();
     virtual void OnAdLoadFailed(const std::string& error);
+    // The showing state goes on at once, while the advert still shows.
     virtual void OnUserEarnedReward();
-    // A fresh one starts loading; then the showing state goes on when the reward was earned, else back.
+    // A fresh one starts loading; a showing state still waiting (no reward came) goes back.
     virtual void OnAdClosed();
     // Replaces the advert object with a new one for _id, subscribed, and loads it.
     virtual void AdRequest();

@@ -9,5 +9,6 @@ void SavePositionData::OnStateBegin() {
     position.isStageClear = _IsStageClear.Value();
     position.clearStageId = _ClearStageId.Value();
     position.tilesize = _Tilesize.Value();
+    position.isKamonClear = _IsKamonClear.Value();
     PositionData::SavePositionData(position);
 }

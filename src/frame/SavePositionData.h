@@ -5,7 +5,7 @@
 #include "engine/fsm/StateMachine.h"
 #include "frame/TypedWrappers.h"
 
-// On entering: saves the player's place from its seven inputs.
+// On entering: saves the player's place from its eight inputs.
 class SavePositionData : public engine::fsm::StateBehaviour {
 public:
     engine::fsm::Flexible<std::string> _SceneName;
@@ -15,6 +15,7 @@ public:
     engine::fsm::Flexible<bool> _IsStageClear;
     engine::fsm::Flexible<int> _ClearStageId;
     engine::fsm::Flexible<float> _Tilesize;
+    engine::fsm::Flexible<bool> _IsKamonClear;
 
 protected:
     void OnStateBegin() override;

@@ -14,8 +14,7 @@ void LoadPazzle::OnStateBegin() {
     const std::shared_ptr<SettingData> settings = _SettingData.Value();
     const KamonMaster* crest = _GameMaster.Value()->Find(kamonName);
     if (crest == nullptr || stageId < 0 || stageId >= static_cast<int>(crest->stageKind.size())) {
-        engine::Log::Error("there is no stage " + std::to_string(stageId) + " of crest \"" + kamonName +
-                           "\" to play; back to the title");
+        engine::Log::Error("there is no stage " + std::to_string(stageId) + " of crest " + engine::Log::Quoted(kamonName) + " to play; back to the title");
         Transition(_FailedState);
         return;
     }

@@ -5,6 +5,7 @@
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "frame/ChangePointTextController.h"
@@ -24,6 +25,8 @@ constexpr Vec2 kPointsPosition{720, 440};
 constexpr Vec2 kPointsSize{300, 80};
 constexpr Vec2 kToastSize{1000, 96};
 constexpr float kToastY = ToastController::kStartY;
+// Above the house advert's panel (300) and the notice band.
+constexpr int kChangeSortingOrder = 320;
 
 }  // namespace
 
@@ -52,7 +55,11 @@ PointViews BuildPointViews(GameObject& canvas) {
     // Gains float up from just below the points.
     v.touch = &ui::MakeObject(canvas, "PointTouch", kPointsPosition + Vec2{-20, -90}, {10, 10});
     v.toast = &BuildToast(canvas);
-    Text& change = ui::MakeText(canvas, "ChangePoint", {0, 0}, {300, 90}, "", 64, CO::COLOR_POINT_UP);
+    // The floating change is drawn above everything, the house advert too: a reward is granted
+    // while the advert still shows it was earned.
+    GameObject& top = ui::MakeCanvas(*canvas.scene(), "ChangePointCanvas", kChangeSortingOrder);
+    top.GetComponent<CanvasScaler>()->SetMode(canvas.GetComponent<CanvasScaler>()->mode());
+    Text& change = ui::MakeText(top, "ChangePoint", {0, 0}, {300, 90}, "", 64, CO::COLOR_POINT_UP);
     change.SetRaycastTarget(false);
     // Light changes (the cyan gain, the white "!") read on the paper and on light pictures too.
     change.SetShadow(colors::kInk.WithAlpha(0.75f), {3, -3});

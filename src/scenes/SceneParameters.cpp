@@ -34,6 +34,7 @@ ParameterContainer& MakeSceneParameters(engine::Scene& scene) {
     p.Define(Param::StageId, 0);
     p.Define(Param::ClearStageId, 0);
     p.Define(Param::IsStageClear, false);
+    p.Define(Param::IsKamonClear, false);
     p.Define(Param::Tilesize, 0.0f);
     // Every screen plans the reminders when the app goes to the background.
     scene.CreateObject("LocalPushNotificationManager").AddComponent<LocalPushNotificationManager>();
@@ -66,6 +67,7 @@ State& AddLoadPlaceState(StateMachine& machine, ParameterContainer& scene, const
     state.Add<SetParameter<bool>>(scene, Param::IsStageClear, Flexible<bool>(position._IsStageClear));
     state.Add<SetParameter<int>>(scene, Param::ClearStageId, Flexible<int>(position._ClearStageId));
     state.Add<SetParameter<float>>(scene, Param::Tilesize, Flexible<float>(position._Tilesize));
+    state.Add<SetParameter<bool>>(scene, Param::IsKamonClear, Flexible<bool>(position._IsKamonClear));
     return state;
 }
 
@@ -77,6 +79,7 @@ void BindToParameters(SavePositionData& save, ParameterContainer& scene) {
     save._IsStageClear.BindParameter(scene, Param::IsStageClear);
     save._ClearStageId.BindParameter(scene, Param::ClearStageId);
     save._Tilesize.BindParameter(scene, Param::Tilesize);
+    save._IsKamonClear.BindParameter(scene, Param::IsKamonClear);
 }
 
 engine::AudioSource& MusicSource() {

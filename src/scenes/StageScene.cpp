@@ -41,12 +41,14 @@
 #include "frame/Parameters.h"
 #include "frame/SavePositionData.h"
 #include "frame/SaveProgressData.h"
+#include "frame/SaveTogether.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PointViews.h"
 #include "scenes/RewardFlow.h"
 #include "scenes/ScreenBackground.h"
 #include "scenes/SceneParameters.h"
 #include "services/ExecShare.h"
+#include "services/CountReviewClear.h"
 #include "services/ReminderReview.h"
 #include "services/ShareImageController.h"
 #include "shell/ControllAudio.h"
@@ -369,6 +371,16 @@ bool ClearAlreadyRecorded(ParameterContainer& p) {
            data->stageStates[static_cast<std::size_t>(stage)] == StageState::Complete;
 }
 
+// Whether the place holds a crest's clear whose celebration was not seen to its end: the app
+// stopped during it. The crest is complete in the progress, so only the celebration is left.
+bool CelebrationUnseen(ParameterContainer& p) {
+    if (p.Get(Param::IsStageClear) || !p.Get(Param::IsKamonClear)) {
+        return false;
+    }
+    const KamonData* data = p.Get(Param::ProgressData)->Find(p.Get(Param::KamonName));
+    return data != nullptr && data->kamonState == KamonState::Complete;
+}
+
 }  // namespace
 
 void BuildStageScene(Scene& scene) {
@@ -408,6 +420,7 @@ void BuildStageScene(Scene& scene) {
     // The place waiting on the map: nothing pending, a clear to celebrate, or a clear the progress
     // already holds.
     State& pending = build.Then(flow.AddState("Pending"));
+    auto& unseen = pending.Add<fsm::When>([p] { return CelebrationUnseen(*p); });
     auto& nothingPending = pending.Add<fsm::WhenValue<bool>>(Flexible<bool>(parameters, Param::IsStageClear), false);
     auto& recorded = pending.Add<fsm::When>([p] { return ClearAlreadyRecorded(*p); });
 
@@ -452,16 +465,22 @@ void BuildStageScene(Scene& scene) {
     crestClear._KamonName.BindParameter(parameters, Param::KamonName);
     crestClear._ProgressData.BindParameter(parameters, Param::ProgressData);
 
-    // Saved before anything else is shown: leaving from here on keeps the clear exactly once.
-    auto addSave = [&](const char* name) -> State& {
+    // Saved before anything else is shown, in one write with the clear's count for the review
+    // question: leaving from here on keeps the clear exactly once and counts it once. A crest's
+    // clear also notes that its celebration is still to be seen.
+    auto addSave = [&](const char* name, ReminderReview::ClearState kind) -> State& {
         State& save = flow.AddState(name);
+        save.Add<SaveTogether>();
         save.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
         save.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::STAGE_SCENE)));
+        save.Add<SetParameter<bool>>(parameters, Param::IsKamonClear,
+                                     Flexible<bool>(kind == ReminderReview::ClearState::Kamon));
         BindToParameters(save.Add<SavePositionData>(), parameters);
+        save.Add<CountReviewClear>()._ClearState = kind;
         return save;
     };
-    State& saveStage = addSave("SaveStage");
-    State& saveCrest = addSave("SaveKamon");
+    State& saveStage = addSave("SaveStage", ReminderReview::ClearState::Stage);
+    State& saveCrest = addSave("SaveKamon", ReminderReview::ClearState::Kamon);
     crestClear._KamonNotClearState.Connect(saveStage);
     crestClear._KamonClearState.Connect(saveCrest);
 
@@ -470,6 +489,7 @@ void BuildStageScene(Scene& scene) {
 
     // The crest's celebration: overlays, background, name, plate and light, with petals and its sound.
     State& celebrate = saveCrest.Then(flow.AddState("Celebrate"));
+    unseen._NextState.Connect(celebrate);
     celebrate.Add<fsm::Invoke>([objects, crestSound] { objects.audio->PlayOneShot(crestSound); });
     auto& crest = celebrate.Add<TweenAnimeKamonClear>();
     crest._GameMaster.Connect(sources.master->_GameMaster);
@@ -509,8 +529,12 @@ void BuildStageScene(Scene& scene) {
     auto& stopPetals = stop.Add<DoParticle>();
     stopPetals._target = o.particles;
     stopPetals.kind = DoParticle::Particle::Stop;
+    // Seen: a stop from here on does not show it again.
+    State& celebrated = stop.Then(flow.AddState("Celebrated"));
+    celebrated.Add<SetParameter<bool>>(parameters, Param::IsKamonClear, Flexible<bool>(false));
+    BindToParameters(celebrated.Add<SavePositionData>(), parameters);
     State& rebuild = flow.AddState("Rebuild");
-    stop.Then(AddReview(flow, "ReviewKamon", ReminderReview::ClearState::Kamon, rebuild));
+    celebrated.Then(AddReview(flow, "ReviewKamon", ReminderReview::ClearState::Kamon, rebuild));
     AddBuildMap(rebuild, o, parameters, *sources.master);
     rebuild.Then(idle);
 

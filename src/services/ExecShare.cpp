@@ -1,7 +1,8 @@
 #include "services/ExecShare.h"
 
 #include <filesystem>
-#include <system_error>
+#include <memory>
+#include <optional>
 
 #include "const/CO.h"
 #include "engine/core/Engine.h"
@@ -16,12 +17,16 @@
 namespace {
 
 engine::Routine Share(std::filesystem::path image) {
-    std::error_code ignored;
-    std::filesystem::remove(image, ignored);
-    engine::ScreenCapture::CaptureScreenshot(image.string());
-    // The capture is written at the end of the frame; the share waits for it, however long.
-    while (!std::filesystem::exists(image, ignored)) {
+    // The capture is written at the end of the frame, in place of the old one in one step.
+    auto written = std::make_shared<std::optional<bool>>();
+    if (!engine::ScreenCapture::CaptureScreenshot(image.string(), [written](bool ok) { *written = ok; })) {
+        co_return;
+    }
+    while (!written->has_value()) {
         co_await engine::NextFrame{};
+    }
+    if (!**written) {
+        co_return;  // the line that says why is written
     }
     engine::Platform::Get().Share(Localize::Get("MSG_SHARE_TEXT"), std::string(CO::APP_URL), image.string());
     if (ToastController* toast = engine::Engine::Current().FindComponent<ToastController>()) {

@@ -1,5 +1,8 @@
 #include "services/ReminderReview.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "shell/DialogHandler.h"
 #include "shell/Localize.h"
 #include "engine/ui/Button.h"
@@ -12,20 +15,22 @@ bool ReminderReview::IsMilestone(ClearState kind, const StateIO::ReminderReviewD
     return data.clearStageCount == 5 || data.clearStageCount == 15;
 }
 
+void ReminderReview::CountClear(ClearState kind) {
+    StateIO::ReminderReviewData data = StateIO::LoadReminderReviewData();
+    auto count = [](std::int32_t& n) { n += n < std::numeric_limits<std::int32_t>::max() ? 1 : 0; };
+    count(data.clearStageCount);
+    if (kind == ClearState::Kamon) {
+        count(data.clearKamonCount);
+    }
+    StateIO::UpdateReminderReviewData(data);
+}
+
 void ReminderReview::OnStateBegin() {
     _ReviewData = StateIO::LoadReminderReviewData();
-    if (_ClearState == ClearState::Kamon) {
-        ++_ReviewData.clearStageCount;
-        ++_ReviewData.clearKamonCount;
-    } else {
-        ++_ReviewData.clearStageCount;
-    }
     if (!IsMilestone(_ClearState, _ReviewData) || _ReviewData.reviewCount != 0) {
-        StateIO::UpdateReminderReviewData(_ReviewData);
         Transition(_NextState);
         return;
     }
-    // The counts are saved with the answer.
     DialogHandler& question = DialogHandler::ShowDialog(Localize::Get("MSG_ASK_REVIEW_TITLE"),
                                                         Localize::Get("MSG_ASK_REVIEW_TITLE_ANDROID"),
                                                         Localize::Get("MSG_YES"), Localize::Get("MSG_NO"));
@@ -40,7 +45,4 @@ void ReminderReview::Yes() {
     Transition(_ReviewState);
 }
 
-void ReminderReview::No() {
-    StateIO::UpdateReminderReviewData(_ReviewData);
-    Transition(_ReviewState);
-}
+void ReminderReview::No() { Transition(_ReviewState); }

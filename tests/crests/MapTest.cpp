@@ -163,9 +163,14 @@ TEST_F(Map, APendingClearLeavesNoTileTouchableUntilItIsRecorded) {
     EXPECT_TRUE(log().empty()) << log().front();
 }
 
-// The app stops at any moment of the celebration; the next start records the clear exactly once.
+// The app stops at any moment of the celebration; the next start records the clear exactly once,
+// counts it once for the review question, and plays the crest's celebration again unless it was
+// seen to its end.
 TEST_F(Map, LeavingInTheMiddleOfACelebrationRecordsTheClearOnce) {
-    for (int stopAt : {1, 30, 70, 110, 125, 200, 300}) {
+    const auto flowState = [] {
+        return Engine::Current().Find("StageFlow")->GetComponent<engine::fsm::StateMachine>()->currentState()->name();
+    };
+    for (int stopAt : {1, 30, 70, 110, 125, 200, 300, 400, 520, 700}) {
         SCOPED_TRACE(stopAt);
         Restart();
         analytics->reports.clear();
@@ -174,15 +179,28 @@ TEST_F(Map, LeavingInTheMiddleOfACelebrationRecordsTheClearOnce) {
         review.reviewCount = 1;  // no question stops the flow
         StateIO::UpdateReminderReviewData(review);
         BootPending(7);
-        Step(stopAt);
+        bool seen = false;
+        for (int i = 0; i < stopAt; ++i) {
+            Step();
+            seen = seen || flowState() == "Idle";
+        }
         Restart();
         engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
-        Step(60 * 9);
+        bool replayed = false;
+        for (int i = 0; i < 60 * 9; ++i) {
+            Step();
+            replayed = replayed || (loaded().back() == "StageScene" && flowState() == "Celebrate");
+        }
         ASSERT_EQ(loaded().back(), "StageScene");
+        EXPECT_EQ(flowState(), "Idle");
+        EXPECT_EQ(replayed, !seen) << "the celebration plays again exactly when it was not seen to its end";
         const auto progress = ProgressData::LoadProgressData();
         EXPECT_EQ(progress->Find("k001")->stageStates[7], S::Complete);
         EXPECT_EQ(progress->Find("k001")->kamonState, KamonState::Complete);
         EXPECT_FALSE(PositionData::LoadPositionData()->isStageClear);
+        EXPECT_FALSE(PositionData::LoadPositionData()->isKamonClear);
+        EXPECT_EQ(StateIO::LoadReminderReviewData().clearStageCount, 1);
+        EXPECT_EQ(StateIO::LoadReminderReviewData().clearKamonCount, 1);
         EXPECT_EQ(Reports("stage_clear"), 1);
         EXPECT_EQ(Reports("kamon_complete_all"), 1);
         EXPECT_EQ(PlateText(), "丸に一つ引");

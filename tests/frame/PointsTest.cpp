@@ -123,16 +123,23 @@ TEST_F(Points, TheBonusDependsOnTheDaysAway) {
         int daysAway;
         int bonus;
         bool welcomeBack;
+        const char* storedAfter;
     };
-    const Case cases[] = {{0, 0, false},  {1, 5, false},  {6, 5, false},   {7, 15, true},  {13, 15, true},
-                          {14, 30, true}, {21, 45, true}, {28, 60, true},  {400, 60, true}, {-1, 5, false}};
+    // A clock behind the stored date grants nothing and keeps the date; a date beyond tomorrow
+    // (a clock once set far ahead) becomes today without a grant.
+    const Case cases[] = {{0, 0, false, "2026-12-23 00:00:00"},   {1, 5, false, "2026-12-23 00:00:00"},
+                          {6, 5, false, "2026-12-23 00:00:00"},   {7, 15, true, "2026-12-23 00:00:00"},
+                          {13, 15, true, "2026-12-23 00:00:00"},  {14, 30, true, "2026-12-23 00:00:00"},
+                          {21, 45, true, "2026-12-23 00:00:00"},  {28, 60, true, "2026-12-23 00:00:00"},
+                          {400, 60, true, "2026-12-23 00:00:00"}, {-1, 0, false, "2026-12-24 00:00:00"},
+                          {-2, 0, false, "2026-12-23 00:00:00"},  {-300, 0, false, "2026-12-23 00:00:00"}};
     for (const auto& c : cases) {
         progress->points = 100;
         analytics->reports.clear();
         StoreBonusDate(Noon(23) - std::chrono::hours(24) * c.daysAway);
         EXPECT_EQ(RunBonus(), c.bonus > 0) << c.daysAway;
         EXPECT_EQ(progress->points, 100 + c.bonus) << c.daysAway << " days away";
-        EXPECT_EQ(StoredBonusDate(), "2026-12-23 00:00:00") << c.daysAway;
+        EXPECT_EQ(StoredBonusDate(), c.storedAfter) << c.daysAway;
         if (c.bonus > 0) {
             EXPECT_EQ(floatText->text(), "+" + std::to_string(c.bonus));
             EXPECT_EQ(toast->_ToastText->text(), (c.welcomeBack ? "Welcome back! Bonus: " : "Daily bonus: ") +
@@ -147,6 +154,33 @@ TEST_F(Points, TheBonusDependsOnTheDaysAway) {
         engine::Destroy(machine->gameObject());
         fixture.Step();
     }
+}
+
+TEST_F(Points, AClockMovedToAndFroGrantsOnlyTheFirstNewDay) {
+    struct Run {
+        int day;
+        int pointsAfter;
+    };
+    // Each start of the game on the day the clock shows: D+1, D, D+1, D, then a real new day.
+    StoreBonusDate(Noon(23));
+    const Run runs[] = {{24, 105}, {23, 105}, {24, 105}, {23, 105}, {25, 110}};
+    for (const auto& run : runs) {
+        clock->Set(Noon(run.day));
+        RunBonus();
+        EXPECT_EQ(progress->points, run.pointsAfter) << "on the " << run.day;
+        engine::Destroy(machine->gameObject());
+        fixture.Step();
+    }
+    EXPECT_EQ(StoredBonusDate(), "2026-12-25 00:00:00");
+}
+
+TEST_F(Points, TheBonusDateAndThePointsAreStoredInOneWrite) {
+    StoreBonusDate(Noon(22));
+    EXPECT_TRUE(RunBonus());
+    const std::vector<std::string> together{std::string(CO::KEY_DAILYBONUS_PREFS), std::string(CO::KEY_PROGRESS_PREFS)};
+    ASSERT_FALSE(services.store().Batches().empty());
+    EXPECT_EQ(services.store().Batches().front(), together);
+    EXPECT_EQ(engine::json::FromJson<ProgressData>(services.store().GetString(CO::KEY_PROGRESS_PREFS))->points, 105);
 }
 
 TEST_F(Points, AGainNeverRaisesThePointsAboveTheCapButShowsInFull) {
@@ -182,6 +216,13 @@ TEST_F(Points, AStoredDateThatCannotBeReadIsKeptAsideAndCountsAsAFirstVisit) {
               R"({"version":"1.1.0","dateTime":"23/12/2026"})");
     EXPECT_EQ(StoredBonusDate(), "2026-12-23 00:00:00");
     EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(Points, ABonusDateOfTheWrongTypeIsToldOnce) {
+    services.store().SetString(CO::KEY_DAILYBONUS_PREFS, R"({"version":"1.1.0","dateTime":20261223})");
+    EXPECT_FALSE(RunBonus(3));
+    EXPECT_EQ(log.size(), 1u) << (log.empty() ? "" : log[0]);
+    EXPECT_EQ(StoredBonusDate(), "2026-12-23 00:00:00");
 }
 
 TEST_F(Points, TheFloatingTextShowsGainsAndLossesInTheirColoursForTheirHold) {

@@ -74,20 +74,53 @@ TEST_F(RecordsTest, AFreshInstallStartsWithEveryCrestSealedAndOpenStagesComplete
     EXPECT_EQ(merged->kamonDatas[1].stageStates, (std::vector<StageState>{StageState::Complete, StageState::Incomplete}));
 }
 
-TEST_F(RecordsTest, TheMergeAppendsNewCrestsAndLeavesEveryExistingEntry) {
+TEST_F(RecordsTest, TheMergeAppendsNewCrestsAndKeepsEveryExistingEntry) {
     auto progress = std::make_shared<ProgressData>();
-    progress->kamonDatas.push_back({"k001", KamonState::Complete, {StageState::Complete}});
+    progress->kamonDatas.push_back({"k001", KamonState::Complete, {StageState::Complete, StageState::Incomplete}});
     progress->kamonDatas.push_back({"gone", KamonState::Release, {}});
     GameMaster master{{Crest("k001", {StageKind::Target, StageKind::Target}), Crest("k003", {StageKind::Target}),
                        Crest("k003", {StageKind::Open})}};
     Merge(progress, master);
     ASSERT_EQ(progress->kamonDatas.size(), 3u);
     EXPECT_EQ(progress->kamonDatas[0].kamonState, KamonState::Complete);
-    EXPECT_EQ(progress->kamonDatas[0].stageStates.size(), 1u) << "a crest that gained stages keeps its list";
+    EXPECT_EQ(progress->kamonDatas[0].stageStates, (std::vector<StageState>{StageState::Complete, StageState::Incomplete}));
     EXPECT_EQ(progress->kamonDatas[1].kamonName, "gone");
     EXPECT_EQ(progress->kamonDatas[2].kamonName, "k003");
     EXPECT_EQ(progress->kamonDatas[2].stageStates, (std::vector<StageState>{StageState::Incomplete}))
         << "a second master entry of the same name is skipped";
+    EXPECT_TRUE(log.empty());
+}
+
+// A stage list of the wrong length would make a crest complete after one clear, or never: the
+// merge gives it one state per stage, the missing ones as a new crest has them (an open stage is
+// complete), and keeps the stored text aside with one line.
+TEST_F(RecordsTest, TheMergeGivesEveryCrestOneStageStatePerStage) {
+    const auto I = StageState::Incomplete, C = StageState::Complete;
+    const std::vector<StageKind> kinds{StageKind::Target, StageKind::Open, StageKind::Target};
+    struct Case {
+        const char* stored;
+        std::vector<StageState> repaired;
+    };
+    const Case cases[] = {
+        {R"([])", {I, C, I}},
+        {R"([1])", {C, C, I}},
+        {R"([1,0,1,1,1])", {C, I, C}},
+        {R"(null)", {I, C, I}},
+        {R"("all")", {I, C, I}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        const std::string text = std::string(R"({"points":120,"kamonDatas":[{"kamonName":"k001","kamonState":1,"stageStates":)") +
+                                 c.stored + "}]}";
+        services.store().SetString(CO::KEY_PROGRESS_PREFS, text);
+        auto progress = Merge(ProgressData::LoadProgressData(), GameMaster{{Crest("k001", kinds)}});
+        EXPECT_EQ(progress->kamonDatas[0].stageStates, c.repaired) << c.stored;
+        EXPECT_EQ(progress->points, 120) << c.stored;
+        EXPECT_EQ(Stored(std::string(CO::KEY_PROGRESS_PREFS) + ".bad"), text) << c.stored;
+        EXPECT_EQ(log.size(), 1u) << c.stored;
+        Merge(progress, GameMaster{{Crest("k001", kinds)}});
+        EXPECT_EQ(log.size(), 1u) << "told once";
+    }
 }
 
 TEST_F(RecordsTest, SavingStampsTheVersionAndWritesTheFieldsInOrder) {
@@ -108,7 +141,7 @@ TEST_F(RecordsTest, SavingStampsTheVersionAndWritesTheFieldsInOrder) {
     PositionData::SavePositionData(position);
     EXPECT_EQ(Stored(CO::KEY_POSITION_PREFS),
               R"({"version":")" + v + R"(","sceneName":"StageScene","scrollPosition":0.25,"kamonName":"",)" +
-                  R"("stageId":7,"isStageClear":false,"clearStageId":0,"tilesize":0})");
+                  R"("stageId":7,"isStageClear":false,"clearStageId":0,"tilesize":0,"isKamonClear":false})");
 }
 
 TEST_F(RecordsTest, PositionAndSettingsDefaults) {
@@ -170,6 +203,12 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitKeepsItsDefaultAndTheRestOfTheRecordIsK
     auto read = ProgressData::LoadProgressData();
     EXPECT_EQ(read->points, 250) << "an integral number fits an integer";
     EXPECT_TRUE(log.empty());
+    // Points are capped, not reset: a number beyond the range reads as its end.
+    for (const auto& [stored, points] : {std::pair{"12000", 9999}, std::pair{"-5", 0}, std::pair{"1e300", 100}}) {
+        services.store().SetString(CO::KEY_PROGRESS_PREFS, std::string(R"({"points":)") + stored + "}");
+        EXPECT_EQ(ProgressData::LoadProgressData()->points, points) << stored;
+    }
+    log.clear();
 
     struct Case {
         const char* text;
@@ -180,9 +219,9 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitKeepsItsDefaultAndTheRestOfTheRecordIsK
     const Case cases[] = {
         {R"({"points":null,"kamonDatas":[{"kamonName":"k001","kamonState":1,"stageStates":[1,0,1]}]})", 100,
          KamonState::Release, {StageState::Complete, StageState::Incomplete, StageState::Complete}},
-        {R"({"points":10000,"kamonDatas":[{"kamonName":"k001","kamonState":3,"stageStates":[1,7,1]}]})", 100,
+        {R"({"points":"lots","kamonDatas":[{"kamonName":"k001","kamonState":3,"stageStates":[1,7,1]}]})", 100,
          KamonState::Sealed, {StageState::Complete, StageState::Incomplete, StageState::Complete}},
-        {R"({"points":-1,"kamonDatas":[{"kamonName":"k001","kamonState":2,"stageStates":"all"}]})", 100,
+        {R"({"points":1.5,"kamonDatas":[{"kamonName":"k001","kamonState":2,"stageStates":"all"}]})", 100,
          KamonState::Complete, {}},
     };
     for (const auto& c : cases) {

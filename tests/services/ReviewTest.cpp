@@ -1,6 +1,7 @@
 // The review question: which clears are milestones, the question at a milestone with the counts
 // saved only with the answer, the store page on yes, and never again once it was opened.
 
+#include "services/CountReviewClear.h"
 #include "services/ReminderReview.h"
 
 #include <gtest/gtest.h>
@@ -46,19 +47,21 @@ public:
         engine::Analytics::Install(analytics);
     }
     ~Review() override { engine::Analytics::Install(nullptr); }
-    // One clear of kind through a ReminderReview state; returns whether it asked (and left the
-    // question open).
+    // One clear of kind, counted as the map records it and then through a ReminderReview state;
+    // returns whether it asked (and left the question open).
     bool Clear(Kind kind) {
         engine::GameObject& object = engine().activeScene()->CreateObject("Review");
         StateMachine& flow = object.AddComponent<StateMachine>();
-        State& ask = flow.AddState("Ask");
+        State& count = flow.AddState("Count");
+        count.Add<CountReviewClear>()._ClearState = kind;
+        State& ask = count.Then(flow.AddState("Ask"));
         next = &flow.AddState("Next");
         answered = &flow.AddState("Answered");
         auto& review = ask.Add<ReminderReview>();
         review._ClearState = kind;
         review._NextState.Connect(*next);
         review._ReviewState.Connect(*answered);
-        flow.SetStartState(ask);
+        flow.SetStartState(count);
         machine = &flow;
         Step();
         return DialogHandler::OpenCount() > 0;
@@ -76,7 +79,7 @@ TEST_F(Review, NoAtAMilestoneAsksAgainAtTheNextYesOpensTheStoreOnceAndForAll) {
         EXPECT_EQ(machine->currentState(), next);
     }
     ASSERT_TRUE(Clear(Kind::Stage)) << "the 5th stage";
-    EXPECT_EQ(StateIO::LoadReminderReviewData().clearStageCount, 4) << "saved only with the answer";
+    EXPECT_EQ(StateIO::LoadReminderReviewData().clearStageCount, 5) << "counted before it asks: a stop while it asks keeps the count";
     Question()._ngButton->Press();
     Step();
     EXPECT_EQ(machine->currentState(), answered);

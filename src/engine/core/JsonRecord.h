@@ -14,6 +14,7 @@
 //         static void Fields(auto& self, auto&& field) {
 //             field("x", self.x);
 //             field("y", self.y, json::Range{0, 99});
+//             field("z", self.z, json::Capped(0, 9999));
 //         }
 //     };
 //
@@ -33,11 +34,16 @@
 
 namespace engine::json {
 
-// The range an integer field must lie in, both ends included.
+// The range an integer field must lie in, both ends included. A number beyond a capped range
+// reads as the end it passed (points above the most are the most); beyond any other it does not fit.
 struct Range {
     std::int64_t min;
     std::int64_t max;
+    bool capped = false;
 };
+
+// A range whose numbers beyond it read as its nearer end.
+constexpr Range Capped(std::int64_t min, std::int64_t max) { return Range{min, max, true}; }
 
 // The values of an enumeration, both ends included; an enumeration without one takes any value
 // of its type.
@@ -256,6 +262,10 @@ bool ReadValue(const nlohmann::json& node, T& value, const std::string& path, Re
         if (range != nullptr) {
             low = std::max(low, range->min);
             high = std::min(high, range->max);
+            if (range->capped) {
+                value = static_cast<T>(static_cast<Underlying>(std::clamp(*number, low, high)));
+                return true;
+            }
         }
         if (*number < low || *number > high) {
             return wrong("an integer from " + std::to_string(low) + " to " + std::to_string(high));

@@ -1,6 +1,9 @@
 #include "engine/platform/Platform.h"
 
+#include <stdexcept>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -32,12 +35,23 @@ void Haptics::Play(HapticPattern pattern) {
 
 void ScreenCapture::SetWriter(std::function<void(const std::string&)> writer) { Writer() = std::move(writer); }
 
-bool ScreenCapture::CaptureScreenshot(const std::string& path) {
+bool ScreenCapture::CaptureScreenshot(const std::string& path, std::function<void(bool written)> done) {
     if (!Writer()) {
         return false;
     }
     auto writer = Writer();
-    Engine::Current().AtEndOfFrame([writer, path] { writer(path); });
+    Engine::Current().AtEndOfFrame([writer, path, done = std::move(done)] {
+        bool written = true;
+        try {
+            writer(path);
+        } catch (const std::runtime_error& error) {
+            Log::Error(error.what());
+            written = false;
+        }
+        if (done) {
+            done(written);
+        }
+    });
     return true;
 }
 

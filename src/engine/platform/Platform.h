@@ -95,8 +95,9 @@ class ScreenCapture {
 public:
     // Set by the renderer: writes what was last drawn to a file.
     static void SetWriter(std::function<void(const std::string& path)> writer);
-    // Writes a screenshot to path at the end of this frame; false when no screen can be captured.
-    static bool CaptureScreenshot(const std::string& path);
+    // Writes a screenshot to path at the end of this frame, then tells done whether it was written
+    // (a failure is one line); false when no screen can be captured.
+    static bool CaptureScreenshot(const std::string& path, std::function<void(bool written)> done = {});
 };
 
 }  // namespace engine

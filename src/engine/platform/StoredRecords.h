@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,16 @@ public:
     // Suffix of the key under which an unreadable text is kept.
     static constexpr std::string_view kBadSuffix = ".bad";
 
+    // Records saved while one is open are written together, as one write, when the last one open
+    // closes: after a crash either all of them are stored or none is. Loads read them back before that.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+    };
+
     // Stamps record's version with the running app's version text and stores its JSON under key.
     template <json::Record R>
     static void Save(std::string_view key, R& record) {
@@ -24,7 +35,7 @@ public:
         // Records such as a long puzzle history are written many times; keep the text's storage.
         static thread_local std::string text;
         json::ToJson(record, text);
-        Preferences::Store().SetString(key, text);
+        Write(key, text);
     }
 
     // The record stored under key; nothing when none is stored.
@@ -36,11 +47,11 @@ public:
     template <json::Record R>
     static std::optional<R> Load(std::string_view key, json::Mode mode = json::Mode::Repair,
                                  const R* defaults = nullptr) {
-        auto& store = Preferences::Store();
-        if (!store.HasKey(key)) {
+        const std::optional<std::string> stored = Text(key);
+        if (!stored) {
             return std::nullopt;
         }
-        const std::string text = store.GetString(key);
+        const std::string& text = *stored;
         json::ReadError error;
         auto record = json::FromJson<R>(text, &error, mode, defaults);
         if (!record) {
@@ -60,7 +71,19 @@ public:
     static std::string KeepBadCopy(std::string_view key, const std::string& text, bool* kept = nullptr);
     static constexpr int kBadCopies = 5;
 
+    // A record read from key had to be mended after it was read (what says how): the stored text is
+    // kept as a bad copy, one line says so, and the damage listener is told.
+    static void Repaired(std::string_view key, const std::string& what);
+
+    // Told the key of every record that is set aside or repaired as it is read.
+    using DamageListener = std::function<void(std::string_view key)>;
+    static void SetDamageListener(DamageListener listener);
+
 private:
+    // The text stored under key (or waiting in an open Together), if any.
+    static std::optional<std::string> Text(std::string_view key);
+    static void Write(std::string_view key, const std::string& text);
+    static void Damaged(std::string_view key);
     static void Repaired(std::string_view key, const std::string& text, const std::vector<std::string>& misfits);
 };
 

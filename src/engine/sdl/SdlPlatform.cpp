@@ -10,6 +10,8 @@
 #include <emscripten.h>
 #endif
 
+#include "engine/platform/FileWrites.h"
+
 namespace engine {
 
 namespace {
@@ -73,9 +75,9 @@ void SdlPlatform::Share(const std::string& text, const std::string& url, const s
            imagePath.c_str());
 #else
     SDL_SetClipboardText((text + "\n" + url).c_str());
-    const std::string folder = std::filesystem::path(imagePath).parent_path().string();
+    const std::filesystem::path folder = std::filesystem::path(imagePath).parent_path();
     if (!folder.empty()) {
-        SDL_OpenURL(("file://" + folder).c_str());
+        SDL_OpenURL(FileWrites::FileAddress(folder).c_str());
     }
 #endif
 }

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderDevice.h"
 
+#include "engine/platform/FileWrites.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -335,11 +337,22 @@ void SdlRenderDevice::SaveScreenshot(const std::filesystem::path& path) {
             }
         }
     }
-    const int saved = read == 0 ? IMG_SavePNG(surface, path.c_str()) : -1;
+    std::string error = read == 0 ? std::string() : SDL_GetError();
+    if (read == 0) {
+        try {
+            // Written beside and renamed over the file: a link at path is replaced, not followed.
+            FileWrites::Replace(path, [surface](std::FILE* file) {
+                SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+                return out != nullptr && IMG_SavePNG_RW(surface, out, 1) == 0;
+            });
+        } catch (const std::runtime_error& failure) {
+            error = failure.what();
+        }
+    }
     SDL_FreeSurface(surface);
     ApplyClip();
-    if (saved != 0) {
-        throw std::runtime_error("cannot write screenshot " + path.string() + ": " + SDL_GetError());
+    if (!error.empty()) {
+        throw std::runtime_error("cannot write screenshot " + path.string() + ": " + error);
     }
 }
 
