@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/LocalTime.h"
@@ -71,6 +72,25 @@ TEST_F(AnalyticsTest, TheFileMovesAsideOncePastAMebibyte) {
     }
     EXPECT_EQ(Lines(sink.file()).size(), 1u) << "the report after the move starts a new file";
     EXPECT_GT(std::filesystem::file_size(folder.path() / "analytics.1.jsonl"), JsonLinesAnalytics::kRotateBytes);
+}
+
+// A link planted where the log goes is never written through: it is moved aside with one line and
+// a log starts anew; the rotation moves a link at the older log's name, not what it points to.
+TEST_F(AnalyticsTest, ALinkInTheLogsPlaceIsMovedAsideAndItsTargetIsLeftAlone) {
+    const auto target = folder.path() / "elsewhere.txt";
+    std::ofstream(target) << "mine";
+    std::filesystem::create_symlink(target, folder.path() / "analytics.jsonl");
+    std::vector<std::string> log;
+    Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    JsonLinesAnalytics sink(folder.path());
+    sink.Report({"engine", "screen_visit", {{"screen_name", std::string("About")}}});
+    Log::SetSink({});
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
+    EXPECT_FALSE(std::filesystem::is_symlink(sink.file()));
+    EXPECT_EQ(Lines(sink.file()).size(), 1u);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("is a link"), std::string::npos) << log[0];
 }
 
 TEST_F(AnalyticsTest, TheDependencyCheckAnswersOnTheMainThreadWithWhetherTheFolderTakesAFile) {

@@ -65,4 +65,27 @@ TEST_F(BufferedStoreTest, HeldWritesGoOutWithTheNextWriteOrAFlushOnceTheStoreTak
     EXPECT_EQ(flaky->kept.GetString("D"), "4");
 }
 
+TEST_F(BufferedStoreTest, ChangesMadeTogetherAreHeldAndWrittenTogether) {
+    flaky->failing = true;
+    buffered.Apply({{"A", "1"}, {"B", "2"}});
+    buffered.SetString("C", "3");
+    EXPECT_EQ(buffered.GetString("B"), "2");
+    EXPECT_TRUE(flaky->kept.Batches().empty());
+    flaky->failing = false;
+    EXPECT_TRUE(buffered.Flush());
+    EXPECT_EQ(flaky->kept.Batches(), (std::vector<std::vector<std::string>>{{"A", "B", "C"}}))
+        << "what was held goes out as one write";
+}
+
+TEST_F(BufferedStoreTest, AReadTheStoreRefusesReadsAsNothingStoredWithOneLine) {
+    buffered.SetString("A", "stored");
+    flaky->failingReads = true;
+    EXPECT_FALSE(buffered.HasKey("A"));
+    EXPECT_EQ(buffered.GetString("A"), "");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("could not read"), std::string::npos) << log[0];
+    flaky->failingReads = false;
+    EXPECT_EQ(buffered.GetString("A"), "stored");
+}
+
 }  // namespace

@@ -44,4 +44,17 @@ TEST(DataFolder, EnsureCreatesMissingFoldersAndReportsAFileInTheWay) {
     EXPECT_THROW(DataFolder::Ensure(temporary.path() / "file"), std::runtime_error);
 }
 
+// A second game on the same folder finds it taken; another folder, or a folder nothing can be made
+// in, is free.
+TEST(DataFolder, OneProcessAtATimeTakesAFolder) {
+    testing_support::TemporaryFolder temporary;
+    EXPECT_TRUE(DataFolder::Lock(temporary.path()));
+    EXPECT_TRUE(std::filesystem::exists(temporary.path() / DataFolder::kLockFileName));
+    // A second open of the lock file stands for a second game: a lock is held by one open file.
+    EXPECT_FALSE(DataFolder::Lock(temporary.path()));
+    EXPECT_TRUE(DataFolder::Lock(temporary.path() / "other"));
+    std::ofstream(temporary.path() / "file") << "x";
+    EXPECT_TRUE(DataFolder::Lock(temporary.path() / "file" / "kenmora"));
+}
+
 }  // namespace

@@ -44,8 +44,9 @@ protected:
     int StoredPoints() const { return ProgressData::LoadProgressData()->points; }
 };
 
-// Up reaches the button, Return asks, Return says yes: the advert counts down and earns at its end;
-// closing it then adds 10 points, stored at once, and the button hides until the next advert loads.
+// Up reaches the button, Return asks, Return says yes: the advert counts down and earns at its end,
+// which adds 10 points, stored at once; closing it goes on, and the button hides until the next
+// advert loads.
 TEST_F(HouseAdvertsTest, WatchedToTheEndTheAdvertAddsTenPointsThatAreStored) {
     OpenList();
     ASSERT_TRUE(Shown("RewardButton")) << "a rewarded advert is ready";
@@ -61,10 +62,12 @@ TEST_F(HouseAdvertsTest, WatchedToTheEndTheAdvertAddsTenPointsThatAreStored) {
     Tap("Left");  // the list's keys rest under the advert
     Step(60);
     EXPECT_EQ(Text("Countdown"), Localize::Get("MSG_AD_REWARD_DONE"));
+    EXPECT_EQ(StoredPoints(), before + CO::GET_REWARD_POINT) << "stored when earned: a quit now keeps it";
+    EXPECT_EQ(Engine::Current().Find("ChangePoint")->GetComponent<engine::Text>()->text(), "+10");
     Tap("Return");
     Step();
     EXPECT_EQ(Panel(), nullptr);
-    EXPECT_EQ(StoredPoints(), before + CO::GET_REWARD_POINT);
+    EXPECT_EQ(StoredPoints(), before + CO::GET_REWARD_POINT) << "once";
     EXPECT_FALSE(Shown("RewardButton")) << "until the next advert has loaded";
     Step(60);
     EXPECT_TRUE(Shown("RewardButton"));

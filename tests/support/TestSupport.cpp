@@ -17,6 +17,17 @@ void FlakyStore::DeleteKey(std::string_view key) {
     kept.DeleteKey(key);
 }
 
+void FlakyStore::Apply(const std::vector<engine::PreferencesChange>& changes) {
+    Check();
+    kept.Apply(changes);
+}
+
+void FlakyStore::CheckRead() const {
+    if (failingReads) {
+        throw engine::PreferencesStoreError("preferences store test.sqlite3: cannot read: disk I/O error");
+    }
+}
+
 void FlakyStore::Check() const {
     if (failing) {
         throw engine::PreferencesStoreError("preferences store test.sqlite3: cannot write: database or disk is full");

@@ -26,15 +26,25 @@ std::vector<std::string> Rows(const Board& board);
 class FlakyStore final : public engine::PreferencesStore {
 public:
     bool failing = false;
+    bool failingReads = false;
     engine::MemoryPreferencesStore kept;
 
-    bool HasKey(std::string_view key) override { return kept.HasKey(key); }
-    std::string GetString(std::string_view key) override { return kept.GetString(key); }
+    bool HasKey(std::string_view key) override {
+        CheckRead();
+        return kept.HasKey(key);
+    }
+    std::string GetString(std::string_view key) override {
+        CheckRead();
+        return kept.GetString(key);
+    }
+    // All of the changes or none, as a database's transaction.
+    void Apply(const std::vector<engine::PreferencesChange>& changes) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
 
 private:
     void Check() const;
+    void CheckRead() const;
 };
 
 // A fresh in-memory preferences store and resource set, installed for the life of the fixture.

@@ -1,0 +1,123 @@
+// The game as a process on a data folder: a second game on the same folder says so and goes
+// without writing; a headless run asked to stop saves and quits as a window does.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/SqlitePreferencesStore.h"
+#include "support/TestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game started headless on folder, its standard error in a file of the folder.
+class Game {
+public:
+    Game(const fs::path& folder, long frames, const std::string& errors) : m_errors(folder / errors) {
+        const std::vector<std::string> arguments{KENMORA_BINARY, "--headless", "--size", "320x180", "--data-dir",
+                                                 folder.string(), "--frames", std::to_string(frames)};
+        std::vector<char*> argv;
+        for (const auto& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Game() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            Wait();
+        }
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Waits for the game to end (at most the given time); its exit status, or -1 when it ran on.
+    int Wait(std::chrono::seconds most = std::chrono::seconds(60)) {
+        const auto until = std::chrono::steady_clock::now() + most;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+    std::string Errors() const {
+        std::ifstream in(m_errors);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Waits until the game has printed text on standard error.
+    bool WaitFor(const std::string& text) const {
+        for (int i = 0; i < 3000; ++i) {
+            if (Errors().find(text) != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    void Signal(int signal) const { kill(m_pid, signal); }
+
+private:
+    fs::path m_errors;
+    pid_t m_pid = -1;
+};
+
+TEST(GameProcess, ASecondGameOnTheSameFolderSaysSoAndWritesNothing) {
+    testing_support::TemporaryFolder folder;
+    Game first(folder.path(), 1'000'000, "first.txt");
+    ASSERT_TRUE(first.WaitFor("scene: TitleScene")) << first.Errors();
+    const auto before = fs::last_write_time(folder.path() / "prefs.sqlite3");
+    Game second(folder.path(), 10, "second.txt");
+    EXPECT_EQ(second.Wait(), 0);
+    EXPECT_NE(second.Errors().find("Kenmora is already running"), std::string::npos) << second.Errors();
+    EXPECT_EQ(second.Errors().find("scene:"), std::string::npos) << "it never started a scene";
+    EXPECT_EQ(fs::last_write_time(folder.path() / "prefs.sqlite3"), before);
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    // Once the first has gone, a game starts there again.
+    Game third(folder.path(), 10, "third.txt");
+    EXPECT_EQ(third.Wait(), 0);
+    EXPECT_NE(third.Errors().find("scene: TitleScene"), std::string::npos) << third.Errors();
+}
+
+TEST(GameProcess, AHeadlessRunAskedToStopSavesAndQuits) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        testing_support::TemporaryFolder folder;
+        Game game(folder.path(), 1'000'000, "errors.txt");
+        ASSERT_TRUE(game.WaitFor("scene: TitleScene")) << game.Errors();
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 0) << "signal " << signal << ": " << game.Errors();
+        const auto rows = engine::SqlitePreferencesStore::ReadWhatCanBeRead(folder.path() / "prefs.sqlite3");
+        bool placeSaved = false;
+        for (const auto& [key, value] : rows) {
+            placeSaved = placeSaved || key == "KEY_POSITION_PREFS" || key == "KEY_DAILYBONUS_PREFS";
+        }
+        EXPECT_TRUE(placeSaved);
+    }
+}
+
+}  // namespace
