@@ -194,12 +194,16 @@ TEST(SqlitePreferencesStore, AStoreThatCannotServeIsTheDamagedKind) {
         TemporaryFolder folder;
         const auto path = folder.path() / "prefs.sqlite3";
         c.make(path);
+        const std::string before = std::filesystem::is_regular_file(path) ? ReadFile(path) : "";
         try {
             SqlitePreferencesStore store(path);
             ADD_FAILURE() << "opened " << c.name;
         } catch (const PreferencesStoreError& error) {
             EXPECT_TRUE(error.damaged()) << c.name << ": " << error.what();
             EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+        }
+        if (!before.empty()) {
+            EXPECT_EQ(ReadFile(path), before) << c.name << " is left as it was";
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/StorageSync.h"
 
 namespace engine {
@@ -73,17 +74,21 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path, int o
         Execute("SELECT count(*) FROM sqlite_master");
         // A damaged page would otherwise fail some later read in the middle of play.
         CheckPages();
+        // A table prefs of another shape (other columns, no unique key, a view) fails to prepare,
+        // before anything in the file is changed.
+        const bool made = HasTable();
+        if (made) {
+            PrepareStatements();
+        }
         // A new file gets 8 KiB pages: a long in-progress record then spans half as many pages, and each
         // write appends half as many frames to the log. An existing file keeps the size it was made with.
         Execute("PRAGMA page_size=8192");
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
-        Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        // A table prefs of another shape (other columns, no unique key, a view) fails to prepare.
-        m_select = Prepare("SELECT value FROM prefs WHERE key = ?1");
-        m_upsert = Prepare(
-            "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        m_delete = Prepare("DELETE FROM prefs WHERE key = ?1");
+        if (!made) {
+            Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+            PrepareStatements();
+        }
         sqlite3_busy_timeout(m_db, kBusyMilliseconds);
     } catch (...) {
         sqlite3_finalize(m_select);
@@ -155,6 +160,23 @@ sqlite3_stmt* SqlitePreferencesStore::Prepare(const char* sql) {
     return statement;
 }
 
+bool SqlitePreferencesStore::HasTable() {
+    sqlite3_stmt* query = Prepare("SELECT 1 FROM sqlite_master WHERE name = 'prefs'");
+    const int rc = sqlite3_step(query);
+    sqlite3_finalize(query);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        Fail("cannot open");
+    }
+    return rc == SQLITE_ROW;
+}
+
+void SqlitePreferencesStore::PrepareStatements() {
+    m_select = Prepare("SELECT value FROM prefs WHERE key = ?1");
+    m_upsert =
+        Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    m_delete = Prepare("DELETE FROM prefs WHERE key = ?1");
+}
+
 void SqlitePreferencesStore::CheckPages() {
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
@@ -172,9 +194,8 @@ void SqlitePreferencesStore::CheckPages() {
         Fail("cannot open");
     }
     if (!ok) {
-        throw PreferencesStoreError("preferences store " + m_path.string() + ": cannot open: damaged pages (" +
-                                        problem.substr(0, 80) + ")",
-                                    true);
+        throw PreferencesStoreError(
+            "preferences store " + m_path.string() + ": cannot open: damaged pages " + Log::Quoted(problem), true);
     }
 }
 

@@ -53,6 +53,8 @@ private:
     // Throws the error of what failed; damaged also when SQLite's own code does not say so.
     [[noreturn]] void Fail(std::string_view what, bool damaged = false) const;
     void CheckPages();
+    bool HasTable();
+    void PrepareStatements();
     void Execute(const char* sql);
     sqlite3_stmt* Prepare(const char* sql);
     void Step(sqlite3_stmt* statement, std::string_view what);
