@@ -11,6 +11,7 @@
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlImages.h"
 #include "frame/AppSetup.h"
 #include "scenes/GameScenes.h"
 
@@ -19,7 +20,7 @@ public:
     // storeRecords writes what the store holds before the title boots; then frames run.
     BenchGame(const std::function<void()>& storeRecords, int frames) {
         AppSetup::InstallPreferences(m_folder.path().string());
-        AppSetup::InstallResources(KENMORA_BENCH_ASSETS);
+        AppSetup::InstallResources(KENMORA_BENCH_ASSETS, engine::DecodeImageFile);
         storeRecords();
         engine::AppOptions options;
         options.headless = true;

@@ -17,8 +17,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
-#include "frame/GameMaster.h"
-#include "frame/ProgressData.h"
+#include "records/GameMaster.h"
+#include "records/ProgressData.h"
 
 namespace {
 

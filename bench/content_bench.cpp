@@ -10,7 +10,7 @@
 #include "const/CO.h"
 #include "engine/res/FileResources.h"
 #include "engine/sdl/SdlImages.h"
-#include "frame/GameMaster.h"
+#include "records/GameMaster.h"
 #include "model/LevelLoader.h"
 
 namespace {

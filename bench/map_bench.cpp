@@ -17,9 +17,9 @@
 #include "engine/core/Engine.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/ui/Button.h"
-#include "frame/GameMaster.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
+#include "records/GameMaster.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
 #include "model/StateIO.h"
 #include "shell/DialogHandler.h"
 

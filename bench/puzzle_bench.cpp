@@ -11,7 +11,7 @@
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "frame/PositionData.h"
+#include "records/PositionData.h"
 #include "puzzle/TileController.h"
 #include "puzzle/TilesAreaController.h"
 

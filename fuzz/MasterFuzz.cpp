@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "const/CO.h"
 #include "engine/res/Resources.h"
-#include "frame/GameMaster.h"
+#include "records/GameMaster.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto resources = std::make_shared<engine::MemoryResources>();

@@ -3,9 +3,9 @@
 
 #include "FuzzSupport.h"
 #include "const/CO.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
-#include "frame/SettingData.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
+#include "records/SettingData.h"
 #include "model/Picmi.h"
 #include "model/StateIO.h"
 

@@ -20,9 +20,10 @@
 #include "engine/platform/PushNotifications.h"
 #include "services/HouseAdverts.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlImages.h"
 #include "frame/AppSetup.h"
 #include "frame/CommandLine.h"
-#include "frame/PositionData.h"
+#include "records/PositionData.h"
 #include "scenes/GameScenes.h"
 #include "shell/InitLocalize.h"
 #include "shell/Localize.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         }
         engine::Analytics::Install(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
         engine::Adverts::Install(std::make_shared<HouseAdverts>(HouseAdverts::ModeFromSetting(std::getenv("KENMORA_ADS"))));
-        AppSetup::InstallResources(AppSetup::AssetsFolder());
+        AppSetup::InstallResources(AppSetup::AssetsFolder(), engine::DecodeImageFile);
         InitLocalize::SetLanguageOverride(line.language);
         PlaceToOpen(line);
 

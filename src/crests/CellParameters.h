@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "crests/KamonTypes.h"
+#include "records/KamonTypes.h"
 #include "engine/fsm/ParameterKey.h"
 
 // The parameters of a collection cell's own container, written when the cell gets its crest.

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "frame/ChangePointTextController.h"
 #include "frame/NowPointTextController.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "shell/DialogHandler.h"
 #include "shell/Localize.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 class NowPointTextController;
 class ChangePointTextController;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "crests/KamonTypes.h"
+#include "records/KamonTypes.h"
 #include "engine/core/Component.h"
 #include "engine/res/SpriteAtlas.h"
 

@@ -5,7 +5,7 @@
 
 #include "crests/DemoKamonNames.h"
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // The completed crests of _ProgressData, shuffled anew on every computation: each name gets a fresh
 // random version-4 identifier and the names are sorted by them.

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "frame/GameMaster.h"
-#include "frame/ProgressData.h"
+#include "records/GameMaster.h"
+#include "records/ProgressData.h"
 
 // One item of the collection list: a crest's master entry, its progress, and whether it is selected.
 class Data {

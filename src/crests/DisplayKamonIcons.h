@@ -8,7 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/ui/ListView.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 class CellView;
 

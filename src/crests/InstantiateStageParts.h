@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 class CommonScript;
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/fsm/ParameterContainer.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 
 KamonClearStatusChange::KamonClearStatusChange() : _ProgressData(std::make_shared<ProgressData>()) {}
 

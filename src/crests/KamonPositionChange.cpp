@@ -4,7 +4,7 @@
 #include "engine/core/Required.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "engine/ui/Canvas.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 
 void KamonPositionChange::OnStateAwake() {
     _parameterContainer = &engine::fsm::ParameterContainer::Scene();

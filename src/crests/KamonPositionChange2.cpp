@@ -6,7 +6,7 @@
 #include "engine/core/Required.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "engine/ui/ListView.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 
 void KamonPositionChange2::OnStateAwake() {
     _parameterContainer = &engine::fsm::ParameterContainer::Scene();

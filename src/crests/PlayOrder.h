@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/GameMaster.h"
-#include "frame/ProgressData.h"
+#include "records/GameMaster.h"
+#include "records/ProgressData.h"
 
 // Which crest and stage come next, for the screens that open them until the collection list and the
 // crest map let the player choose: the first playable stage still to solve, and the first crest

@@ -5,7 +5,7 @@
 #include "engine/core/Required.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "engine/ui/Canvas.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 
 void StagePositionChange::OnStateAwake() {
     _parameterContainer = &engine::fsm::ParameterContainer::Scene();

@@ -20,7 +20,6 @@
 #include "engine/platform/StoredRecords.h"
 #include "engine/render/Fonts.h"
 #include "engine/res/FileResources.h"
-#include "engine/sdl/SdlImages.h"
 #include "shell/NoticeBanner.h"
 
 #ifndef KENMORA_ASSETS_DIR
@@ -176,8 +175,8 @@ bool AppSetup::ClosePreferences() {
     return saved;
 }
 
-void AppSetup::InstallResources(const std::filesystem::path& assets) {
-    auto resources = std::make_shared<engine::FileResources>(assets, engine::DecodeImageFile);
+void AppSetup::InstallResources(const std::filesystem::path& assets, engine::ImageDecoder decode) {
+    auto resources = std::make_shared<engine::FileResources>(assets, std::move(decode));
     engine::Resources::Install(resources);
     for (const char* language : {"ja", "en", "zh", "ko"}) {
         engine::Fonts::SetLanguageFont(language, resources->FilePath(std::string("fonts/") + language + ".otf"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/PreferencesStore.h"
+#include "engine/res/FileResources.h"
 
 // The services every run of the game uses, installed at start-up.
 class AppSetup {
@@ -27,6 +28,7 @@ public:
     static bool FlushPreferences();
     // Flushes the store and closes it (its writes made durable); true when nothing was left unsaved.
     static bool ClosePreferences();
-    // Installs the asset files as the resource provider and registers each language's font.
-    static void InstallResources(const std::filesystem::path& assets);
+    // Installs the asset files as the resource provider, their images read with decode, and
+    // registers each language's font.
+    static void InstallResources(const std::filesystem::path& assets, engine::ImageDecoder decode);
 };

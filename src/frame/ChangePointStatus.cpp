@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/ChangePointTextController.h"
 #include "frame/NowPointTextController.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "frame/ToastController.h"
 #include "shell/Localize.h"
 

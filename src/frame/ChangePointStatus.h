@@ -5,7 +5,7 @@
 
 #include "engine/fsm/StateMachine.h"
 #include "engine/platform/Clock.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 class NowPointTextController;
 class ChangePointTextController;

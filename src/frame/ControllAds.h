@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/fsm/StateMachine.h"
+#include "frame/AdvertShowing.h"
 #include "frame/PlatformServices.h"
 
 // On entering: shows the advert of its kind from the screen's preloaded adverts. The advert's end
@@ -10,7 +11,7 @@
 // followed at the reward while the advert still shows), _BackState (a rewarded advert closed before
 // its reward), _FaildState (none was loaded). A kind
 // it does not know shows nothing, and the state stays until the graph moves on.
-class ControllAds : public engine::fsm::StateBehaviour {
+class ControllAds : public engine::fsm::StateBehaviour, public AdvertShowing {
 public:
     enum class AdKind : int { NonRewardedx = 0, Rewarded = 1 };
 
@@ -21,9 +22,9 @@ public:
     FlexiblePlatformServices _PlatformServices;
     AdKind kind = AdKind::NonRewardedx;
 
-    void Next() { Transition(_NextState); }
-    void Fail() { Transition(_FaildState); }
-    void Back() { Transition(_BackState); }
+    void Next() override { Transition(_NextState); }
+    void Fail() override { Transition(_FaildState); }
+    void Back() override { Transition(_BackState); }
 
 protected:
     void OnStateBegin() override;

@@ -1,7 +1,7 @@
 #include "frame/InterstitialAdAsset.h"
 
 #include "engine/platform/Adverts.h"
-#include "frame/ControllAds.h"
+#include "frame/AdvertShowing.h"
 
 InterstitialAdAsset::InterstitialAdAsset() : m_answers(m_alive) {}
 
@@ -12,7 +12,7 @@ void InterstitialAdAsset::Init(std::string id) {
     AdRequest();
 }
 
-void InterstitialAdAsset::InterstitialShow(ControllAds* controllAds) {
+void InterstitialAdAsset::InterstitialShow(AdvertShowing* controllAds) {
     _controllAds = controllAds;
     if (_interstitialAd && _interstitialAd->IsLoaded()) {
         _interstitialAd->Show();
@@ -31,7 +31,7 @@ void InterstitialAdAsset::OnAdLoadFailed(const std::string& /*error*/) {
 void InterstitialAdAsset::OnAdClosed() {
     DestroyAdvert();
     AdRequest();
-    if (ControllAds* showing = _controllAds) {
+    if (AdvertShowing* showing = _controllAds) {
         _controllAds = nullptr;
         showing->Next();
     }

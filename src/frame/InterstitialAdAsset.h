@@ -8,7 +8,7 @@
 namespace engine {
 class Advert;
 }
-class ControllAds;
+class AdvertShowing;
 
 // The interstitial advert: one advert object at a time, a fresh one loading after every showing,
 // and a retry 3 s after a load fails. The service's events are handled on the main thread.
@@ -24,7 +24,7 @@ public:
     // Keeps the unit identifier and starts the first load.
     virtual void Init(std::string id);
     // Shows the advert, or tells controllAds it failed when none is loaded.
-    virtual void InterstitialShow(ControllAds* controllAds);
+    virtual void InterstitialShow(AdvertShowing* controllAds);
     // A load failed: 3 s later the advert object is replaced and loads again.
     virtual void OnAdLoadFailed(const std::string& error);
     // The player closed it: a fresh one starts loading, then the showing state goes on.
@@ -37,7 +37,7 @@ public:
 protected:
     std::string _id;
     std::shared_ptr<engine::Advert> _interstitialAd;
-    ControllAds* _controllAds = nullptr;
+    AdvertShowing* _controllAds = nullptr;
 
 private:
     void DestroyAdvert();

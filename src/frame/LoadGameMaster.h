@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // Output _GameMaster: the master data, read anew on every computation.
 class LoadGameMaster : public engine::fsm::Calculator {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // The eight fields of the stored place, each on its own output.
 class LoadPositionData : public engine::fsm::Calculator {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // Output _ProgressData: the stored progress, or a fresh one.
 class LoadProgressData : public engine::fsm::Calculator {

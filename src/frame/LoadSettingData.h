@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // Output _SettingData: the stored settings, or the defaults.
 class LoadSettingData : public engine::fsm::Calculator {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // Adds a sealed entry to the progress for every master crest it lacks, and gives an entry whose
 // list of stage states is not one per master stage (a damaged record) exactly one per stage: the

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // On entering: decides whether the start-up resumes the scene of the stored place. It follows
 // _ResumeState when the place names the crest map of a crest the master has, or a playable stage of

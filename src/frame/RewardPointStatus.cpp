@@ -9,7 +9,7 @@
 #include "frame/ChangePointStatus.h"
 #include "frame/ChangePointTextController.h"
 #include "frame/NowPointTextController.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 
 RewardPointStatus::RewardPointStatus() : _ProgressData(std::make_shared<ProgressData>()) {}
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 class NowPointTextController;
 class ChangePointTextController;

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Adverts.h"
-#include "frame/ControllAds.h"
+#include "frame/AdvertShowing.h"
 
 RewardedAdAsset::RewardedAdAsset() : m_answers(m_alive) {}
 
@@ -26,7 +26,7 @@ void RewardedAdAsset::ShowButton(bool shown) {
     }
 }
 
-void RewardedAdAsset::RewardedShow(ControllAds* controllAds) {
+void RewardedAdAsset::RewardedShow(AdvertShowing* controllAds) {
     _controllAds = controllAds;
     if (!_rewardedAd || !_rewardedAd->IsLoaded()) {
         if (controllAds != nullptr) {
@@ -49,14 +49,14 @@ void RewardedAdAsset::OnAdLoadFailed(const std::string& /*error*/) {
 // before the advert closes keeps it.
 void RewardedAdAsset::OnUserEarnedReward() {
     _isEarned = true;
-    if (ControllAds* showing = std::exchange(_controllAds, nullptr)) {
+    if (AdvertShowing* showing = std::exchange(_controllAds, nullptr)) {
         showing->Next();
     }
 }
 
 void RewardedAdAsset::OnAdClosed() {
     AdRequest();
-    if (ControllAds* showing = std::exchange(_controllAds, nullptr)) {
+    if (AdvertShowing* showing = std::exchange(_controllAds, nullptr)) {
         showing->Back();  // closed before its reward
     }
 }

@@ -10,7 +10,7 @@ namespace engine {
 class Advert;
 class GameObject;
 }  // namespace engine
-class ControllAds;
+class AdvertShowing;
 
 // The rewarded advert: the reward button shows while one is loaded; a showing earns only when the
 // service reports the reward before it closes; a fresh one starts loading as the old one closes,
@@ -27,7 +27,7 @@ public:
     // Keeps the unit identifier and the reward button (may be none) and starts the first load.
     virtual void Init(std::string id, engine::GameObject* pushReward);
     // Shows the advert and hides the button, or tells controllAds it failed when none is loaded.
-    virtual void RewardedShow(ControllAds* controllAds);
+    virtual void RewardedShow(AdvertShowing* controllAds);
     virtual void OnAdLoaded();
     virtual void OnAdLoadFailed(const std::string& error);
     // The showing state goes on at once, while the advert still shows.
@@ -43,7 +43,7 @@ public:
 protected:
     std::string _id;
     std::shared_ptr<engine::Advert> _rewardedAd;
-    ControllAds* _controllAds = nullptr;
+    AdvertShowing* _controllAds = nullptr;
     bool _isEarned = false;
     engine::Ref<engine::GameObject> _PushReward;
 

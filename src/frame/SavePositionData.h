@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // On entering: saves the player's place from its eight inputs.
 class SavePositionData : public engine::fsm::StateBehaviour {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // On entering: saves the progress record.
 class SaveProgressData : public engine::fsm::StateBehaviour {

@@ -36,8 +36,7 @@ public:
     // Stamps the record's version and stores it.
     static void UpdateReminderReviewData(ReminderReviewData& reviewData);
     // Opens the app's page in the store ("market://details?id=" and the package identifier), falling
-    // back to the app's web address where nothing opens that link, and reports it. It lives with the
-    // platform services (services/StateIO.cpp).
+    // back to the app's web address where nothing opens that link, and reports it.
     static void ExecReminderReview();
     // The store page's link.
     static std::string StoreLink();
@@ -48,7 +47,7 @@ public:
         std::string versionName;
         int versionCode = 0;
     };
-    // The running app's package (services/StateIO.cpp); on the desktop, the build's settings.
+    // The running app's package; on the desktop, the build's settings.
     static PackageInfo GetPackageInfo();
     // The running app's integer version code.
     static int GetVersionCode();

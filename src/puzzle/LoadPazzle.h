@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 #include "puzzle/PazzleGameSlots.h"
 
 // On entering: builds the game of the chosen crest and stage (resuming its stored puzzle) and puts

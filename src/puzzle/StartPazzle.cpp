@@ -10,7 +10,7 @@
 #include "engine/fsm/ParameterContainer.h"
 #include "engine/rx/Watchers.h"
 #include "engine/ui/Button.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "puzzle/ColumnHintsAreaController.h"
 #include "puzzle/CursorController.h"
 #include "puzzle/PazzleAreaController.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 #include "puzzle/PazzleGameSlots.h"
 #include "puzzle/StreakItem.h"
 

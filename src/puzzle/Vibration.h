@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/SingletonComponent.h"
+#include "records/SingletonComponent.h"
 
 // Haptic feedback: a click on every move and change, a success pulse on a solved line, after which
 // clicks are silent for a second.

@@ -3,12 +3,13 @@
 // corner, and the graphs that turn key presses into moves, repeats, painting and feedback.
 
 #include "const/CO.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "crests/CommonScript.h"
 #include "crests/DisplayStageLabel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/fsm/GraphSteps.h"
+#include "engine/ui/OnButtonClick.h"
 #include "engine/platform/Platform.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"

@@ -6,7 +6,7 @@
 #include "engine/res/Resources.h"
 #include "services/LocalPushNotificationManager.h"
 #include "shell/CheckPlayBGM.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "engine/fsm/GraphSteps.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "shell/Localize.h"
@@ -24,18 +24,7 @@ ParameterContainer& MakeSceneParameters(engine::Scene& scene) {
     scene.CreateObject("Localize").AddComponent<Localize>();
     NoticeBanner::Create(scene);
     ParameterContainer& p = scene.CreateObject("ParameterContainer").AddComponent<ParameterContainer>();
-    p.Define(Param::ProgressData, ProgressDataVariable(std::make_shared<ProgressData>()));
-    p.Define(Param::SettingData, SettingDataVariable(std::make_shared<SettingData>()));
-    p.Define(Param::KamonName, std::string());
-    p.Define(Param::ClickKamonName, std::string());
-    p.Define(Param::TouchPosition, engine::Vec3{});
-    p.Define(Param::SceneName, std::string());
-    p.Define(Param::ScrollPosition, 0.0f);
-    p.Define(Param::StageId, 0);
-    p.Define(Param::ClearStageId, 0);
-    p.Define(Param::IsStageClear, false);
-    p.Define(Param::IsKamonClear, false);
-    p.Define(Param::Tilesize, 0.0f);
+    Param::DefineSceneParameters(p);
     // Every screen plans the reminders when the app goes to the background.
     scene.CreateObject("LocalPushNotificationManager").AddComponent<LocalPushNotificationManager>();
     return p;

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/Watchers.h"
-#include "frame/GameMaster.h"
+#include "records/GameMaster.h"
 #include "services/HouseAdvertPanel.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/fsm/ParameterContainer.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "services/LocalPushNotification.h"
 #include "shell/Localize.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/fsm/StateMachine.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // On entering: applies a settings record to the mixer ("BGMVol", "SEVol": the volume when on,
 // silence when off) and switches haptics on or off. No links.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/SingletonComponent.h"
+#include "records/SingletonComponent.h"
 
 // The table of every text the game shows, by key and language, and the current language. The table
 // and the language are shared by the whole app and kept across scenes.

@@ -17,7 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "shell/DialogCanvas.h"
 #include "shell/FocusOutline.h"
 #include "shell/KeyRoles.h"

@@ -7,7 +7,7 @@
 #include "shell/ModalDialog.h"
 #include "engine/core/Object.h"
 #include "engine/res/SpriteAtlas.h"
-#include "frame/SettingData.h"
+#include "records/SettingData.h"
 
 class SliderHelper;
 namespace engine {

@@ -16,10 +16,10 @@
 #include "const/CO.h"
 #include "engine/res/FileResources.h"
 #include "engine/sdl/SdlImages.h"
-#include "frame/GameMaster.h"
+#include "records/GameMaster.h"
 #include "model/LevelLoader.h"
 #include "model/Picmi.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

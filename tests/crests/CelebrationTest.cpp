@@ -24,7 +24,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTweens.h"
-#include "support/TestSupport.h"
+#include "support/AssetSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Platform.h"
-#include "frame/Parameters.h"
-#include "scenes/SceneParameters.h"
+#include "records/Parameters.h"
 #include "shell/ControllAudio.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/FrameSupport.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using S = StageState;
 
 class ClearStatus : public ::testing::Test {
 protected:
-    ClearStatus() : parameters(scenes::MakeSceneParameters(fixture.scene())) {
+    ClearStatus() : parameters(testing_support::MakeParameters(fixture.scene())) {
         auto progress = std::make_shared<ProgressData>();
         KamonData crest;
         crest.kamonName = "k001";

@@ -19,10 +19,11 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "frame/ChangePointStatus.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
 #include "shell/DialogHandler.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
+#include "support/ModelSupport.h"
 
 namespace {
 

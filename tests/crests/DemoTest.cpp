@@ -8,7 +8,8 @@
 
 #include "crests/CreateDemoKamonNames.h"
 #include "crests/SetDemoKamonName.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/FrameSupport.h"
 
 namespace {
 

@@ -16,11 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
 #include "model/StateIO.h"
 #include "shell/DialogHandler.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/Parameters.h"
-#include "scenes/SceneParameters.h"
+#include "records/Parameters.h"
 #include "shell/DialogHandler.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/FrameSupport.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using engine::fsm::StateMachine;
 
 class Unlock : public ::testing::Test {
 protected:
-    Unlock() : parameters(scenes::MakeSceneParameters(fixture.scene())), views(fixture.canvas()) {
+    Unlock() : parameters(testing_support::MakeParameters(fixture.scene())), views(fixture.canvas()) {
         engine::Analytics::Install(analytics);
         for (const auto& [name, state] : {std::pair{"k001", KamonState::Sealed}, std::pair{"k002", KamonState::Release},
                                           std::pair{"k003", KamonState::Complete}}) {

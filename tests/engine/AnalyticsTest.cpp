@@ -13,7 +13,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/LocalTime.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <map>
 
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

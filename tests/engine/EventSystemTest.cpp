@@ -10,7 +10,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiBuilder.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

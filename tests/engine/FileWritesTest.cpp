@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

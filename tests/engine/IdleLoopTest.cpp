@@ -10,7 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/rx/Watchers.h"
 #include "engine/tween/TweenManager.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

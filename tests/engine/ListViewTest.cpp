@@ -5,7 +5,7 @@
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiBuilder.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderDevice.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/ui/SceneRenderer.h"
 #include "engine/ui/UiBuilder.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

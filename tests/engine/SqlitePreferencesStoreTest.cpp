@@ -12,7 +12,7 @@
 #include <functional>
 #include <sstream>
 
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

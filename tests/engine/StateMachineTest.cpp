@@ -8,8 +8,9 @@
 #include "engine/fsm/ParameterContainer.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/OnButtonClick.h"
 #include "engine/ui/UiBuilder.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

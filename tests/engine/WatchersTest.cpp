@@ -5,7 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/rx/Watchers.h"
 #include "engine/ui/UiBuilder.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "frame/ControllAds.h"
 #include "frame/InterstitialAdAsset.h"
 #include "frame/RewardedAdAsset.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
-#include "frame/SettingData.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
+#include "records/SettingData.h"
 #include "shell/NoticeBanner.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "frame/ChangePointTextController.h"
 #include "frame/InitPointStatus.h"
 #include "frame/NowPointTextController.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "frame/RewardPointStatus.h"
 #include "frame/ToastController.h"
-#include "scenes/SceneParameters.h"
 #include "shell/Localize.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/FrameSupport.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
                                      "KEY,JAPANESE,ENGLISH,CHINESE,KOREAN\n"
                                      "MSG_DAILY_BONUS_POINT_TEXT,j,Daily bonus: {0} points!,c,k\n"
                                      "MSG_WELCOME_BACK_BONUS_POINT_TEXT,j,Welcome back! Bonus: {0} points!,c,k\n");
-        parameters = &scenes::MakeSceneParameters(fixture.scene());
+        parameters = &testing_support::MakeParameters(fixture.scene());
         Localize::SetLocalizeKey(Localize::EN);
         testing_support::PointViews views(fixture.canvas());
         nowText = views.nowText;

@@ -7,14 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppVersion.h"
 #include "engine/platform/LocalTime.h"
-#include "frame/GameMaster.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
+#include "records/GameMaster.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
 #include "frame/MergeProgressData.h"
 #include "frame/SavePositionData.h"
 #include "frame/SaveProgressData.h"
-#include "frame/SettingData.h"
-#include "support/TestSupport.h"
+#include "records/SettingData.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

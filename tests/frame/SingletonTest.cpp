@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/SingletonComponent.h"
-#include "support/TestSupport.h"
+#include "records/SingletonComponent.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

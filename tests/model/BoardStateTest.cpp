@@ -10,7 +10,8 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppVersion.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/ModelSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/BoardMap.h"
-#include "support/TestSupport.h"
+#include "support/ModelSupport.h"
 
 namespace {
 

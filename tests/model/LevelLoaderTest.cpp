@@ -6,7 +6,7 @@
 
 #include "const/CO.h"
 #include "model/BoardMap.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/BufferedPreferencesStore.h"
 #include "engine/platform/Preferences.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/ModelSupport.h"
 
 namespace {
 

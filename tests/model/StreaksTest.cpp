@@ -6,7 +6,8 @@
 
 #include "model/BoardMap.h"
 #include "model/BoardState.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/ModelSupport.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "const/CO.h"
 #include "engine/input/InputScript.h"
-#include "frame/GameMaster.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
+#include "records/GameMaster.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
 #include "model/LevelLoader.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

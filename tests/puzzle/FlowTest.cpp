@@ -7,8 +7,8 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/platform/Platform.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
 #include "model/LevelLoader.h"
 #include "puzzle/PuzzleFixture.h"
 #include "engine/ui/Canvas.h"

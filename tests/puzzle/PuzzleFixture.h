@@ -14,7 +14,7 @@
 #include "puzzle/RowStreakItem.h"
 #include "puzzle/TileController.h"
 #include "puzzle/TilesAreaController.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
 
 // The game with a test crest "t001" of hand-drawn stages in place of the shipped content.
 class PuzzleFixture : public testing_support::GameFixture {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 
 #include "puzzle/StartPazzle.h"
 #include "puzzle/PuzzleFixture.h"

@@ -16,10 +16,11 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
 #include "engine/sdl/SdlImages.h"
-#include "frame/GameMaster.h"
-#include "frame/ProgressData.h"
+#include "records/GameMaster.h"
+#include "records/ProgressData.h"
 #include "model/LevelLoader.h"
-#include "support/TestSupport.h"
+#include "support/AssetSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/platform/SqlitePreferencesStore.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 extern char** environ;
 

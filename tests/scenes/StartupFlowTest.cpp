@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 
 #include "const/CO.h"
 #include "engine/core/Log.h"
@@ -12,11 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/input/InputSystem.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
-#include "frame/SettingData.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
+#include "records/SettingData.h"
 #include "scenes/GameScenes.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/sdl/SdlImages.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

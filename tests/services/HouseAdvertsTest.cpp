@@ -8,12 +8,12 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Adverts.h"
 #include "engine/ui/Text.h"
-#include "frame/ProgressData.h"
+#include "records/ProgressData.h"
 #include "services/HouseAdvertPanel.h"
 #include "services/HouseAdverts.h"
 #include "shell/DialogHandler.h"
 #include "shell/Localize.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

@@ -12,12 +12,13 @@
 #include "engine/platform/LocalTime.h"
 #include "engine/platform/PushNotifications.h"
 #include "engine/platform/StoredRecords.h"
-#include "frame/Parameters.h"
+#include "records/Parameters.h"
 #include "model/StateIO.h"
 #include "services/InitPushManager.h"
 #include "services/LocalPushNotificationManager.h"
 #include "shell/Localize.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/FrameSupport.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "shell/DialogHandler.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "shell/Localize.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

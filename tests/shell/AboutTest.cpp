@@ -11,7 +11,8 @@
 #include "engine/platform/Platform.h"
 #include "model/StateIO.h"
 #include "shell/DialogHandler.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

@@ -9,12 +9,13 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
-#include "frame/Parameters.h"
-#include "scenes/SceneParameters.h"
+#include "records/Parameters.h"
 #include "shell/CheckPlayBGM.h"
 #include "shell/ControllAudio.h"
 #include "shell/SliderHelper.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
+#include "scenes/SceneParameters.h"
+#include "support/GameSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

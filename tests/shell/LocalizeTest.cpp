@@ -7,7 +7,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Fonts.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "frame/SettingData.h"
+#include "records/SettingData.h"
 #include "shell/DialogHandler.h"
 #include "shell/SettingHandler.h"
 #include "shell/SliderHelper.h"
-#include "support/TestSupport.h"
+#include "support/GameSupport.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "engine/fsm/Invoke.h"
 #include "engine/fsm/LoadSceneStep.h"
 #include "engine/fsm/OnAnyPress.h"
-#include "engine/fsm/OnButtonClick.h"
 #include "engine/fsm/SetParameter.h"
 #include "engine/fsm/Wait.h"
 #include "engine/fsm/When.h"

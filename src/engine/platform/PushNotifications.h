@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Listeners.h"
+#include "engine/core/Listeners.h"
 
 namespace engine {
 

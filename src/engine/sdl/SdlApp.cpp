@@ -22,7 +22,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/ui/SceneRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/X11Wait.h"
 #include "engine/sdl/SdlPlatform.h"

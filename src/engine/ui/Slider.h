@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/sdl/SdlImages.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "frame/SettingData.h"
+#include "records/SettingData.h"
 
 #include "const/CO.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/platform/StoredRecords.h"
-#include "frame/SettingData1_0_3.h"
+#include "records/SettingData1_0_3.h"
 
 namespace {
 

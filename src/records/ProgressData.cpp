@@ -1,4 +1,4 @@
-#include "frame/ProgressData.h"
+#include "records/ProgressData.h"
 
 #include <algorithm>
 

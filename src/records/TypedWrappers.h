@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/fsm/Slots.h"
-#include "frame/GameMaster.h"
-#include "frame/PositionData.h"
-#include "frame/ProgressData.h"
-#include "frame/SettingData.h"
+#include "records/GameMaster.h"
+#include "records/PositionData.h"
+#include "records/ProgressData.h"
+#include "records/SettingData.h"
 
 // The state machine's typed input, input slot and output slot for the app's records, which travel
 // through graphs by shared reference; a container holds each as its Variable type.

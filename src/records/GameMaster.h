@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "crests/KamonTypes.h"
+#include "records/KamonTypes.h"
 
 // The master entry of one crest: its key name, display name and the kind of each stage.
 struct KamonMaster {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "const/CO.h"
-#include "crests/KamonTypes.h"
+#include "records/KamonTypes.h"
 #include "engine/core/JsonRecord.h"
 
 // The player's progress on one crest.

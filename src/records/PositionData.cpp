@@ -1,4 +1,4 @@
-#include "frame/PositionData.h"
+#include "records/PositionData.h"
 
 #include "const/CO.h"
 #include "engine/platform/StoredRecords.h"

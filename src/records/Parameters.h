@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/fsm/ParameterContainer.h"
 #include "engine/fsm/ParameterKey.h"
-#include "frame/TypedWrappers.h"
+#include "records/TypedWrappers.h"
 
 // Every parameter of a scene's container ("ParameterContainer"), each declared once with the type it
 // holds. Every definition, read, write and binding goes through these keys.
@@ -30,5 +31,8 @@ inline constexpr Key<bool> IsKamonClear{"IsKamonClear"};
 inline constexpr Key<float> Tilesize{"Tilesize"};
 // The title's demo: where in the shuffled crests it is (on the demo's own container).
 inline constexpr Key<int> DemoIndex{"DemoIndex"};
+
+// Defines every parameter above but the demo's in a scene's container, each at its empty value.
+void DefineSceneParameters(engine::fsm::ParameterContainer& container);
 
 }  // namespace Param

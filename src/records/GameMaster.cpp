@@ -1,4 +1,4 @@
-#include "frame/GameMaster.h"
+#include "records/GameMaster.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "engine/fsm/OnButtonClick.h"
+#include "engine/ui/OnButtonClick.h"
 
 #include "engine/ui/Button.h"
 

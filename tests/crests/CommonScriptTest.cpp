@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "const/CO.h"
-#include "support/TestSupport.h"
+#include "support/EngineSupport.h"
 
 namespace {
 
