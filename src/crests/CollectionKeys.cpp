@@ -8,29 +8,37 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Required.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
-#include "shell/DialogHandler.h"
-#include "shell/KeyRoles.h"
 
-void CollectionKeys::OnStateBegin() {
+void CollectionKeys::OnStateAwake() {
     engine::Required(_List, "CollectionKeys._List");
     engine::Required(_Focus, "CollectionKeys._Focus");
     engine::Required(_Back, "CollectionKeys._Back");
-    m_enteredFrame = engine::Engine::Current().time().frameCount();
+    m_group = &gameObject().AddComponent<engine::FocusGroup>();
+    m_group->SetOutline(&_Focus->gameObject());
+    m_group->SetArrowHandler([this](engine::ArrowStep step) { return Arrow(step); });
+    m_group->SetConfirmHandler([this](engine::Selectable*) { return Confirm(); });
+    engine::Button* back = _Back;
+    m_group->SetBack([back] { back->Press(); });
+}
+
+void CollectionKeys::OnStateBegin() {
     const std::string name = _KamonName.Value();
     const auto& items = _List->data();
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const auto& item) { return item->master.kamonName == name; });
     m_focused = found == items.end() ? 0 : static_cast<int>(found - items.begin());
-    m_shown = true;
     m_onReward = false;
-    m_cellFocusSize = _Focus->rect().sizeDelta();
     KeepInView();
+    m_group->Open();
+    Target();
 }
+
+void CollectionKeys::OnStateEnd() { m_group->Close(); }
 
 bool CollectionKeys::RewardShown() const {
     return _Reward != nullptr && _Reward->gameObject().activeInHierarchy() && _Reward->IsInteractable();
@@ -72,72 +80,49 @@ RowCellView* CollectionKeys::FocusedCell() const {
     return nullptr;
 }
 
-void CollectionKeys::OnStateUpdate() {
-    engine::Engine& engine = engine::Engine::Current();
-    engine::InputSystem& input = engine.input();
-    if (engine.time().frameCount() == m_enteredFrame || DialogHandler::OpenCount() > 0) {
-        return;
-    }
+bool CollectionKeys::Arrow(engine::ArrowStep step) {
     const int row = std::max(1, _List->numberOfCellsPerRow);
-    for (const engine::KeyEvent& key : input.keyEvents()) {
-        if (!key.down) {
-            continue;
-        }
-        const std::string& k = key.key;
-        const bool wasShown = m_shown;
-        m_shown = true;
-        // The first arrow after a touch only shows the focus where it was.
-        if (const ArrowStep step = ArrowStepOf(k); step.any()) {
-            if (!wasShown) {
-                continue;
-            }
-            if (m_onReward) {
-                m_onReward = !(step.y < 0 || step.x < 0);
-            } else if (step.y > 0 && m_focused < row && RewardShown()) {
-                m_onReward = true;
-            } else {
-                MoveFocus(step.x - step.y * row);
-            }
-        } else if (IsConfirmKey(k)) {
-            if (m_onReward && RewardShown()) {
-                _Reward->Press();
-                return;
-            }
-            KeepInView();
-            if (RowCellView* cell = FocusedCell()) {
-                if (auto* button = cell->gameObject().GetComponent<engine::Button>()) {
-                    button->Press();
-                }
-            }
-            return;
-        } else if (IsBackKey(k)) {
-            _Back->Press();
-            return;
-        } else {
-            m_shown = wasShown;
+    if (m_onReward) {
+        m_onReward = !(step.y < 0 || step.x < 0);
+    } else if (step.y > 0 && m_focused < row && RewardShown()) {
+        m_onReward = true;
+    } else {
+        MoveFocus(step.x - step.y * row);
+    }
+    Target();
+    return true;
+}
+
+bool CollectionKeys::Confirm() {
+    if (m_onReward && RewardShown()) {
+        _Reward->Press();
+        return true;
+    }
+    KeepInView();
+    if (RowCellView* cell = FocusedCell()) {
+        if (auto* button = cell->gameObject().GetComponent<engine::Button>()) {
+            button->Press();
         }
     }
-    // A touch or a click hides the focus until the next key.
-    for (const int pointer : input.pointersDown()) {
-        (void)pointer;
-        m_shown = false;
+    return true;
+}
+
+void CollectionKeys::Target() {
+    engine::Selectable* target = nullptr;
+    if (m_onReward) {
+        target = _Reward;
+    } else if (RowCellView* cell = FocusedCell()) {
+        target = cell->gameObject().GetComponent<engine::Button>();
     }
+    m_group->SetTargets({target});
+    m_group->FocusIndex(target != nullptr ? 0 : -1);
+    m_group->PlaceOutline();
 }
 
 void CollectionKeys::OnStateLateUpdate() {
     if (m_onReward && !RewardShown()) {
         m_onReward = false;  // the offer has gone
     }
-    if (m_onReward) {
-        _Focus->gameObject().SetActive(m_shown);
-        _Focus->rect().SetSizeDelta(_Reward->gameObject().rect().sizeDelta() + engine::Vec2{16, 16});
-        engine::SetWorldPosition(_Focus->gameObject(), engine::WorldPosition(*_Reward));
-        return;
-    }
-    RowCellView* cell = m_shown ? FocusedCell() : nullptr;
-    _Focus->gameObject().SetActive(cell != nullptr);
-    if (cell != nullptr) {
-        _Focus->rect().SetSizeDelta(m_cellFocusSize);
-        engine::SetWorldPosition(_Focus->gameObject(), engine::WorldPosition(*cell));
-    }
+    // The rows are recycled as the list scrolls: the focused crest's cell may be another one now.
+    Target();
 }

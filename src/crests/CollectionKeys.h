@@ -4,11 +4,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/input/KeyRoles.h"
 
 class DisplayKamonIcons;
 class RowCellView;
 namespace engine {
 class Button;
+class FocusGroup;
 class Image;
 }  // namespace engine
 
@@ -30,21 +32,25 @@ public:
     bool onReward() const { return m_onReward; }
 
 protected:
+    void OnStateAwake() override;
     void OnStateBegin() override;
-    void OnStateUpdate() override;
     void OnStateLateUpdate() override;
+    void OnStateEnd() override;
 
 private:
+    // The list's own moves: by crests and rows, and up to the reward button.
+    bool Arrow(engine::ArrowStep step);
+    bool Confirm();
     void MoveFocus(int by);
     void KeepInView();
     // The cell that shows the focused crest, when its row is in view.
     RowCellView* FocusedCell() const;
+    // Gives the focus group the control the focus is on now.
+    void Target();
 
     bool RewardShown() const;
 
+    engine::FocusGroup* m_group = nullptr;
     int m_focused = 0;
     bool m_onReward = false;
-    engine::Vec2 m_cellFocusSize{0, 0};
-    bool m_shown = true;
-    long m_enteredFrame = 0;
 };

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class FocusGroup;
 class GameObject;
 }  // namespace engine
 
@@ -21,24 +22,21 @@ public:
     engine::Button* _Share = nullptr;
     engine::Button* _Skip = nullptr;
     engine::GameObject* _Focus = nullptr;
-    engine::Vec2 _FocusSize{0, 0};
     float _Seconds = 2.5f;
     engine::fsm::StateLink _NextState;
     engine::fsm::StateLink _ShareState;
 
-    bool focusShown() const { return m_focused; }
+    bool focusShown() const;
 
 protected:
     void OnStateAwake() override;
     void OnStateBegin() override;
     void OnStateUpdate() override;
-    void OnStateLateUpdate() override;
     void OnStateEnd() override;
 
 private:
-    bool m_focused = false;
+    engine::FocusGroup* m_group = nullptr;
     bool m_shared = false;  // the share button was pressed: no more going on by itself
-    long m_enteredFrame = 0;
     double m_enteredAt = 0;
     std::uint64_t m_shareListener = 0;
     std::uint64_t m_skipListener = 0;

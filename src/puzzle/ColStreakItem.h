@@ -1,10 +1,6 @@
 #pragma once
 
-#include "model/Picmi.h"
-#include "puzzle/StreakItem.h"
+#include "puzzle/HintLines.h"
 
-class ColStreakItem final : public StreakItem {
-public:
-    void Init(Picmi& game, int x, float width, float height, float hintsize, int maxCount);
-    SolvedState Change(bool isFocus) override;
-};
+// The hint numbers of one column, stacked.
+class ColStreakItem final : public HintLine<HintAxis::Column> {};

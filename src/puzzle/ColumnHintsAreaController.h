@@ -1,28 +1,17 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Template.h"
-#include "model/Picmi.h"
-#include "puzzle/StreakItem.h"
-
-class ColStreakItem;
+#include "puzzle/ColStreakItem.h"
+#include "puzzle/HintLines.h"
 
 // The column hints: one line per column.
-class ColumnHintsAreaController : public engine::Component {
+class ColumnHintsAreaController final : public HintLinesArea<HintAxis::Column, ColStreakItem> {
 public:
     engine::Template _colStreakTemplate;
     int _focusX = 0;
 
-    void Init(Picmi& game, float tilesize, float hintsize, int maxCount);
     void setFocusX(int x) { _focusX = x; }
-    StreakItem::SolvedState ChangeStreaks(int x);
-    void StartAnime(int x, float timing);
-    void CancelAnime(int x);
-    ColStreakItem& line(int x) const;
 
-private:
-    std::vector<engine::GameObject*> _colStreakItem;
-    Picmi* _game = nullptr;
+protected:
+    const engine::Template& LineTemplate() const override { return _colStreakTemplate; }
+    int Focus() const override { return _focusX; }
 };

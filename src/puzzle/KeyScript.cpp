@@ -38,6 +38,21 @@ void KeyScript::touch_ended(engine::PointerEventData& data) {
 
 void KeyScript::touch_canceled(engine::PointerEventData& data) { touch_ended(data); }
 
+void KeyScript::Hold(int pointer, engine::Vec2 offset) {
+    if (is_touch && finger_id != pointer) {
+        return;
+    }
+    is_touch = true;
+    finger_id = pointer;
+    key_action(offset.x, offset.y);
+}
+
+void KeyScript::Let(int pointer) {
+    if (is_touch && finger_id == pointer) {
+        reset();
+    }
+}
+
 void KeyScript::reset() {
     if (!is_touch) {
         return;

@@ -15,6 +15,11 @@ public:
     void touch_move(engine::PointerEventData& data);
     void touch_ended(engine::PointerEventData& data);
     void touch_canceled(engine::PointerEventData& data);
+    // Holds the key with pointer (or moves its hold) at offset from its centre, in world units,
+    // y up, as a finger there would; the keyboard and a controller press the keys this way.
+    void Hold(int pointer, engine::Vec2 offset);
+    // Lets go of a hold by pointer.
+    void Let(int pointer);
     // Evaluates an offset from the key's centre, in world units, y up.
     virtual void key_action(float x, float y) = 0;
     // Releases the key.

@@ -6,10 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/FocusGroup.h"
 #include "puzzle/CrossKeyScript.h"
 #include "puzzle/EnterKeyScript.h"
-#include "shell/DialogHandler.h"
 
 namespace {
 
@@ -32,33 +31,18 @@ bool HalfOffset(const std::string& key, engine::Vec2& offset) {
 
 }  // namespace
 
-engine::Vec2 KeyboardKeys::ScreenPoint(const engine::Component& key, engine::Vec2 worldOffset) const {
-    const engine::Canvas* canvas = key.gameObject().GetComponentInParent<engine::Canvas>();
-    const engine::Vec2 canvasPoint = key.rect().CanvasPosition() + worldOffset * engine::Canvas::kUnitsPerWorldUnit;
-    return canvas->toScreen().Apply(canvasPoint);
-}
-
 void KeyboardKeys::Drive(const std::vector<std::string>& held, bool cross) {
     KeyScript* key = cross ? static_cast<KeyScript*>(crossKey) : static_cast<KeyScript*>(enterKey);
     if (key == nullptr) {
         return;
     }
-    engine::PointerEventData data;
-    data.pointerId = kPointer;
     if (held.empty()) {
-        key->touch_ended(data);
+        key->Let(kPointer);
         return;
     }
     engine::Vec2 offset;
-    const bool known = cross ? DirectionOffset(held.back(), offset) : HalfOffset(held.back(), offset);
-    if (!known) {
-        return;
-    }
-    data.position = ScreenPoint(*key, offset);
-    if (!key->held()) {
-        key->touch_began(data);
-    } else {
-        key->touch_move(data);
+    if (cross ? DirectionOffset(held.back(), offset) : HalfOffset(held.back(), offset)) {
+        key->Hold(kPointer, offset);
     }
 }
 
@@ -77,7 +61,7 @@ void KeyboardKeys::SetListening(bool listening) {
 }
 
 void KeyboardKeys::Update() {
-    if (!m_listening || DialogHandler::OpenCount() > 0) {
+    if (!m_listening || engine::FocusGroup::ModalOpen()) {
         if (!m_directions.empty() || !m_halves.empty()) {
             Release();
         }

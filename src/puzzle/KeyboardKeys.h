@@ -35,7 +35,6 @@ protected:
 private:
     void Release();
     void Drive(const std::vector<std::string>& held, bool cross);
-    engine::Vec2 ScreenPoint(const engine::Component& key, engine::Vec2 worldOffset) const;
 
     std::vector<std::string> m_directions;  // held, in the order pressed
     std::vector<std::string> m_halves;

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Template.h"
-#include "model/Picmi.h"
-#include "puzzle/StreakItem.h"
-
-class RowStreakItem;
+#include "puzzle/HintLines.h"
+#include "puzzle/RowStreakItem.h"
 
 // The row hints ("record" means row): one line per row.
-class RecordHintsAreaController : public engine::Component {
+class RecordHintsAreaController final : public HintLinesArea<HintAxis::Row, RowStreakItem> {
 public:
     engine::Template _rowStreakTemplate;
     int _focusY = 0;
 
-    void Init(Picmi& game, float tilesize, float hintsize, int maxCount);
     void setFocusY(int y) { _focusY = y; }
-    StreakItem::SolvedState ChangeStreaks(int y);
-    void StartAnime(int y, float timing);
-    void CancelAnime(int y);
-    RowStreakItem& line(int y) const;
 
-private:
-    std::vector<engine::GameObject*> _rowStreakItem;
-    Picmi* _game = nullptr;
+protected:
+    const engine::Template& LineTemplate() const override { return _rowStreakTemplate; }
+    int Focus() const override { return _focusY; }
 };

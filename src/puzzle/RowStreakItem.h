@@ -1,10 +1,6 @@
 #pragma once
 
-#include "model/Picmi.h"
-#include "puzzle/StreakItem.h"
+#include "puzzle/HintLines.h"
 
-class RowStreakItem final : public StreakItem {
-public:
-    void Init(Picmi& game, int y, float width, float height, float hintsize, int maxCount);
-    SolvedState Change(bool isFocus) override;
-};
+// The hint numbers of one row, side by side.
+class RowStreakItem final : public HintLine<HintAxis::Row> {};

@@ -6,13 +6,21 @@
 #include "engine/res/Resources.h"
 
 std::shared_ptr<GameMaster> GameMaster::LoadGameMaster(std::string_view filename) {
-    const std::string text = engine::Resources::LoadText(filename);
-    engine::json::ReadError error;
-    auto master = engine::json::FromJson<GameMaster>(text, &error);
-    if (!master) {
-        throw std::runtime_error("master data " + std::string(filename) + ": " + error.message);
+    // Every scene asks for the master: the text is read each time (another assets folder, a test's
+    // own master), but parsed only when it is not the text parsed last.
+    static std::string parsedText;
+    static GameMaster parsed;
+    std::string text = engine::Resources::LoadText(filename);
+    if (text != parsedText || parsedText.empty()) {
+        engine::json::ReadError error;
+        auto master = engine::json::FromJson<GameMaster>(text, &error);
+        if (!master) {
+            throw std::runtime_error("master data " + std::string(filename) + ": " + error.message);
+        }
+        parsed = std::move(*master);
+        parsedText = std::move(text);
     }
-    return std::make_shared<GameMaster>(std::move(*master));
+    return std::make_shared<GameMaster>(parsed);
 }
 
 const KamonMaster* GameMaster::Find(const std::string& kamonName) const {

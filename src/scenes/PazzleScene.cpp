@@ -585,7 +585,6 @@ void BuildPazzleScene(Scene& scene) {
     looking._Share = o.share;
     looking._Skip = o.skip;
     looking._Focus = o.focus;
-    looking._FocusSize = Vec2{kShareButtonSize, kShareButtonSize} + Vec2{18, 18};
     looking._Seconds = kLookSeconds;
     faded._NextState.Connect(look);
     State& share = flow.AddState("Share");

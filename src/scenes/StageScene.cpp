@@ -563,12 +563,8 @@ void BuildStageScene(Scene& scene) {
     keys._Focus = o.focus;
     keys._TilesGroup = o.tiles;
     keys._StageId.BindParameter(parameters, Param::StageId);
-    keys._TileFocusSize = Vec2{CO::STAGE_TILE_SIZE, CO::STAGE_TILE_SIZE} * kBoardScale + Vec2{18, 18};
-    keys._BackFocusSize = kBackSize + Vec2{18, 18};
     keys._Share = o.shareButton;
     keys._Reward = o.reward;
-    keys._RewardFocusSize = Vec2{230, 96} + Vec2{18, 18};
-    keys._ShareFocusSize = Vec2{kShareSize, kShareSize} * kBoardScale + Vec2{18, 18};
     auto& shared = idle.Add<fsm::OnButtonClick>(*o.shareButton);
     // The button is not in the picture the share takes at the end of this frame.
     State& share = flow.AddState("Share");

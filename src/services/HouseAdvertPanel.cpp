@@ -6,15 +6,14 @@
 #include "crests/CrestPicture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "shell/DialogCanvas.h"
 #include "shell/FocusOutline.h"
-#include "shell/KeyRoles.h"
 #include "shell/Localize.h"
 #include "shell/UiColors.h"
 #include "shell/UiSprites.h"
@@ -65,17 +64,25 @@ HouseAdvertPanel& HouseAdvertPanel::Show(engine::AdvertFormat format, const std:
 
     Button& button = ui::MakeButton(canvas, "Close", kButtonPosition, kButtonSize, "", 44, colors::kPaper, colors::kInk);
     GameObject& focus = MakeFocusOutline(canvas);
-    focus.rect().SetSizeDelta(kButtonSize + Vec2{18, 18});
-    focus.rect().SetAnchoredPosition(kButtonPosition);
+    // Its keys: Return, Z or Space (A) and Escape, X or Backspace (B) press the button while it shows.
+    FocusGroup& keys = canvas.AddComponent<FocusGroup>();
+    keys.SetModal(true);
+    keys.SetTargets({&button});
+    keys.FocusIndex(0);
+    keys.SetOutline(&focus);
+    keys.SetBack([&button] {
+        if (button.gameObject().activeInHierarchy()) {
+            button.Press();
+        }
+    });
+    keys.Open();
 
     HouseAdvertPanel& panel = canvas.AddComponent<HouseAdvertPanel>();
     panel.m_format = format;
     panel.m_button = &button;
     panel.m_buttonText = button.gameObject().GetComponentInChildren<Text>();
     panel.m_countdown = canvas.FindChild("Countdown")->GetComponent<Text>();
-    panel.m_focus = &focus;
     panel.m_shownAt = Now();
-    panel.m_shownFrame = Engine::Current().time().frameCount();
     button.onClick().AddListener([&panel] { panel.Close(); });
     panel.Refresh(0);
     return panel;
@@ -99,7 +106,6 @@ void HouseAdvertPanel::Refresh(double elapsed) {
     } else {
         const bool closable = elapsed >= kCloseAfterSeconds;
         m_button->gameObject().SetActive(closable);
-        m_focus->SetActive(closable);
         m_buttonText->SetText(Localize::Get("MSG_AD_CLOSE"));
     }
 }
@@ -109,17 +115,7 @@ void HouseAdvertPanel::Update() {
         return;
     }
     Refresh(Now() - m_shownAt);
-    engine::Engine& engine = engine::Engine::Current();
-    engine.RequestFrame();  // the countdown
-    if (engine.time().frameCount() == m_shownFrame || !m_button->gameObject().activeSelf()) {
-        return;
-    }
-    for (const engine::KeyEvent& key : engine.input().keyEvents()) {
-        if (key.down && (IsConfirmKey(key.key) || IsBackKey(key.key))) {
-            m_button->Press();
-            return;
-        }
-    }
+    engine::Engine::Current().RequestFrame();  // the countdown
 }
 
 void HouseAdvertPanel::Close() {

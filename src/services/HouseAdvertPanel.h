@@ -43,10 +43,8 @@ private:
     engine::Button* m_button = nullptr;
     engine::Text* m_buttonText = nullptr;
     engine::Text* m_countdown = nullptr;
-    engine::GameObject* m_focus = nullptr;
     double m_shownAt = 0;
     bool m_earned = false;
     bool m_closing = false;
     bool m_counted = false;
-    long m_shownFrame = 0;
 };

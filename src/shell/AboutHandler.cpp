@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppVersion.h"
 #include "engine/platform/Platform.h"
@@ -15,8 +14,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "model/StateIO.h"
 #include "shell/DialogCanvas.h"
+#include "engine/ui/FocusGroup.h"
 #include "shell/FocusOutline.h"
-#include "shell/KeyRoles.h"
 #include "shell/Localize.h"
 #include "shell/UiColors.h"
 
@@ -80,6 +79,18 @@ AboutHandler& AboutHandler::ShowDialog() {
             d->Close();
         }
     });
+    // Keys: the three buttons in order, opening on the rate button; back presses Back, as a tap does,
+    // with the listeners of whoever waits on the dialog.
+    FocusGroup& keys = root.AddComponent<FocusGroup>();
+    keys.SetModal(true);
+    keys.SetMoves(FocusGroup::Moves::Sequence);
+    keys.SetTargets({dialog._rateButton, dialog._bugButton, dialog._backButton});
+    keys.FocusIndex(0);
+    keys.SetOutline(dialog._focus);
+    Button* back = dialog._backButton;
+    keys.SetBack([back] { back->Press(); }, true);
+    keys.Open();
+    dialog.m_keys = &keys;
     return dialog;
 }
 
@@ -92,7 +103,6 @@ void AboutHandler::Start() {
     _BackText->SetText(Localize::Get("MSG_BACK"));
     _bugButton->onClick().AddListener([self] { if (AboutHandler* d = self.get()) d->ReportBug(); });
     _rateButton->onClick().AddListener([self] { if (AboutHandler* d = self.get()) d->ReminderReview(); });
-    m_buttons = {_rateButton, _bugButton, _backButton};
     EngineAnalytics::ScreenVisit("About");
 }
 
@@ -122,41 +132,5 @@ void AboutHandler::sendEmail(const std::string& toEmail, const std::string& emai
 }
 
 Button* AboutHandler::focused() const {
-    return m_buttons.empty() ? nullptr : m_buttons[static_cast<std::size_t>(m_focus)];
+    return m_keys != nullptr ? dynamic_cast<Button*>(m_keys->focused()) : nullptr;
 }
-
-void AboutHandler::Update() {
-    if (closing() || m_buttons.empty()) {
-        return;
-    }
-    InputSystem& input = Engine::Current().input();
-    for (const KeyEvent& key : input.keyEvents()) {
-        if (!key.down) {
-            continue;
-        }
-        m_focusShown = true;
-        if (const ArrowStep step = ArrowStepOf(key.key); step.any()) {
-            const int by = step.y < 0 || step.x > 0 ? 1 : -1;
-            m_focus = std::clamp(m_focus + by, 0, static_cast<int>(m_buttons.size()) - 1);
-        } else if (IsConfirmKey(key.key)) {
-            focused()->Press();
-            return;
-        } else if (IsBackKey(key.key) || key.key == "Pad Back") {
-            _backButton->Press();  // as Back does, with the listeners of whoever waits on the dialog
-            return;
-        }
-    }
-    if (!input.pointersDown().empty()) {
-        m_focusShown = false;
-    }
-}
-
-void AboutHandler::LateUpdate() {
-    Button* button = focused();
-    _focus->SetActive(m_focusShown && button != nullptr);
-    if (button != nullptr) {
-        _focus->rect().SetAnchoredPosition(button->rect().anchoredPosition());
-        _focus->rect().SetSizeDelta(button->rect().sizeDelta() + Vec2{28, 28});
-    }
-}
-

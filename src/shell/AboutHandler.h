@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class FocusGroup;
 class GameObject;
 class Image;
 class Text;
@@ -45,11 +46,7 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void LateUpdate() override;
 
 private:
-    std::vector<engine::Button*> m_buttons;
-    int m_focus = 0;
-    bool m_focusShown = true;
+    engine::FocusGroup* m_keys = nullptr;
 };

@@ -1,14 +1,13 @@
 #include "shell/DialogHandler.h"
 
-#include "shell/KeyRoles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerBlocker.h"
 #include "engine/ui/UiBuilder.h"
 #include "shell/DialogCanvas.h"
+#include "engine/ui/FocusGroup.h"
 #include "shell/FocusOutline.h"
 #include "shell/ModalDialog.h"
 #include "shell/UiColors.h"
@@ -59,7 +58,7 @@ DialogHandler& DialogHandler::ShowDialog(const std::string& title, const std::st
                                          const std::string& ok, const std::string& ng) {
     GameObject& root = Instantiate(DialogTemplate(), DialogCanvas::Get());
     DialogHandler& dialog = *root.GetComponent<DialogHandler>();
-    DialogCanvas::Opened();
+    Opened();
     dialog._title->SetText(title);
     dialog._description->SetText(description);
     Ref<DialogHandler> self(&dialog);
@@ -85,31 +84,37 @@ DialogHandler& DialogHandler::ShowDialog(const std::string& title, const std::st
     } else if (dialog._ngButton != nullptr && dialog._okButton == nullptr) {
         dialog._ngButton->rect().SetAnchoredPosition({0, -190});
     }
-    dialog.m_focused = dialog._okButton != nullptr ? dialog._okButton : dialog._ngButton;
-    dialog.ShowFocus();
+    // Keys: Left and Right between the buttons, opening on the confirming one; back gives the
+    // declining answer; a confirm key with no button closes.
+    FocusGroup& keys = root.AddComponent<FocusGroup>();
+    keys.SetModal(true);
+    keys.SetTargets({dialog._okButton, dialog._ngButton});
+    keys.FocusIndex(dialog._okButton != nullptr ? 0 : 1);
+    keys.SetOutline(dialog._focus);
+    keys.SetConfirmHandler([self](Selectable* target) {
+        if (DialogHandler* d = self.get(); d != nullptr && target == nullptr) {
+            d->Close();
+            return true;
+        }
+        return false;
+    });
+    keys.SetBack(
+        [self] {
+            if (DialogHandler* d = self.get()) {
+                d->CloseByBackdrop();
+            }
+        },
+        true);
+    keys.Open();
     return dialog;
 }
 
 int DialogHandler::OpenCount() { return DialogCanvas::OpenCount(); }
 
-void DialogHandler::Start() {
-    Ref<DialogHandler> self(this);
-    gameObject().GetComponent<Button>()->onClick().AddListener([self] {
-        if (DialogHandler* d = self.get()) {
-            d->CloseByBackdrop();
-        }
-    });
-}
-
-void DialogHandler::Close() {
-    if (!m_closing) {
-        m_closing = true;
-        Destroy(gameObject());
-    }
-}
+void DialogHandler::Start() { CloseOnBackdrop(); }
 
 void DialogHandler::CloseByBackdrop() {
-    if (m_closing) {
+    if (closing()) {
         return;
     }
     Button* declining = _ngButton != nullptr ? _ngButton : _okButton;
@@ -121,56 +126,3 @@ void DialogHandler::CloseByBackdrop() {
     }
 }
 
-void DialogHandler::Update() {
-    if (m_closing) {
-        return;
-    }
-    for (const KeyEvent& key : Engine::Current().input().keyEvents()) {
-        if (!key.down) {
-            continue;
-        }
-        m_focusShown = true;
-        if (const ArrowStep step = ArrowStepOf(key.key); step.x != 0) {
-            if (Button* toward = step.x < 0 ? _okButton : _ngButton) {
-                m_focused = toward;
-            }
-        } else if (IsConfirmKey(key.key)) {
-            if (Button* focused = m_focused.get()) {
-                focused->Press();
-            } else {
-                Close();
-            }
-            return;
-        }
-        if (IsBackKey(key.key) || key.key == "Pad Back") {
-            CloseByBackdrop();
-            return;
-        }
-    }
-}
-
-void DialogHandler::LateUpdate() {
-    // A touch or a click hides the outline until the next key.
-    if (!Engine::Current().input().pointersDown().empty()) {
-        m_focusShown = false;
-    }
-    ShowFocus();
-}
-
-void DialogHandler::ShowFocus() {
-    if (_focus == nullptr) {
-        return;
-    }
-    Button* focused = m_focused.get();
-    _focus->SetActive(m_focusShown && focused != nullptr);
-    if (focused != nullptr) {
-        _focus->rect().SetAnchoredPosition(focused->rect().anchoredPosition());
-    }
-}
-
-void DialogHandler::OnDestroy() {
-    DialogCanvas::Closed();
-    if (onDestroyed) {
-        onDestroyed();
-    }
-}

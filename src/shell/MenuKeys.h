@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class FocusGroup;
 class GameObject;
 }  // namespace engine
 
@@ -21,18 +22,14 @@ public:
     std::vector<engine::Button*> _Items;
     engine::GameObject* _Focus = nullptr;
 
-    int focused() const { return m_focused; }
+    int focused() const;
 
 protected:
+    void OnStateAwake() override;
     void OnStateBegin() override;
     void OnStateUpdate() override;
-    void OnStateLateUpdate() override;
     void OnStateEnd() override;
 
 private:
-    engine::Button* Focused() const;
-
-    long m_enteredFrame = 0;
-    int m_focused = 0;
-    bool m_shown = true;
+    engine::FocusGroup* m_group = nullptr;
 };

@@ -32,7 +32,7 @@ void ModalDialog::CloseOnBackdrop() {
     Ref<ModalDialog> self(this);
     gameObject().GetComponent<Button>()->onClick().AddListener([self] {
         if (ModalDialog* d = self.get()) {
-            d->Close();
+            d->OnBackdrop();
         }
     });
 }

@@ -26,8 +26,10 @@ public:
 protected:
     // Counts the dialog open; called when it is shown.
     static void Opened();
-    // Makes a tap on the backdrop (the button of the dialog's own object) close the dialog.
+    // Makes a tap on the backdrop (the button of the dialog's own object) answer OnBackdrop.
     void CloseOnBackdrop();
+    // What a tap on the backdrop does: it closes the dialog.
+    virtual void OnBackdrop() { Close(); }
     void OnDestroy() override;
     bool closing() const { return m_closing; }
 

@@ -19,8 +19,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "records/Parameters.h"
 #include "shell/DialogCanvas.h"
+#include "engine/ui/FocusGroup.h"
 #include "shell/FocusOutline.h"
-#include "shell/KeyRoles.h"
+#include "engine/input/KeyRoles.h"
 #include "shell/Localize.h"
 #include "shell/SliderHelper.h"
 #include "shell/UiColors.h"
@@ -134,6 +135,33 @@ SettingHandler& SettingHandler::ShowDialog() {
             d->Close();
         }
     });
+    // Keys: Up and Down through the controls in order (a slider that takes no input is passed
+    // over), Left and Right change the focused one; back presses Back, with the listeners of
+    // whoever waits on the dialog.
+    FocusGroup& keys = root.AddComponent<FocusGroup>();
+    keys.SetModal(true);
+    keys.SetMoves(FocusGroup::Moves::Sequence);
+    keys.SetTargets({dialog._BgmButton, dialog._BgmSlider, dialog._SeButton, dialog._SeSlider, dialog._Vibrate,
+                     dialog._AutoFill, dialog._LineGuide, dialog._backButton});
+    keys.FocusIndex(0);
+    keys.SetOutline(dialog._focus);
+    keys.SetArrowHandler([self](ArrowStep step) {
+        SettingHandler* d = self.get();
+        if (d == nullptr || step.x == 0) {
+            return false;
+        }
+        d->Nudge(step.x);
+        if (dynamic_cast<Slider*>(d->focused()) != nullptr) {
+            d->m_heldStep = step.x;
+            d->m_heldFor = 0;
+            d->m_nextRepeat = kRepeatDelay;
+        }
+        return true;
+    });
+    Button* back = dialog._backButton;
+    keys.SetBack([back] { back->Press(); }, true);
+    keys.Open();
+    dialog.m_keys = &keys;
     return dialog;
 }
 
@@ -179,7 +207,6 @@ void SettingHandler::Start() {
     _Vibrate->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnVibrate(); });
     _AutoFill->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnAutoFill(); });
     _LineGuide->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnLineGuide(); });
-    m_controls = {_BgmButton, _BgmSlider, _SeButton, _SeSlider, _Vibrate, _AutoFill, _LineGuide, _backButton};
 
     EngineAnalytics::ScreenVisit("Setting");
 }
@@ -266,23 +293,7 @@ void SettingHandler::saveSettingData() {
     SettingData::SaveSettingData(*_settingData);
 }
 
-Selectable* SettingHandler::focused() const {
-    return m_controls.empty() ? nullptr : m_controls[static_cast<std::size_t>(m_focus)];
-}
-
-void SettingHandler::Step(int by) {
-    const int count = static_cast<int>(m_controls.size());
-    if (count == 0) {
-        return;
-    }
-    // A slider that takes no input (its channel is off) is passed over.
-    for (int tries = 0; tries < count; ++tries) {
-        m_focus = std::clamp(m_focus + by, 0, count - 1);
-        if (m_controls[static_cast<std::size_t>(m_focus)]->IsInteractable() || m_focus == 0 || m_focus == count - 1) {
-            return;
-        }
-    }
-}
+Selectable* SettingHandler::focused() const { return m_keys != nullptr ? m_keys->focused() : nullptr; }
 
 void SettingHandler::Nudge(int by) {
     Selectable* control = focused();
@@ -298,65 +309,24 @@ void SettingHandler::Nudge(int by) {
 }
 
 void SettingHandler::Update() {
-    if (closing() || m_controls.empty()) {
+    if (closing() || m_keys == nullptr) {
         return;
     }
-    InputSystem& input = Engine::Current().input();
-    for (const KeyEvent& key : input.keyEvents()) {
-        const ArrowStep step = ArrowStepOf(key.key);
-        if (!key.down) {
-            // A slider moved by keys reports its value when the key is let go, as a finger's lift does.
-            if (step.x != 0 && step.x == m_heldStep) {
-                m_heldStep = 0;
-                if (focused() == _SeSlider) {
-                    _SeSliderHelper->Release();
-                }
+    // A slider moved by keys reports its value when the key is let go, as a finger's lift does.
+    for (const KeyEvent& key : Engine::Current().input().keyEvents()) {
+        if (!key.down && m_heldStep != 0 && ArrowStepOf(key.key).x == m_heldStep) {
+            m_heldStep = 0;
+            if (focused() == _SeSlider) {
+                _SeSliderHelper->Release();
             }
-            continue;
-        }
-        m_focusShown = true;
-        if (step.y != 0) {
-            Step(-step.y);
-        } else if (step.x != 0) {
-            Nudge(step.x);
-            if (dynamic_cast<Slider*>(focused()) != nullptr) {
-                m_heldStep = step.x;
-                m_heldFor = 0;
-                m_nextRepeat = kRepeatDelay;
-            }
-        } else if (IsConfirmKey(key.key)) {
-            if (auto* button = dynamic_cast<Button*>(focused())) {
-                button->Press();
-                return;
-            }
-            if (auto* toggle = dynamic_cast<Toggle*>(focused())) {
-                toggle->SetIsOn(!toggle->isOn());
-            }
-        } else if (IsBackKey(key.key) || key.key == "Pad Back") {
-            _backButton->Press();  // as Back does, with the listeners of whoever waits on the dialog
-            return;
         }
     }
     // Held Left or Right keeps moving the slider.
-    if (m_heldStep != 0) {
+    if (m_heldStep != 0 && m_keys->TakesKeys()) {
         m_heldFor += Engine::Current().time().unscaledDeltaTime();
         while (m_heldFor >= m_nextRepeat) {
             Nudge(m_heldStep);
             m_nextRepeat += kRepeatEvery;
         }
     }
-    if (!input.pointersDown().empty()) {
-        m_focusShown = false;
-    }
 }
-
-void SettingHandler::LateUpdate() {
-    Selectable* control = focused();
-    _focus->SetActive(m_focusShown && control != nullptr);
-    if (control != nullptr) {
-        const RectTransform& r = control->rect();
-        _focus->rect().SetAnchoredPosition(r.anchoredPosition());
-        _focus->rect().SetSizeDelta(r.sizeDelta() + Vec2{26, 26});
-    }
-}
-

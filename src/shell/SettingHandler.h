@@ -14,6 +14,7 @@ namespace engine {
 struct AudioClip;
 class AudioSource;
 class Button;
+class FocusGroup;
 class GameObject;
 class Image;
 class Selectable;
@@ -75,7 +76,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
 
 private:
     void SetBGMImage(bool play);
@@ -86,16 +86,13 @@ private:
     void SetBGMVolume(float volume);
     void SetSEVolume(float volume);
     void saveSettingData();
-    // Keys.
-    void Step(int by);
+    // Left or Right on the focused control.
     void Nudge(int by);
 
     engine::AudioSource* _se = nullptr;
     engine::fsm::ParameterContainer* _parameterContainer = nullptr;
     std::shared_ptr<SettingData> _settingData = std::make_shared<SettingData>();
-    std::vector<engine::Selectable*> m_controls;
-    int m_focus = 0;
-    bool m_focusShown = true;
+    engine::FocusGroup* m_keys = nullptr;
     int m_heldStep = 0;          // -1 or 1 while Left or Right holds a slider
     float m_heldFor = 0;
     float m_nextRepeat = 0;

@@ -1,0 +1,94 @@
+// Where the keys' focus opens on every screen and dialog, and where each arrow takes it: one table
+// of (screen, keys, focused control) read by the focus group on top.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "const/CO.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/FocusGroup.h"
+#include "engine/ui/Selectable.h"
+#include "records/ProgressData.h"
+#include "support/GameSupport.h"
+
+namespace {
+
+class Focus : public ::testing::Test, public testing_support::GameFixture {
+public:
+    std::string Focused() {
+        const engine::FocusGroup* top = engine::FocusGroup::Top();
+        return top != nullptr && top->focused() != nullptr ? top->focused()->gameObject().name() : "(none)";
+    }
+    // A progress with the first crest open and four of its stages solved, the second sealed.
+    void SomeProgress() {
+        ProgressData progress;
+        progress.points = 100;
+        KamonData open{"k001", KamonState::Release, std::vector<StageState>(25, StageState::Incomplete)};
+        for (int i : {0, 1, 5, 6}) {
+            open.stageStates[static_cast<std::size_t>(i)] = StageState::Complete;
+        }
+        progress.kamonDatas.push_back(open);
+        progress.kamonDatas.push_back({"k002", KamonState::Sealed, std::vector<StageState>(25, StageState::Incomplete)});
+        ProgressData::SaveProgressData(progress);
+    }
+};
+
+TEST_F(Focus, EveryScreenOpensOnItsFirstControlAndTheArrowsGoWhereTheyLie) {
+    struct Case {
+        const char* screen;
+        std::function<void(Focus&)> open;
+        std::vector<const char*> keys;
+        const char* focused;
+    };
+    const auto title = [](Focus& f) { f.BootInto("TitleScene", "", 0); };
+    const auto list = [](Focus& f) {
+        f.BootInto("TitleScene", "", 0);
+        f.Tap("Return");
+        f.Step(60);
+    };
+    const auto map = [](Focus& f) { f.BootInto("StageScene", "k001", 0); };
+    const auto settings = [](Focus& f) {
+        f.BootInto("TitleScene", "", 0);
+        f.Tap("Down");
+        f.Tap("Return");
+        f.Step(2);
+    };
+    const auto about = [](Focus& f) {
+        f.BootInto("TitleScene", "", 0);
+        f.Tap("Down");
+        f.Tap("Down");
+        f.Tap("Return");
+        f.Step(2);
+    };
+    const auto unlock = [list](Focus& f) {
+        list(f);
+        f.Tap("Right");
+        f.Tap("Return");
+        f.Step(2);
+    };
+    // The title's menu buttons are Play, Back (settings) and About; a list row's cells are Crest0 to
+    // Crest4; k001's stage 7 is open (not to play), so Down from stage 2 passes to stage 12.
+    const Case cases[] = {
+        {"title", title, {}, "Play"}, {"title", title, {"Down"}, "Back"}, {"title", title, {"Down", "Down", "Down"}, "About"},
+        {"list", list, {}, "Crest0"}, {"list", list, {"Right"}, "Crest1"}, {"list", list, {"Up"}, "Crest0"}, {"list", list, {"Down"}, "Crest0"},
+        {"map", map, {}, "Stage2"}, {"map", map, {"Right"}, "Stage3"}, {"map", map, {"Down"}, "Stage12"}, {"map", map, {"Up"}, "Back"},
+        {"map", map, {"Left", "Left", "Up"}, "Stage2"},
+        {"settings", settings, {}, "Bgm"}, {"settings", settings, {"Down"}, "BgmSlider"}, {"settings", settings, {"Up"}, "Bgm"},
+        {"about", about, {}, "RateButton"}, {"about", about, {"Down", "Down", "Down"}, "BackButton"},
+        {"unlock", unlock, {}, "OkButton"}, {"unlock", unlock, {"Right"}, "NgButton"}, {"unlock", unlock, {"Right", "Left"}, "OkButton"},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        SomeProgress();
+        c.open(*this);
+        for (const char* key : c.keys) {
+            Tap(key);
+        }
+        Step(2);
+        EXPECT_EQ(Focused(), c.focused) << c.screen << " after " << c.keys.size() << " keys";
+    }
+}
+
+}  // namespace
