@@ -34,6 +34,10 @@ KamonData* ProgressData::Find(const std::string& kamonName) {
     return nullptr;
 }
 
+const KamonData* ProgressData::Find(const std::string& kamonName) const {
+    return const_cast<ProgressData*>(this)->Find(kamonName);
+}
+
 int ProgressData::Count(KamonState state) const {
     return static_cast<int>(std::count_if(kamonDatas.begin(), kamonDatas.end(),
                                           [state](const KamonData& k) { return k.kamonState == state; }));

@@ -45,6 +45,7 @@ struct ProgressData {
     static void SaveProgressData(ProgressData& progressData);
     // The entry of the named crest, or null.
     KamonData* Find(const std::string& kamonName);
+    const KamonData* Find(const std::string& kamonName) const;
     // How many crests are in the given state.
     int Count(KamonState state) const;
 };

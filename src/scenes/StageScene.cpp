@@ -13,6 +13,7 @@
 #include "crests/DoParticle.h"
 #include "crests/InstantiateStageParts.h"
 #include "crests/KamonClearStatusChange.h"
+#include "crests/MapRules.h"
 #include "crests/StageClearStatusChange.h"
 #include "crests/StageKeys.h"
 #include "crests/StagePartsController.h"
@@ -107,6 +108,12 @@ constexpr float kFitSec = 0.55f;
 constexpr float kCrestSec[6] = {0.6f, 0.5f, 1.2f, 0.35f, 0.5f, 0.8f};
 // How long new petals keep coming after the plate springs.
 constexpr float kPetalsSec = 0.9f;
+// The plate springs up to kPlateSpring of its size and back.
+constexpr float kPlateSpring = 1.12f;
+constexpr float kPlateSpringUpSec = 0.16f;
+constexpr float kPlateSpringDownSec = 0.24f;
+// After a share, the map waits this long (the capture is written) before it takes keys again.
+constexpr float kShareSettleSec = 0.1f;
 // The moment the "!" is seen before the puzzle opens.
 constexpr float kStartPause = 0.3f;
 
@@ -331,20 +338,8 @@ InstantiateStageParts& AddBuildMap(State& state, const MapObjects& o, ParameterC
     Text* info = o.info;
     state.Add<fsm::Invoke>([parameters, info, &master] {
         const std::string name = parameters->Get(Param::KamonName);
-        const KamonMaster* crest = master._GameMaster.GetValue()->Find(name);
-        const KamonData* data = parameters->Get(Param::ProgressData)->Find(name);
-        if (crest == nullptr || data == nullptr) {
-            info->SetText("");
-            return;
-        }
-        int playable = 0, solved = 0;
-        for (std::size_t i = 0; i < crest->stageKind.size() && i < data->stageStates.size(); ++i) {
-            if (IsPlayable(crest->stageKind[i])) {
-                ++playable;
-                solved += data->stageStates[i] == StageState::Complete ? 1 : 0;
-            }
-        }
-        info->SetText(utf8::FirstCharacters(name, 4) + "    " + std::to_string(solved) + " / " + std::to_string(playable));
+        info->SetText(MapRules::ProgressLine(name, master._GameMaster.GetValue()->Find(name),
+                                             parameters->Get(Param::ProgressData)->Find(name)));
     });
     return build;
 }
@@ -359,74 +354,103 @@ State& AddReview(StateMachine& flow, const char* name, ReminderReview::ClearStat
     return state;
 }
 
-// Whether the pending clear is already in the progress: the progress was saved and the place was
-// not, because the app stopped between the two. Nothing is recorded or celebrated twice.
-bool ClearAlreadyRecorded(ParameterContainer& p) {
-    if (!p.Get(Param::IsStageClear)) {
-        return false;
-    }
-    const auto progress = p.Get(Param::ProgressData);
-    const KamonData* data = progress->Find(p.Get(Param::KamonName));
-    const int stage = p.Get(Param::ClearStageId);
-    return data != nullptr && stage >= 0 && stage < static_cast<int>(data->stageStates.size()) &&
-           data->stageStates[static_cast<std::size_t>(stage)] == StageState::Complete;
-}
+// The sounds of the map.
+struct MapSounds {
+    std::shared_ptr<AudioClip> start;  // a stage starts
+    std::shared_ptr<AudioClip> land;   // a solved picture lands on its tile
+    std::shared_ptr<AudioClip> crest;  // the crest is complete
+};
 
-// Whether the place holds a crest's clear whose celebration was not seen to its end: the app
-// stopped during it. The crest is complete in the progress, so only the celebration is left.
-bool CelebrationUnseen(ParameterContainer& p) {
-    if (p.Get(Param::IsStageClear) || !p.Get(Param::IsKamonClear)) {
-        return false;
-    }
-    const KamonData* data = p.Get(Param::ProgressData)->Find(p.Get(Param::KamonName));
-    return data != nullptr && data->kamonState == KamonState::Complete;
-}
+// The states the parts of the map's graph meet at.
+struct MapStates {
+    State* build = nullptr;     // the map as the progress has it
+    State* pending = nullptr;   // what the place waits for
+    State* picture = nullptr;   // a clear's celebration begins
+    State* celebrate = nullptr; // the crest's celebration begins
+    State* rebuild = nullptr;   // the map built again after a celebration
+    State* idle = nullptr;      // the map takes touches and keys
+};
 
-}  // namespace
-
-void BuildStageScene(Scene& scene) {
-    ParameterContainer& parameters = MakeSceneParameters(scene);
-    const MapObjects o = BuildScreen(scene);
-    AudioSystem& audio = Engine::Current().audio();
-    const auto startSound = audio.Clip(Resources::FilePath("sounds/stage_start.wav"));
-    const auto landSound = audio.Clip(Resources::FilePath("sounds/solved.wav"));
-    const auto crestSound = audio.Clip(Resources::FilePath("sounds/all_solved.wav"));
-    Ref<ParameterContainer> p(&parameters);
-
-    StateMachine& flow = scene.CreateObject("StageFlow").AddComponent<StateMachine>();
-    const RecordSources sources = AddRecordSources(flow);
+// Start-up on the map: the records, this screen's adverts and tiles, the music and the place.
+State& AddMapStart(Scene& scene, StateMachine& flow, const MapObjects& o, ParameterContainer& parameters,
+                   const RecordSources& sources, const MapSounds& sounds, State*& first) {
     State& records = AddLoadRecordsState(flow, parameters, sources);
+    first = &records;
     // This screen's adverts: the reward offer and the interstitial before a puzzle.
     auto& services = records.Add<InitPlatformServices>();
     services._PushReward.SetConstant(&o.reward->gameObject());
     BuildRewardFlow(scene, *o.reward, services._Output, parameters, o.points, o.audio);
     for (GameObject* tile : o.parts) {
-        BuildTileGraph(*tile, o, parameters, startSound, services._Output);
+        BuildTileGraph(*tile, o, parameters, sounds.start, services._Output);
     }
     records.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
     State& place = AddLoadPlaceState(flow, parameters, sources);
     records.Then(AddMusicState(flow, place));
+    return place;
+}
 
-    // The map as the progress has it, the points, and the back button's caption.
+// The map as the progress has it, then what the place waits for: nothing, a clear to celebrate,
+// a crest celebration not seen to its end, or a clear the progress already holds.
+void AddMapBuild(StateMachine& flow, const MapObjects& o, ParameterContainer& parameters, const RecordSources& sources,
+                 State& place, MapStates& states) {
     State& build = place.Then(flow.AddState("Build"));
     AddBuildMap(build, o, parameters, *sources.master);
     auto& points = build.Add<InitPointStatus>();
     points._ProgressData.BindParameter(parameters, Param::ProgressData);
     points._NowPointTextObject = o.points.now;
-    const MapObjects objects = o;
-    build.Add<fsm::Invoke>([objects] {
-        objects.backButton->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_BACK"));
-    });
+    Button* back = o.backButton;
+    build.Add<fsm::Invoke>([back] { back->gameObject().GetComponentInChildren<Text>(true)->SetText(Localize::Get("MSG_BACK")); });
+    states.build = &build;
 
-    // The place waiting on the map: nothing pending, a clear to celebrate, or a clear the progress
-    // already holds.
+    Ref<ParameterContainer> p(&parameters);
     State& pending = build.Then(flow.AddState("Pending"));
-    auto& unseen = pending.Add<fsm::When>([p] { return CelebrationUnseen(*p); });
+    auto& unseen = pending.Add<fsm::When>([p] {
+        return MapRules::CelebrationUnseen(*p->Get(Param::ProgressData), p->Get(Param::KamonName),
+                                           p->Get(Param::IsStageClear), p->Get(Param::IsKamonClear));
+    });
     auto& nothingPending = pending.Add<fsm::WhenValue<bool>>(Flexible<bool>(parameters, Param::IsStageClear), false);
-    auto& recorded = pending.Add<fsm::When>([p] { return ClearAlreadyRecorded(*p); });
+    auto& recorded = pending.Add<fsm::When>([p] {
+        return MapRules::ClearAlreadyRecorded(*p->Get(Param::ProgressData), p->Get(Param::KamonName),
+                                              p->Get(Param::IsStageClear), p->Get(Param::ClearStageId));
+    });
+    states.pending = &pending;
+    states.picture = &pending.Then(flow.AddState("Picture"));
+    states.celebrate = &flow.AddState("Celebrate");
+    states.rebuild = &flow.AddState("Rebuild");
+    states.idle = &flow.AddState("Idle");
+    unseen._NextState.Connect(*states.celebrate);
+    nothingPending._NextState.Connect(*states.idle);
 
-    // The solved picture at the board's size, in the middle, shining, landing on its tile.
-    State& picture = pending.Then(flow.AddState("Picture"));
+    // A clear the progress already holds: the place only stops waiting for it.
+    State& settled = flow.AddState("Settled");
+    recorded._NextState.Connect(settled);
+    settled.Add<SetParameter<bool>>(parameters, Param::IsStageClear, Flexible<bool>(false));
+    settled.Add<SetParameter<int>>(parameters, Param::ClearStageId, Flexible<int>(0));
+    BindToParameters(settled.Add<SavePositionData>(), parameters);
+    settled.Then(*states.rebuild);
+    AddBuildMap(*states.rebuild, o, parameters, *sources.master);
+    states.rebuild->Then(*states.idle);
+}
+
+// A state that saves the clear, in one write with the place and the clear's count for the review
+// question: leaving from here on keeps the clear exactly once and counts it once. A crest's clear
+// also notes that its celebration is still to be seen.
+State& AddSaveClear(StateMachine& flow, ParameterContainer& parameters, const char* name, ReminderReview::ClearState kind) {
+    State& save = flow.AddState(name);
+    save.Add<SaveTogether>();
+    save.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
+    save.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::STAGE_SCENE)));
+    save.Add<SetParameter<bool>>(parameters, Param::IsKamonClear, Flexible<bool>(kind == ReminderReview::ClearState::Kamon));
+    BindToParameters(save.Add<SavePositionData>(), parameters);
+    save.Add<CountReviewClear>()._ClearState = kind;
+    return save;
+}
+
+// A stage's clear: the solved picture at the board's size, in the middle, shining, landing on its
+// tile; the stage is recorded, then the crest, and both are saved before anything else is shown.
+void AddStageCelebration(StateMachine& flow, const MapObjects& o, ParameterContainer& parameters,
+                         const RecordSources& sources, const MapSounds& sounds, const MapStates& states) {
+    State& picture = *states.picture;
     auto& shown = picture.Add<DisplayCompleateImage>();
     shown._KamonName.BindParameter(parameters, Param::KamonName);
     shown._StageId.BindParameter(parameters, Param::ClearStageId);
@@ -434,7 +458,8 @@ void BuildStageScene(Scene& scene) {
     shown._compleate = o.compleate;
     shown._compleateImage = o.compleateImage;
     shown.common = o.common;
-    picture.Add<fsm::Invoke>([objects] { objects.compleate->SetActive(true); });
+    GameObject* compleate = o.compleate;
+    picture.Add<fsm::Invoke>([compleate] { compleate->SetActive(true); });
     State& center = picture.Then(flow.AddState("Center"));
     auto& toCenter = center.Add<TweenAnimeCompleateCenter>();
     toCenter._sec.SetConstant(kCenterSec);
@@ -454,49 +479,42 @@ void BuildStageScene(Scene& scene) {
     // The stage is recorded and the map shows it solved in place of the picture; then the crest.
     State& record = flow.AddState("RecordStage");
     toTile._NextState.Connect(record);
-    record.Add<fsm::Invoke>([objects, landSound] { objects.audio->PlayOneShot(landSound); });
+    AudioSource* audio = o.audio;
+    const auto land = sounds.land;
+    record.Add<fsm::Invoke>([audio, land] { audio->PlayOneShot(land); });
     auto& stageClear = record.Add<StageClearStatusChange>();
     stageClear._ClearStageId.BindParameter(parameters, Param::ClearStageId);
     stageClear._KamonName.BindParameter(parameters, Param::KamonName);
     stageClear._ProgressData.BindParameter(parameters, Param::ProgressData);
     AddBuildMap(record, o, parameters, *sources.master);
-    record.Add<fsm::Invoke>([objects] { objects.compleate->SetActive(false); });
+    record.Add<fsm::Invoke>([compleate] { compleate->SetActive(false); });
     State& crestCheck = record.Then(flow.AddState("RecordKamon"));
     auto& crestClear = crestCheck.Add<KamonClearStatusChange>();
     crestClear._KamonName.BindParameter(parameters, Param::KamonName);
     crestClear._ProgressData.BindParameter(parameters, Param::ProgressData);
 
-    // Saved before anything else is shown, in one write with the clear's count for the review
-    // question: leaving from here on keeps the clear exactly once and counts it once. A crest's
-    // clear also notes that its celebration is still to be seen.
-    auto addSave = [&](const char* name, ReminderReview::ClearState kind) -> State& {
-        State& save = flow.AddState(name);
-        save.Add<SaveTogether>();
-        save.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
-        save.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::STAGE_SCENE)));
-        save.Add<SetParameter<bool>>(parameters, Param::IsKamonClear,
-                                     Flexible<bool>(kind == ReminderReview::ClearState::Kamon));
-        BindToParameters(save.Add<SavePositionData>(), parameters);
-        save.Add<CountReviewClear>()._ClearState = kind;
-        return save;
-    };
-    State& saveStage = addSave("SaveStage", ReminderReview::ClearState::Stage);
-    State& saveCrest = addSave("SaveKamon", ReminderReview::ClearState::Kamon);
+    State& saveStage = AddSaveClear(flow, parameters, "SaveStage", ReminderReview::ClearState::Stage);
+    State& saveCrest = AddSaveClear(flow, parameters, "SaveKamon", ReminderReview::ClearState::Kamon);
     crestClear._KamonNotClearState.Connect(saveStage);
     crestClear._KamonClearState.Connect(saveCrest);
+    saveStage.Then(AddReview(flow, "ReviewStage", ReminderReview::ClearState::Stage, *states.idle));
+    saveCrest.Then(*states.celebrate);
+}
 
-    State& idle = flow.AddState("Idle");
-    saveStage.Then(AddReview(flow, "ReviewStage", ReminderReview::ClearState::Stage, idle));
-
-    // The crest's celebration: overlays, background, name, plate and light, with petals and its sound.
-    State& celebrate = saveCrest.Then(flow.AddState("Celebrate"));
-    unseen._NextState.Connect(celebrate);
-    celebrate.Add<fsm::Invoke>([objects, crestSound] { objects.audio->PlayOneShot(crestSound); });
+// The crest's celebration: overlays, background, name, plate and light, with petals and its sound;
+// once seen, it is not shown again, and the review question may follow.
+void AddCrestCelebration(StateMachine& flow, const MapObjects& o, ParameterContainer& parameters,
+                         const RecordSources& sources, const MapSounds& sounds, const MapStates& states) {
+    State& celebrate = *states.celebrate;
+    AudioSource* audio = o.audio;
+    const auto sound = sounds.crest;
+    celebrate.Add<fsm::Invoke>([audio, sound] { audio->PlayOneShot(sound); });
     auto& crest = celebrate.Add<TweenAnimeKamonClear>();
     crest._GameMaster.Connect(sources.master->_GameMaster);
     crest._KamonName.BindParameter(parameters, Param::KamonName);
-    Flexible<float>* secs[6] = {&crest._Sec1, &crest._Sec2, &crest._Sec3, &crest._Sec4, &crest._Sec5, &crest._Sec6};
-    for (int i = 0; i < 6; ++i) {
+    Flexible<float>* secs[std::size(kCrestSec)] = {&crest._Sec1, &crest._Sec2, &crest._Sec3,
+                                                   &crest._Sec4, &crest._Sec5, &crest._Sec6};
+    for (std::size_t i = 0; i < std::size(kCrestSec); ++i) {
         secs[i]->SetConstant(kCrestSec[i]);
     }
     crest._imageGold = o.golds;
@@ -513,13 +531,12 @@ void BuildStageScene(Scene& scene) {
     auto& spring = plate.Add<TweenAnime>();
     spring._Id.SetConstant("Complete");
     spring._target = o.plate;
-    // The plate springs up once the crest's name is written on it.
     GameObject* plateObject = o.plate;
     o.plate->GetComponent<AuthoredTweens>()->Add(
         "Complete",
         [plateObject](Sequence& s) {
-            s.Append(Eased(ScaleTo(*plateObject, {1.12f, 1.12f}, 0.16f), Ease::OutQuad));
-            s.Append(Eased(ScaleTo(*plateObject, {1, 1}, 0.24f), Ease::InQuad));
+            s.Append(Eased(ScaleTo(*plateObject, {kPlateSpring, kPlateSpring}, kPlateSpringUpSec), Ease::OutQuad));
+            s.Append(Eased(ScaleTo(*plateObject, {1, 1}, kPlateSpringDownSec), Ease::InQuad));
         },
         [&spring] { spring.OnEndAnime(); });
     State& settle = flow.AddState("Settle");
@@ -534,28 +551,19 @@ void BuildStageScene(Scene& scene) {
     State& celebrated = stop.Then(flow.AddState("Celebrated"));
     celebrated.Add<SetParameter<bool>>(parameters, Param::IsKamonClear, Flexible<bool>(false));
     BindToParameters(celebrated.Add<SavePositionData>(), parameters);
-    State& rebuild = flow.AddState("Rebuild");
-    celebrated.Then(AddReview(flow, "ReviewKamon", ReminderReview::ClearState::Kamon, rebuild));
-    AddBuildMap(rebuild, o, parameters, *sources.master);
-    rebuild.Then(idle);
+    celebrated.Then(AddReview(flow, "ReviewKamon", ReminderReview::ClearState::Kamon, *states.rebuild));
+}
 
-    // A clear the progress already holds: the place only stops waiting for it.
-    State& settled = flow.AddState("Settled");
-    recorded._NextState.Connect(settled);
-    settled.Add<SetParameter<bool>>(parameters, Param::IsStageClear, Flexible<bool>(false));
-    settled.Add<SetParameter<int>>(parameters, Param::ClearStageId, Flexible<int>(0));
-    BindToParameters(settled.Add<SavePositionData>(), parameters);
-    settled.Then(rebuild);
-
-    // The map takes touches and keys; the back button returns to the list of crests.
-    nothingPending._NextState.Connect(idle);
+// The map takes touches and keys: a tile starts its stage, a complete crest can be shared, the
+// back button returns to the list of crests.
+void AddMapIdle(StateMachine& flow, const MapObjects& o, ParameterContainer& parameters, const MapStates& states) {
+    State& idle = *states.idle;
+    const MapObjects objects = o;
     idle.Add<fsm::Invoke>([objects] { SetListening(objects, true); });
-    // A complete crest can be shared from its map.
-    Ref<ParameterContainer> shareParameters(&parameters);
-    idle.Add<fsm::Invoke>([objects, shareParameters] {
-        const auto progress = shareParameters->Get(Param::ProgressData);
-        const KamonData* data = progress->Find(shareParameters->Get(Param::KamonName));
-        objects.shareButton->gameObject().SetActive(data != nullptr && data->kamonState == KamonState::Complete);
+    Ref<ParameterContainer> p(&parameters);
+    Button* shareButton = o.shareButton;
+    idle.Add<fsm::Invoke>([shareButton, p] {
+        shareButton->gameObject().SetActive(MapRules::Shareable(*p->Get(Param::ProgressData), p->Get(Param::KamonName)));
     });
     auto& keys = idle.Add<StageKeys>();
     keys._stageParts = o.parts;
@@ -568,15 +576,35 @@ void BuildStageScene(Scene& scene) {
     auto& shared = idle.Add<fsm::OnButtonClick>(*o.shareButton);
     // The button is not in the picture the share takes at the end of this frame.
     State& share = flow.AddState("Share");
-    share.Add<fsm::Invoke>([objects] { objects.shareButton->gameObject().SetActive(false); });
+    share.Add<fsm::Invoke>([shareButton] { shareButton->gameObject().SetActive(false); });
     share.Add<ExecShare>();
-    share.Add<fsm::Wait>(0.1f)._NextState.Connect(idle);
+    share.Add<fsm::Wait>(kShareSettleSec)._NextState.Connect(idle);
     shared._NextState.Connect(share);
     auto& leave = idle.Add<fsm::OnButtonClick>(*o.backButton);
     State& toList = AddGoToSceneState(flow, parameters, "Back", std::string(CO::TITLE_SCENE));
     toList.Add<fsm::Invoke>([objects] { SetListening(objects, false); });
     leave._NextState.Connect(toList);
-    flow.SetStartState(records);
+}
+
+}  // namespace
+
+void BuildStageScene(Scene& scene) {
+    ParameterContainer& parameters = MakeSceneParameters(scene);
+    const MapObjects o = BuildScreen(scene);
+    AudioSystem& audio = Engine::Current().audio();
+    const MapSounds sounds{audio.Clip(Resources::FilePath("sounds/stage_start.wav")),
+                           audio.Clip(Resources::FilePath("sounds/solved.wav")),
+                           audio.Clip(Resources::FilePath("sounds/all_solved.wav"))};
+    StateMachine& flow = scene.CreateObject("StageFlow").AddComponent<StateMachine>();
+    const RecordSources sources = AddRecordSources(flow);
+    State* first = nullptr;
+    State& place = AddMapStart(scene, flow, o, parameters, sources, sounds, first);
+    MapStates states;
+    AddMapBuild(flow, o, parameters, sources, place, states);
+    AddStageCelebration(flow, o, parameters, sources, sounds, states);
+    AddCrestCelebration(flow, o, parameters, sources, sounds, states);
+    AddMapIdle(flow, o, parameters, states);
+    flow.SetStartState(*first);
 }
 
 }  // namespace scenes

@@ -83,6 +83,7 @@ constexpr float kDemoHold = 2.6f;
 // The title menu's third item, under Start and Settings.
 constexpr Vec2 kAboutPosition{0, -440};
 constexpr Vec2 kAboutSize{420, 100};
+constexpr float kButtonFontSize = 44;
 
 // The views a crest cell's graph talks to, shared by every cell.
 struct CollectionViews {
@@ -195,57 +196,95 @@ Template RowTemplate(CommonScript& common, const CollectionViews& views) {
             }};
 }
 
-}  // namespace
+// What the title's graphs talk to.
+struct TitleObjects {
+    PlainScreen screen;
+    GameObject* canvas;
+    CommonScript* common;
+    GameObject* demo;
+    Image* calm;
+    std::vector<Image*> demoParts;
+    GameObject* collection;
+    ListView* list;
+    Button* back;
+    Image* focus;
+    Button* reward;
+    Button* about;
+    PointViews points;
+    CollectionViews views;
+};
 
-void BuildTitleScene(Scene& scene) {
-    ParameterContainer& parameters = MakeSceneParameters(scene);
-    const PlainScreen screen = MakePlainScreen(scene, "Kenmora");
-    screen.caption->SetText("家紋");
+// The title's screen: the menu, the demo crest beside it, and the collection over it while open.
+TitleObjects BuildTitleScreen(Scene& scene, ParameterContainer& parameters) {
+    TitleObjects o{};
+    o.screen = MakePlainScreen(scene, "Kenmora");
+    o.screen.caption->SetText("家紋");
     GameObject& canvas = *scene.Find("MainCanvas");
+    o.canvas = &canvas;
     canvas.AddComponent<AudioSource>(MixerGroup::Effects);
-    CommonScript& common = scene.CreateObject("Common").AddComponent<CommonScript>();
-    common.LoadPlaceholders();
+    o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
+    o.common->LoadPlaceholders();
 
-    // The collection, over the title while it is open.
     // The demo beside the menu, under the collection: the completed crests one after another, or a
     // calm picture while none is complete.
-    GameObject& demo = ui::MakeObject(canvas, "Demo", kDemoPosition, {kDemoSize, kDemoSize});
-    CanvasGroup& demoGroup = demo.AddComponent<CanvasGroup>();
+    o.demo = &ui::MakeObject(canvas, "Demo", kDemoPosition, {kDemoSize, kDemoSize});
+    CanvasGroup& demoGroup = o.demo->AddComponent<CanvasGroup>();
     demoGroup.SetAlpha(0);
     demoGroup.SetBlocksRaycasts(false);
-    Image& calm = ui::MakeImage(demo, "Calm", {0, 0}, {kDemoSize, kDemoSize}, colors::kPaperDark, UiSprite("disc"));
-    calm.SetRaycastTarget(false);
-    const std::vector<Image*> demoParts = MakeCrestPicture(demo, kDemoSize, colors::kInk);
+    o.calm = &ui::MakeImage(*o.demo, "Calm", {0, 0}, {kDemoSize, kDemoSize}, colors::kPaperDark, UiSprite("disc"));
+    o.calm->SetRaycastTarget(false);
+    o.demoParts = MakeCrestPicture(*o.demo, kDemoSize, colors::kInk);
 
-    GameObject& collection = ui::MakeStretched(canvas, "Collection");
-    collection.AddComponent<Image>().SetColor(colors::kPaperDark);
-    GameObject& listObject = ui::MakeObject(collection, "KamonList", kListPosition, kListSize);
+    o.collection = &ui::MakeStretched(canvas, "Collection");
+    o.collection->AddComponent<Image>().SetColor(colors::kPaperDark);
+    GameObject& listObject = ui::MakeObject(*o.collection, "KamonList", kListPosition, kListSize);
     listObject.AddComponent<Image>().SetColor(colors::kPaperDark);
-    ListView& list = listObject.AddComponent<ListView>();
-    Button& back = ui::MakeButton(collection, "Back", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
-    const PointViews points = BuildPointViews(canvas);
-    Image& focus = ui::MakeImage(collection, "Focus", {0, 0}, {kCellSize + 16, kCellSize + 16}, colors::kVermilion,
-                                 UiSprite("cursor"));
-    focus.SetRaycastTarget(false);
+    o.list = &listObject.AddComponent<ListView>();
+    o.back = &ui::MakeButton(*o.collection, "Back", kBackPosition, kBackSize, "", kButtonFontSize, colors::kIndigo,
+                             colors::kPaper);
+    o.points = BuildPointViews(canvas);
+    o.focus = &ui::MakeImage(*o.collection, "Focus", {0, 0}, {kCellSize, kCellSize}, colors::kVermilion, UiSprite("cursor"));
+    o.focus->SetRaycastTarget(false);
     // The reward offer, under the points while the list is open.
-    Button& reward = BuildRewardButton(collection, kRewardPosition);
-    collection.SetActive(false);
+    o.reward = &BuildRewardButton(*o.collection, kRewardPosition);
+    o.collection->SetActive(false);
+    // The menu's third item, under Start and Settings.
+    o.about = &ui::MakeButton(canvas, "About", kAboutPosition, kAboutSize, "", kButtonFontSize, colors::kUmber,
+                              colors::kPaper);
 
     AudioSystem& audio = Engine::Current().audio();
-    const CollectionViews views{points.now,     points.change,
-                                &list,          canvas.GetComponent<AudioSource>(),
-                                audio.Clip(Resources::FilePath("sounds/unlock.wav")), &parameters};
+    o.views = {o.points.now, o.points.change, o.list, canvas.GetComponent<AudioSource>(),
+               audio.Clip(Resources::FilePath("sounds/unlock.wav")), &parameters};
+    return o;
+}
 
-    // The push registration, one for the run.
-    scene.CreateObject("InitPushManager").AddComponent<InitPushManager>();
-    StateMachine& flow = scene.CreateObject("TitleFlow").AddComponent<StateMachine>();
-    const RecordSources sources = AddRecordSources(flow);
+// A bonus state of machine and the state that saves what it granted.
+State& AddBonus(StateMachine& machine, State& state, const char* saveName, const TitleObjects& o,
+                ParameterContainer& parameters) {
+    auto& grant = state.Add<ChangePointStatus>();
+    grant._ProgressData.BindParameter(parameters, Param::ProgressData);
+    grant._NowPointTextObject = o.points.now;
+    grant._ChangePointTextObject = o.points.change;
+    grant._ToastImageObject = o.points.toast;
+    grant._TouchObject = o.points.touch;
+    grant._AudioSource = o.views.audio;
+    grant._SePointUp = Engine::Current().audio().Clip(Resources::FilePath("sounds/point.wav"));
+    State& save = machine.AddState(saveName);
+    save.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
+    grant._SaveProgressState.Connect(save);
+    return save;
+}
+
+// Start-up: the screen, language, services and tweens; the consent step; the records, the music
+// and the place; the points and the bonuses of the day; then the stored place is resumed.
+ResumeStoredPlace& AddTitleStart(Scene& scene, StateMachine& flow, const TitleObjects& o, ParameterContainer& parameters,
+                                 const RecordSources& sources) {
     State& boot = flow.AddState("Boot");
     boot.Add<InitScreen>();
     boot.Add<InitLocalize>();
     auto& services = boot.Add<InitPlatformServices>();
-    services._PushReward.SetConstant(&reward.gameObject());
-    BuildRewardFlow(scene, reward, services._Output, parameters, points, canvas.GetComponent<AudioSource>());
+    services._PushReward.SetConstant(&o.reward->gameObject());
+    BuildRewardFlow(scene, *o.reward, services._Output, parameters, o.points, o.views.audio);
     boot.Add<TweenInit>();
     State& consent = flow.AddState("Consent");
     boot.Then(consent);
@@ -259,25 +298,9 @@ void BuildTitleScene(Scene& scene) {
     State& pointsShown = place.Then(flow.AddState("Points"));
     auto& showPoints = pointsShown.Add<InitPointStatus>();
     showPoints._ProgressData.BindParameter(parameters, Param::ProgressData);
-    showPoints._NowPointTextObject = points.now;
+    showPoints._NowPointTextObject = o.points.now;
     State& bonus = pointsShown.Then(flow.AddState("Bonus"));
-    const auto pointUp = audio.Clip(Resources::FilePath("sounds/point.wav"));
-    // A bonus state and the state that saves what it granted.
-    auto addBonus = [&](StateMachine& machine, State& state, const char* saveName) -> State& {
-        auto& grant = state.Add<ChangePointStatus>();
-        grant._ProgressData.BindParameter(parameters, Param::ProgressData);
-        grant._NowPointTextObject = points.now;
-        grant._ChangePointTextObject = points.change;
-        grant._ToastImageObject = points.toast;
-        grant._TouchObject = points.touch;
-        grant._AudioSource = views.audio;
-        grant._SePointUp = pointUp;
-        State& save = machine.AddState(saveName);
-        save.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
-        grant._SaveProgressState.Connect(save);
-        return save;
-    };
-    State& saveBonus = addBonus(flow, bonus, "SaveBonus");
+    State& saveBonus = AddBonus(flow, bonus, "SaveBonus", o, parameters);
 
     State& resume = flow.AddState("Resume");
     bonus.Then(resume);
@@ -290,58 +313,65 @@ void BuildTitleScene(Scene& scene) {
     State& load = flow.AddState("LoadStoredScene");
     load.Add<fsm::LoadSceneStep>(Flexible<std::string>(sources.position->_SceneName));
     stored._ResumeState.Connect(load);
+    return stored;
+}
 
-    // While the player stays on the title, a bonus that falls due (the next day begins) is granted at once.
-    GameObject& pointFlowObject = scene.CreateObject("PointFlow");
-    StateMachine& pointFlow = pointFlowObject.AddComponent<StateMachine>();
-    State& poll = pointFlow.AddState("Poll");
-    addBonus(pointFlow, poll, "Save").Then(poll);
-    pointFlow.SetStartState(poll);
-    pointFlowObject.SetActive(false);
-
-    // The menu: Start, Settings, About.
-    Button& about = ui::MakeButton(canvas, "About", kAboutPosition, kAboutSize, "", 44, colors::kUmber, colors::kPaper);
-    State& title = flow.AddState("Title");
-    Ref<Button> start(screen.first);
-    Ref<Button> settings(screen.second);
-    Ref<Button> aboutButton(&about);
-    Ref<GameObject> shown(&collection);
-    Ref<GameObject> menuArea(&canvas);
-    title.Add<fsm::Invoke>([start, settings, aboutButton, shown, menuArea] {
-        // The menu's captions are written once, now that the language is chosen.
+// The title menu: Start opens the collection (the returned click), Settings and About their
+// dialogs; while the player stays, a bonus that falls due (the next day begins) is granted at once.
+fsm::OnButtonClick& AddTitleMenu(Scene& scene, StateMachine& flow, const TitleObjects& o, ParameterContainer& parameters,
+                                 State& title) {
+    // The menu's captions are written once, now that the language is chosen; the labels are found
+    // now, while every button is shown.
+    Text* startText = o.screen.first->gameObject().GetComponentInChildren<Text>(true);
+    Text* settingText = o.screen.second->gameObject().GetComponentInChildren<Text>(true);
+    Text* aboutText = o.about->gameObject().GetComponentInChildren<Text>(true);
+    Ref<GameObject> menuArea(o.canvas);
+    Ref<Button> aboutButton(o.about);
+    Ref<GameObject> shown(o.collection);
+    title.Add<fsm::Invoke>([menuArea, startText, settingText, aboutText, aboutButton, shown] {
         if (menuArea->GetComponent<StartAreaController>() == nullptr) {
             Engine::Build build;
             StartAreaController& captions = menuArea->AddComponent<StartAreaController>();
-            captions._StartText = start->gameObject().GetComponentInChildren<Text>();
-            captions._SettingText = settings->gameObject().GetComponentInChildren<Text>();
-            captions._AboutText = aboutButton->gameObject().GetComponentInChildren<Text>();
+            captions._StartText = startText;
+            captions._SettingText = settingText;
+            captions._AboutText = aboutText;
         }
         aboutButton->gameObject().SetActive(true);
         shown->SetActive(false);
     });
     auto& menu = title.Add<MenuKeys>();
-    menu._Start = screen.first;
-    menu._Items = {screen.first, screen.second, &about};
-    menu._Focus = &MakeFocusOutline(canvas);
+    menu._Start = o.screen.first;
+    menu._Items = {o.screen.first, o.screen.second, o.about};
+    menu._Focus = &MakeFocusOutline(*o.canvas);
     menu._Focus->SetActive(false);
-    auto& pressed = title.Add<fsm::OnButtonClick>(*screen.first);
-    auto& openSettings = title.Add<fsm::OnButtonClick>(*screen.second);
+    auto& pressed = title.Add<fsm::OnButtonClick>(*o.screen.first);
+    auto& openSettings = title.Add<fsm::OnButtonClick>(*o.screen.second);
     State& settingDialog = flow.AddState("Setting");
     auto& dialog = settingDialog.Add<DisplayDialog>();
     dialog._Dialog = DisplayDialog::Dialog::Setting;
     dialog._NextState.Connect(title);
     openSettings._NextState.Connect(settingDialog);
-    auto& openAbout = title.Add<fsm::OnButtonClick>(about);
+    auto& openAbout = title.Add<fsm::OnButtonClick>(*o.about);
     State& aboutDialog = flow.AddState("About");
     auto& showAbout = aboutDialog.Add<DisplayDialog>();
     showAbout._Dialog = DisplayDialog::Dialog::About;
     showAbout._NextState.Connect(title);
     openAbout._NextState.Connect(aboutDialog);
-    stored._TitleState.Connect(title);
+
+    GameObject& pointFlowObject = scene.CreateObject("PointFlow");
+    StateMachine& pointFlow = pointFlowObject.AddComponent<StateMachine>();
+    State& poll = pointFlow.AddState("Poll");
+    AddBonus(pointFlow, poll, "Save", o, parameters).Then(poll);
+    pointFlow.SetStartState(poll);
+    pointFlowObject.SetActive(false);
     Ref<GameObject> polling(&pointFlowObject);
     title.Add<fsm::Invoke>([polling] { polling->SetActive(true); });
+    return pressed;
+}
 
-    // The demo's own graph: a name, its crest fading in, a moment, fading out, the next name.
+// The demo's own graph, running while the title shows: a name, its crest fading in, a moment,
+// fading out, the next name; a calm picture while no crest is complete.
+void BuildDemoGraph(Scene& scene, const TitleObjects& o, ParameterContainer& parameters, State& title) {
     GameObject& demoFlowObject = scene.CreateObject("DemoFlow");
     ParameterContainer& demoParameters = demoFlowObject.AddComponent<ParameterContainer>();
     demoParameters.Define(Param::DemoIndex, 0);
@@ -356,14 +386,17 @@ void BuildTitleScene(Scene& scene) {
     pick._LoopState.Connect(showCrest);
     showCrest.Add<SetParameter<int>>(demoParameters, Param::DemoIndex, Flexible<int>(pick._OutIndex));
     auto* picked = &pick._TargetKamonName;
-    Ref<Image> calmImage(&calm);
-    showCrest.Add<fsm::Invoke>([picked, demoParts, calmImage, &common] {
-        ShowCrest(demoParts, common, picked->GetValue());
+    Ref<Image> calmImage(o.calm);
+    const std::vector<Image*> demoParts = o.demoParts;
+    CommonScript* common = o.common;
+    showCrest.Add<fsm::Invoke>([picked, demoParts, calmImage, common] {
+        ShowCrest(demoParts, *common, picked->GetValue());
         calmImage->gameObject().SetActive(false);
     });
-    auto addFade = [&](State& state, float to) -> TweenAlpha& {
+    GameObject* demo = o.demo;
+    auto addFade = [demo](State& state, float to) -> TweenAlpha& {
         auto& fade = state.Add<TweenAlpha>();
-        fade._Target.SetConstant(&demo);
+        fade._Target.SetConstant(demo);
         fade._EndValue.SetConstant(to);
         fade._Duration.SetConstant(kDemoFade);
         fade._Ease = Ease::OutQuad;
@@ -378,44 +411,45 @@ void BuildTitleScene(Scene& scene) {
     addFade(hideCrest, 0)._NextState.Connect(nextCrest);
     State& calmPicture = demoFlow.AddState("Calm");
     pick._NoLoopState.Connect(calmPicture);
-    std::vector<Image*> hiddenParts = demoParts;
-    calmPicture.Add<fsm::Invoke>([hiddenParts, calmImage] {
-        for (Image* part : hiddenParts) {
+    calmPicture.Add<fsm::Invoke>([demoParts, calmImage] {
+        for (Image* part : demoParts) {
             part->gameObject().SetActive(false);
         }
         calmImage->gameObject().SetActive(true);
     });
-    auto& calmIn = addFade(calmPicture, 1);
-    (void)calmIn;
+    addFade(calmPicture, 1);
     demoFlow.SetStartState(nextCrest);
     demoFlowObject.SetActive(false);
     Ref<GameObject> demoRunning(&demoFlowObject);
     title.Add<fsm::Invoke>([demoRunning] { demoRunning->SetActive(true); });
+}
 
+// The collection: every crest, its keys, and back to the title, where the place names no crest (so
+// a new start opens the title) while the crest stays in the parameters for the list's focus.
+State& AddCollection(StateMachine& flow, const TitleObjects& o, ParameterContainer& parameters,
+                     const RecordSources& sources, State& title) {
     State& open = flow.AddState("Collection");
-    Ref<Button> backButton(&back);
-    open.Add<fsm::Invoke>([shown, backButton, aboutButton] {
+    Ref<GameObject> shown(o.collection);
+    Ref<Button> aboutButton(o.about);
+    Text* backText = o.back->gameObject().GetComponentInChildren<Text>(true);
+    open.Add<fsm::Invoke>([shown, aboutButton, backText] {
         shown->SetActive(true);
         aboutButton->gameObject().SetActive(false);  // the list covers the menu, which it sits above
-        backButton->gameObject().GetComponentInChildren<Text>()->SetText(Localize::Get("MSG_BACK"));
+        backText->SetText(Localize::Get("MSG_BACK"));
     });
     auto& icons = open.Add<DisplayKamonIcons>();
-    icons.scroller = &list;
-    icons.cellViewTemplate = RowTemplate(common, views);
+    icons.scroller = o.list;
+    icons.cellViewTemplate = RowTemplate(*o.common, o.views);
     icons._GameMaster.Connect(sources.master->_GameMaster);
     icons._ProgressData.BindParameter(parameters, Param::ProgressData);
     icons._ScrollPosition.BindParameter(parameters, Param::ScrollPosition);
     auto& keys = open.Add<CollectionKeys>();
     keys._List = &icons;
-    keys._Focus = &focus;
-    keys._Back = &back;
-    keys._Reward = &reward;
+    keys._Focus = o.focus;
+    keys._Back = o.back;
+    keys._Reward = o.reward;
     keys._KamonName.BindParameter(parameters, Param::KamonName);
-    auto& leave = open.Add<fsm::OnButtonClick>(back);
-    pressed._NextState.Connect(open);
-    stored._CollectionState.Connect(open);
-    // Back on the title, the place names no crest, so a new start opens the title; the crest stays
-    // in the parameters for the list's focus when it opens again.
+    auto& leave = open.Add<fsm::OnButtonClick>(*o.back);
     State& closeList = flow.AddState("CloseCollection");
     closeList.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::TITLE_SCENE)));
     auto& savePlace = closeList.Add<SavePositionData>();
@@ -423,7 +457,27 @@ void BuildTitleScene(Scene& scene) {
     savePlace._KamonName.SetConstant(std::string());
     leave._NextState.Connect(closeList);
     closeList.Then(title);
-    flow.SetStartState(boot);
+    return open;
+}
+
+}  // namespace
+
+void BuildTitleScene(Scene& scene) {
+    ParameterContainer& parameters = MakeSceneParameters(scene);
+    const TitleObjects o = BuildTitleScreen(scene, parameters);
+    // The push registration, one for the run.
+    scene.CreateObject("InitPushManager").AddComponent<InitPushManager>();
+    StateMachine& flow = scene.CreateObject("TitleFlow").AddComponent<StateMachine>();
+    const RecordSources sources = AddRecordSources(flow);
+    // The flow starts at the first state, Boot.
+    ResumeStoredPlace& stored = AddTitleStart(scene, flow, o, parameters, sources);
+    State& title = flow.AddState("Title");
+    auto& start = AddTitleMenu(scene, flow, o, parameters, title);
+    BuildDemoGraph(scene, o, parameters, title);
+    State& collection = AddCollection(flow, o, parameters, sources, title);
+    start._NextState.Connect(collection);
+    stored._TitleState.Connect(title);
+    stored._CollectionState.Connect(collection);
 }
 
 }  // namespace scenes

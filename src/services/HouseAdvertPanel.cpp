@@ -80,7 +80,7 @@ HouseAdvertPanel& HouseAdvertPanel::Show(engine::AdvertFormat format, const std:
     HouseAdvertPanel& panel = canvas.AddComponent<HouseAdvertPanel>();
     panel.m_format = format;
     panel.m_button = &button;
-    panel.m_buttonText = button.gameObject().GetComponentInChildren<Text>();
+    panel.m_buttonText = button.gameObject().GetComponentInChildren<Text>(true);
     panel.m_countdown = canvas.FindChild("Countdown")->GetComponent<Text>();
     panel.m_shownAt = Now();
     button.onClick().AddListener([&panel] { panel.Close(); });

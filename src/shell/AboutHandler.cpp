@@ -55,9 +55,9 @@ const Template& AboutTemplate() {
         h._rateButton = &ui::MakeButton(panel, "RateButton", {0, kButtonY[0]}, kButtonSize, "", 44, colors::kVermilion, colors::kPaper);
         h._bugButton = &ui::MakeButton(panel, "BugButton", {0, kButtonY[1]}, kButtonSize, "", 44, colors::kUmber, colors::kPaper);
         h._backButton = &ui::MakeButton(panel, "BackButton", {0, kButtonY[2]}, {340, 100}, "", 44, colors::kIndigo, colors::kPaper);
-        h._RateText = h._rateButton->gameObject().GetComponentInChildren<Text>();
-        h._BugText = h._bugButton->gameObject().GetComponentInChildren<Text>();
-        h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>();
+        h._RateText = h._rateButton->gameObject().GetComponentInChildren<Text>(true);
+        h._BugText = h._bugButton->gameObject().GetComponentInChildren<Text>(true);
+        h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>(true);
         h._focus = &MakeFocusOutline(panel);
         // The version, which a report of a problem asks for.
         Text& version = ui::MakeText(panel, "Version", {0, -285}, {800, 50}, "Kenmora " + AppVersion::Text(), 30,

@@ -47,7 +47,7 @@ const Template& DialogTemplate() {
 }
 
 void SetCaption(Button& button, const std::string& caption) {
-    if (auto* label = button.gameObject().GetComponentInChildren<Text>()) {
+    if (auto* label = button.gameObject().GetComponentInChildren<Text>(true)) {
         label->SetText(caption);
     }
 }

@@ -113,7 +113,7 @@ const Template& SettingTemplate() {
         h._LineGuide = &Switch(panel, "LineGuide", kRowY[4]);
         h._LineGuideText = &Caption(panel, "LineGuideText", kRowY[4]);
         h._backButton = &ui::MakeButton(panel, "BackButton", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
-        h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>();
+        h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>(true);
         // The outline of the focused control.
         h._focus = &MakeFocusOutline(panel);
         h._Play = UiSprite("sound_on");

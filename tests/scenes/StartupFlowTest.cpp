@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/input/InputSystem.h"
 #include "records/PositionData.h"
 #include "records/ProgressData.h"
@@ -122,6 +123,32 @@ TEST_F(StartupFlowTest, TheBackgroundCoversTheWholeScreenAtEveryShape) {
             << screen.x << "x" << screen.y << ": " << x0 << "," << y0 << " to " << x1 << "," << y1;
         EXPECT_NEAR((x1 - x0) / (y1 - y0), 16.0f / 9, 1e-3) << "the picture keeps its shape";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The title begun in the collection (the ordinary way back from a crest's map) writes every caption
+// of its menu, the About button's too, which is hidden while the list is open.
+TEST(TitleCaptions, EveryMenuCaptionIsWrittenWhenTheTitleBeginsInTheCollection) {
+    testing_support::GameFixture game;
+    game.platform().language = "en";
+    ProgressData progress;
+    progress.points = 100;
+    progress.kamonDatas.push_back({"k001", KamonState::Release, std::vector<StageState>(25, StageState::Incomplete)});
+    ProgressData::SaveProgressData(progress);
+    game.BootInto("StageScene", "k001", 0);
+    game.Tap("Escape");  // the map's back: the list
+    game.Step(30);
+    game.Tap("Escape");  // the list's back: the title
+    game.Step(30);
+    ASSERT_EQ(game.loaded().back(), "TitleScene");
+    const auto caption = [](const char* button) {
+        return engine::Engine::Current().Find(button)->GetComponentInChildren<engine::Text>(true)->text();
+    };
+    EXPECT_EQ(caption("About"), "About Kenmora");
+    EXPECT_EQ(caption("Play"), "Start");
 }
 
 }  // namespace
