@@ -27,6 +27,7 @@
 #include "puzzle/GetTileState.h"
 #include "puzzle/MoveCoursor.h"
 #include "puzzle/Vibration.h"
+#include "puzzle/FitToGrid.h"
 #include "puzzle/GridLines.h"
 #include "puzzle/ColStreakItem.h"
 #include "puzzle/ColumnHintsAreaController.h"
@@ -100,6 +101,24 @@ constexpr float kLookSeconds = 2.5f;
 const Color kFlash = colors::kGold;
 // The keys, dimmed while they take no input (after the clear).
 constexpr float kKeysOffAlpha = 0.35f;
+// The action key's marks, the label's type, a round key's icon and tints.
+constexpr float kEnterMarkSize = 96;
+constexpr float kCrossKeyAlpha = 0.88f;
+constexpr float kLabelFontSize = 46;
+constexpr float kIconShare = 0.56f;
+constexpr float kShareIconShare = 0.55f;
+constexpr Color kPressedTint = Color::Bytes(170, 170, 170);
+constexpr float kDisabledAlpha = 0.3f;
+// The grid's lines, and the guide bars (a cell wide before the grid is sized) with their dark band
+// behind the focused hints.
+constexpr Color kGridLineColor = Color::Bytes(160, 150, 135);
+constexpr float kGuideWidth = 20;
+constexpr float kGuideAlpha = 0.12f;
+constexpr float kGuideFocusLength = 220;
+// The clear: the flash ripples this long before the picture fades in; after a share the button
+// comes back once the picture is taken.
+constexpr float kFlashSeconds = 1.8f;
+constexpr float kShareSettleSeconds = 0.1f;
 
 // A plain image covering a sprite of one colour: a 1x1 texture.
 std::shared_ptr<const Sprite> Plain(Color color) {
@@ -189,18 +208,33 @@ struct PuzzleObjects {
     GameObject* focus;
 };
 
-PuzzleObjects BuildScreen(Scene& scene) {
-    PuzzleObjects o{};
-    o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
-    o.canvas->GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
-    o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
-    ui::MakeStretched(*o.canvas, "Background").AddComponent<Image>().SetColor(colors::kPaper);
-    o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
-    o.common->LoadPlaceholders();
-    o.vibration = &scene.CreateObject("VibrationManager");
-    o.vibration->AddComponent<Vibration>();
+// The guide bars: a light band down the cursor's column and across its row, and a dark band behind
+// the focused hint numbers, which the area clips to the hints.
+void BuildGuideBars(GameObject& tiles) {
+    GameObject& recordBar = tiles.AddChild("RecordBar");
+    recordBar.rect().PlaceTopLeft({0, 0}, {kGuideWidth, CO::PAZZLE_AREA_SIZE});
+    recordBar.AddComponent<Image>().SetColor(colors::kIndigo.WithAlpha(kGuideAlpha));
+    GameObject& recordFocus = recordBar.AddChild("Focus");
+    recordFocus.rect().SetAnchors({0, 1}, {1, 1});
+    recordFocus.rect().SetPivot({0.5f, 0});
+    recordFocus.rect().SetSizeDelta({0, kGuideFocusLength});
+    recordFocus.AddComponent<Image>().SetColor(colors::kIndigo);
+    GameObject& columnBar = tiles.AddChild("ColumnBar");
+    columnBar.rect().PlaceTopLeft({0, 0}, {CO::PAZZLE_AREA_SIZE, kGuideWidth});
+    columnBar.AddComponent<Image>().SetColor(colors::kIndigo.WithAlpha(kGuideAlpha));
+    GameObject& columnFocus = columnBar.AddChild("Focus");
+    columnFocus.rect().SetAnchors({0, 0}, {0, 1});
+    columnFocus.rect().SetPivot({1, 0.5f});
+    columnFocus.rect().SetSizeDelta({kGuideFocusLength, 0});
+    columnFocus.AddComponent<Image>().SetColor(colors::kIndigo);
+    for (GameObject* bar : {&recordBar, &columnBar, &recordFocus, &columnFocus}) {
+        bar->GetComponent<Image>()->SetRaycastTarget(false);
+    }
+}
 
-    // The square of hints and grid: its own colour behind the hints, clipping what leaves it.
+// The square of hints and grid: its own colour behind the hints, clipping what leaves it; the
+// tiles with their grid lines, guide bars and cursor, the two hint areas, and the finished picture.
+void BuildPuzzleArea(PuzzleObjects& o) {
     o.area = &ui::MakeObject(*o.canvas, "PazzleArea", kAreaPosition, {CO::PAZZLE_AREA_SIZE, CO::PAZZLE_AREA_SIZE});
     o.area->rect().SetLocalScale({kAreaScale, kAreaScale});
     o.area->AddComponent<Image>().SetColor(colors::kPaperDark);
@@ -215,33 +249,12 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.tiles->AddComponent<TilesAreaController>()._tileTemplate = TileTemplate();
     GameObject& lines = ui::MakeStretched(*o.tiles, "GridLines");
     o.grid = &lines.AddComponent<GridLines>();
-    o.grid->SetColor(Color::Bytes(160, 150, 135));
+    o.grid->SetColor(kGridLineColor);
     o.grid->boldColor = colors::kUmber;
-
-    // The guide bars: a light band down the cursor's column and across its row, and a dark band
-    // behind the focused hint numbers, which the area clips to the hints.
-    GameObject& recordBar = o.tiles->AddChild("RecordBar");
-    recordBar.rect().PlaceTopLeft({0, 0}, {20, CO::PAZZLE_AREA_SIZE});
-    recordBar.AddComponent<Image>().SetColor(colors::kIndigo.WithAlpha(0.12f));
-    GameObject& recordFocus = recordBar.AddChild("Focus");
-    recordFocus.rect().SetAnchors({0, 1}, {1, 1});
-    recordFocus.rect().SetPivot({0.5f, 0});
-    recordFocus.rect().SetSizeDelta({0, 220});
-    recordFocus.AddComponent<Image>().SetColor(colors::kIndigo);
-    GameObject& columnBar = o.tiles->AddChild("ColumnBar");
-    columnBar.rect().PlaceTopLeft({0, 0}, {CO::PAZZLE_AREA_SIZE, 20});
-    columnBar.AddComponent<Image>().SetColor(colors::kIndigo.WithAlpha(0.12f));
-    GameObject& columnFocus = columnBar.AddChild("Focus");
-    columnFocus.rect().SetAnchors({0, 0}, {0, 1});
-    columnFocus.rect().SetPivot({1, 0.5f});
-    columnFocus.rect().SetSizeDelta({220, 0});
-    columnFocus.AddComponent<Image>().SetColor(colors::kIndigo);
-    for (GameObject* bar : {&recordBar, &columnBar, &recordFocus, &columnFocus}) {
-        bar->GetComponent<Image>()->SetRaycastTarget(false);
-    }
+    BuildGuideBars(*o.tiles);
 
     o.cursor = &o.tiles->AddChild("Cursor");
-    o.cursor->rect().PlaceTopLeft({0, 0}, {20, 20});
+    o.cursor->rect().PlaceTopLeft({0, 0}, {kGuideWidth, kGuideWidth});
     Image& frame = o.cursor->AddComponent<Image>();
     frame.SetSprite(UiSprite("cursor"));
     frame.SetColor(colors::kVermilion);
@@ -277,8 +290,25 @@ PuzzleObjects BuildScreen(Scene& scene) {
     area._recordHintsArea = o.rows;
     area._columnHintsArea = o.columns;
     area._tilesArea = o.tiles;
+}
 
-    // The keys, in a group that can stop taking input.
+// A round key of the keys' group: a disc with an icon, anchored to a corner.
+Button& IconButton(GameObject& keys, const char* name, Vec2 anchor, Vec2 at, float size, const char* icon) {
+    Image& disc = ui::MakeImage(keys, name, at, {size, size}, colors::kIndigo, UiSprite("disc"));
+    disc.rect().SetAnchors(anchor, anchor);
+    Button& button = disc.gameObject().AddComponent<Button>();
+    Selectable::Colors tint;
+    tint.pressed = kPressedTint;
+    tint.disabled = Color::White().WithAlpha(kDisabledAlpha);
+    button.SetColors(tint);
+    Image& mark = KeyPart(disc.gameObject(), "Icon", {0, 0}, {size * kIconShare, size * kIconShare}, UiSprite(icon));
+    mark.SetColor(colors::kPaper);
+    return button;
+}
+
+// The keys, in a group that can stop taking input: the cross key, the two-part action key, the
+// back key above it, the retire button in the top corner, and the keyboard that drives them.
+void BuildKeys(PuzzleObjects& o) {
     o.keys = &ui::MakeStretched(*o.canvas, "Keys");
     o.keys->AddComponent<CanvasGroup>();
 
@@ -288,7 +318,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.crossKey->rect().SetSizeDelta({kCrossKeySize, kCrossKeySize});
     Image& pad = o.crossKey->AddComponent<Image>();
     pad.SetSprite(UiSprite("disc"));
-    pad.SetColor(colors::kInk.WithAlpha(0.88f));
+    pad.SetColor(colors::kInk.WithAlpha(kCrossKeyAlpha));
     o.crossKey->AddComponent<ParameterContainer>().Define(CursorParam::CrossKeyState, Key::NONE);
     CrossKeyScript& cross = o.crossKey->AddComponent<CrossKeyScript>();
     const Vec2 arrow{kArrowSize, kArrowSize};
@@ -306,10 +336,9 @@ PuzzleObjects BuildScreen(Scene& scene) {
     EnterKeyScript& enter = o.enterKey->AddComponent<EnterKeyScript>();
     enter._spImage = &KeyPart(*o.enterKey, "Fill", {0, kEnterHalfOffset}, kEnterHalfSize, UiSprite("rounded"));
     enter._shImage = &KeyPart(*o.enterKey, "Cross", {0, -kEnterHalfOffset}, kEnterHalfSize, UiSprite("rounded"));
-    Image& fillMark = KeyPart(enter._spImage->gameObject(), "Mark", {0, 0}, {96, 96}, UiSprite("key_fill"));
-    fillMark.SetColor(colors::kInk);
-    Image& crossMark = KeyPart(enter._shImage->gameObject(), "Mark", {0, 0}, {96, 96}, UiSprite("key_cross"));
-    crossMark.SetColor(colors::kVermilion);
+    const Vec2 markSize{kEnterMarkSize, kEnterMarkSize};
+    KeyPart(enter._spImage->gameObject(), "Mark", {0, 0}, markSize, UiSprite("key_fill")).SetColor(colors::kInk);
+    KeyPart(enter._shImage->gameObject(), "Mark", {0, 0}, markSize, UiSprite("key_cross")).SetColor(colors::kVermilion);
 
     for (GameObject* key : {o.crossKey, o.enterKey}) {
         KeyScript* script = key->GetComponent<KeyScript>();
@@ -320,22 +349,9 @@ PuzzleObjects BuildScreen(Scene& scene) {
         trigger.onCancel = [script](PointerEventData& d) { script->touch_canceled(d); };
     }
 
-    // The back key above the action key, the retire button in the top corner.
-    auto iconButton = [&](const char* name, Vec2 anchor, Vec2 at, float size, const char* icon) -> Button& {
-        Image& disc = ui::MakeImage(*o.keys, name, at, {size, size}, colors::kIndigo, UiSprite("disc"));
-        disc.rect().SetAnchors(anchor, anchor);
-        Button& button = disc.gameObject().AddComponent<Button>();
-        Selectable::Colors tint;
-        tint.pressed = Color::Bytes(170, 170, 170);
-        tint.disabled = Color::White().WithAlpha(0.3f);
-        button.SetColors(tint);
-        Image& mark = KeyPart(disc.gameObject(), "Icon", {0, 0}, {size * 0.56f, size * 0.56f}, UiSprite(icon));
-        mark.SetColor(colors::kPaper);
-        return button;
-    };
-    o.back = &iconButton("BackButton", {1, 0}, kBackButtonPosition, kBackButtonSize, "undo");
-    o.retire = &iconButton("RetireButton", {0, 1}, kRetireButtonPosition, kRetireButtonSize, "retire");
-    o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, kLabelSize, "", 46, colors::kInk, Text::Align::Left);
+    o.back = &IconButton(*o.keys, "BackButton", {1, 0}, kBackButtonPosition, kBackButtonSize, "undo");
+    o.retire = &IconButton(*o.keys, "RetireButton", {0, 1}, kRetireButtonPosition, kRetireButtonSize, "retire");
+    o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, kLabelSize, "", kLabelFontSize, colors::kInk, Text::Align::Left);
     o.label->rect().SetAnchors({0, 1}, {0, 1});
     o.label->rect().SetAnchoredPosition(kLabelPosition);
 
@@ -344,9 +360,11 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.keyboard->enterKey = &enter;
     o.keyboard->backButton = o.back;
     o.keyboard->retireButton = o.retire;
+}
 
-    // Over everything once the picture is finished: a catcher that takes a tap anywhere on to the
-    // map, the share button, its focus outline and the toast that names the saved picture.
+// Over everything once the picture is finished: a catcher that takes a tap anywhere on to the map,
+// the share button, its focus outline and the toast that names the saved picture.
+void BuildClearOverlay(PuzzleObjects& o) {
     GameObject& skip = ui::MakeStretched(*o.canvas, "Skip");
     skip.AddComponent<Image>().SetColor(Color::Clear());
     o.skip = &skip.AddComponent<Button>();
@@ -355,8 +373,8 @@ PuzzleObjects BuildScreen(Scene& scene) {
                                  colors::kVermilion, UiSprite("disc"));
     share.rect().SetAnchors({1, 1}, {1, 1});
     o.share = &share.gameObject().AddComponent<Button>();
-    Image& shareIcon = KeyPart(share.gameObject(), "Icon", {0, 0}, {kShareButtonSize * 0.55f, kShareButtonSize * 0.55f},
-                               UiSprite("share"));
+    const float icon = kShareButtonSize * kShareIconShare;
+    Image& shareIcon = KeyPart(share.gameObject(), "Icon", {0, 0}, {icon, icon}, UiSprite("share"));
     shareIcon.SetColor(colors::kPaper);
     shareIcon.gameObject().SetActive(false);
     share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
@@ -365,6 +383,22 @@ PuzzleObjects BuildScreen(Scene& scene) {
     o.focus->SetName("ShareFocus");
     o.focus->SetActive(false);
     BuildToast(*o.canvas);
+}
+
+PuzzleObjects BuildScreen(Scene& scene) {
+    PuzzleObjects o{};
+    o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
+    o.canvas->GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
+    o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
+    ui::MakeStretched(*o.canvas, "Background").AddComponent<Image>().SetColor(colors::kPaper);
+    o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
+    o.common->LoadPlaceholders();
+    o.vibration = &scene.CreateObject("VibrationManager");
+    o.vibration->AddComponent<Vibration>();
+
+    BuildPuzzleArea(o);
+    BuildKeys(o);
+    BuildClearOverlay(o);
     return o;
 }
 
@@ -467,12 +501,8 @@ void BuildActionGraph(ParameterContainer& enter, GameObject& cursorObject) {
     graph.SetStartState(idle);
 }
 
-}  // namespace
-
-void BuildPazzleScene(Scene& scene) {
-    ParameterContainer& parameters = MakeSceneParameters(scene);
-    const PuzzleObjects o = BuildScreen(scene);
-
+// The cursor and its two graphs, on the cursor's object.
+void BuildCursor(const PuzzleObjects& o) {
     CursorController& cursor = o.cursor->AddComponent<CursorController>();
     cursor._recordBar = o.tiles->FindChild("RecordBar");
     cursor._columnBar = o.tiles->FindChild("ColumnBar");
@@ -481,22 +511,28 @@ void BuildPazzleScene(Scene& scene) {
     cursor._vibrationManager = o.vibration;
     BuildCursorGraph(*o.cursor, *o.crossKey->GetComponent<ParameterContainer>());
     BuildActionGraph(*o.enterKey->GetComponent<ParameterContainer>(), *o.cursor);
+}
 
-    StateMachine& flow = scene.CreateObject("PazzleFlow").AddComponent<StateMachine>();
-    const RecordSources sources = AddRecordSources(flow);
-
-    // The label's own graph names the stage of the stored place, read once by the flow's loader.
+// The label's own graph: the stage of the stored place, read once by the flow's loader.
+void BuildLabelGraph(const PuzzleObjects& o, const RecordSources& sources) {
     StateMachine& labelGraph = o.label->gameObject().AddComponent<StateMachine>();
     State& showLabel = labelGraph.AddState("Show");
     auto& label = showLabel.Add<DisplayStageLabel>();
     label._KamonName.Connect(sources.position->_KamonName);
     label._StageId.Connect(sources.position->_StageId);
     labelGraph.SetStartState(showLabel);
+}
+
+// Start-up of the puzzle: the records, the place, the settings and music; the stage is loaded (a
+// stage that cannot be built sends the player to the title, and the place stored on the way keeps
+// the title from sending them back) and started, with the finished picture and grid lines fitted.
+// Returns the loader, whose game the play states share.
+LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& parameters,
+                           const RecordSources& sources, State*& started) {
     State& records = AddLoadRecordsState(flow, parameters, sources);
     State& place = records.Then(AddLoadPlaceState(flow, parameters, sources));
     State& apply = place.Then(flow.AddState("ApplySettings"));
     apply.Add<ControllAudio>()._SettingData.BindParameter(parameters, Param::SettingData);
-    Ref<ParameterContainer> p(&parameters);
 
     State& build = flow.AddState("Build");
     apply.Then(AddMusicState(flow, build));
@@ -505,8 +541,6 @@ void BuildPazzleScene(Scene& scene) {
     load._StageId.BindParameter(parameters, Param::StageId);
     load._GameMaster.Connect(sources.master->_GameMaster);
     load._SettingData.BindParameter(parameters, Param::SettingData);
-    // A stage that cannot be built sends the player to the title, and the place stored on the way
-    // keeps the title from sending them back.
     load._FailedState.Connect(AddGoToSceneState(flow, parameters, "ToTitle", std::string(CO::TITLE_SCENE)));
 
     State& start = build.Then(flow.AddState("Start"));
@@ -526,20 +560,28 @@ void BuildPazzleScene(Scene& scene) {
     AudioSystem& audio = Engine::Current().audio();
     startPazzle._solvedSe = audio.Clip(Resources::FilePath("sounds/solved.wav"));
     startPazzle._allSolvedSe = audio.Clip(Resources::FilePath("sounds/all_solved.wav"));
-    auto* started = &startPazzle;
-    start.Add<fsm::Invoke>([o, started, p] {
-        // The finished picture and the grid lines take the grid's size.
-        const Vec2 grid = o.tiles->rect().sizeDelta();
-        o.complete->rect().SetSizeDelta(grid);
-        o.grid->SetGrid(CO::GRID_WIDTH, CO::GRID_HEIGHT, started->tilesize());
-        const std::string crest = p->Get(Param::KamonName);
-        const int stage = p->Get(Param::StageId);
-        o.picture->SetSprite(o.common->GetKamonPartsSprite(crest, stage, StageKind::Open, StageState::Complete));
+    auto& fit = start.Add<FitToGrid>();
+    fit._StartPazzle = &startPazzle;
+    fit._TilesArea = o.tiles;
+    fit._CompleteArea = o.complete;
+    fit._Grid = o.grid;
+    Ref<ParameterContainer> p(&parameters);
+    Image* picture = o.picture;
+    CommonScript* common = o.common;
+    start.Add<fsm::Invoke>([picture, common, p] {
+        picture->SetSprite(common->GetKamonPartsSprite(p->Get(Param::KamonName), p->Get(Param::StageId), StageKind::Open,
+                                                       StageState::Complete));
     });
+    started = &start;
+    return load;
+}
 
+// Play: the back key takes the last action back, the corner button asks whether to give up.
+State& AddPlay(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& parameters, LoadPazzle& load,
+               State& start, CheckStageClear*& clear) {
     State& play = start.Then(flow.AddState("Play"));
-    auto& clear = play.Add<CheckStageClear>();
-    clear._Input.Connect(load._Output);
+    clear = &play.Add<CheckStageClear>();
+    clear->_Input.Connect(load._Output);
     auto& backKey = play.Add<fsm::OnButtonClick>(*o.back);
     auto& retireKey = play.Add<fsm::OnButtonClick>(*o.retire);
 
@@ -558,10 +600,14 @@ void BuildPazzleScene(Scene& scene) {
     stay.Then(play);
     ask._NoState.Connect(stay);
     ask._YesState.Connect(AddGoToSceneState(flow, parameters, "LeaveRetired", std::string(CO::STAGE_SCENE)));
+    return play;
+}
 
-    // The clear is stored in the frame it happens: the place becomes the crest's map with the clear
-    // pending, so leaving from here on loses nothing. Then the flash plays out, the picture fades in
-    // and the player has a moment to see it; a key or a tap skips to the map.
+// The clear is stored in the frame it happens: the place becomes the crest's map with the clear
+// pending, so leaving from here on loses nothing. Then the flash plays out, the picture fades in
+// and the player has a moment to see it (and to share it); a key but an arrow, or a tap, skips to
+// the map.
+void AddClear(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& parameters, CheckStageClear& clear) {
     State& cleared = flow.AddState("Cleared");
     cleared.Add<fsm::Invoke>([o] {
         SetKeysListening(o, false);
@@ -570,16 +616,17 @@ void BuildPazzleScene(Scene& scene) {
     cleared.Add<SetParameter<bool>>(parameters, Param::IsStageClear, Flexible<bool>(true));
     cleared.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::STAGE_SCENE)));
     BindToParameters(cleared.Add<SavePositionData>(), parameters);
-    auto& flashing = cleared.Add<fsm::Wait>(1.8f);
+    auto& flashing = cleared.Add<fsm::Wait>(kFlashSeconds);
     auto& skipFlash = cleared.Add<fsm::OnAnyPress>();
+    skipFlash._IgnoreArrows = true;
     clear._NextState.Connect(cleared);
     State& fade = flow.AddState("Fade");
     PazzleAreaController* area = o.area->GetComponent<PazzleAreaController>();
     fade.Add<fsm::Invoke>([area] { area->OnClear(); });
     auto& faded = fade.Add<When>([area] { return area->GetframeOutEnd(); });
     auto& skipFade = fade.Add<fsm::OnAnyPress>();
+    skipFade._IgnoreArrows = true;
     flashing._NextState.Connect(fade);
-    // The finished picture can be shared from here.
     State& look = flow.AddState("Look");
     auto& looking = look.Add<ClearPictureLook>();
     looking._Share = o.share;
@@ -589,15 +636,30 @@ void BuildPazzleScene(Scene& scene) {
     faded._NextState.Connect(look);
     State& share = flow.AddState("Share");
     share.Add<ExecShare>();
-    // The picture is taken at the end of this frame; the button comes back after it.
-    share.Add<fsm::Wait>(0.1f)._NextState.Connect(look);
+    share.Add<fsm::Wait>(kShareSettleSeconds)._NextState.Connect(look);
     looking._ShareState.Connect(share);
     State& finish = flow.AddState("Finish");
     finish.Add<fsm::LoadSceneStep>(Flexible<std::string>(std::string(CO::STAGE_SCENE)));
     for (fsm::StateLink* toMap : {&looking._NextState, &skipFlash._NextState, &skipFade._NextState}) {
         toMap->Connect(finish);
     }
-    flow.SetStartState(records);
+}
+
+}  // namespace
+
+void BuildPazzleScene(Scene& scene) {
+    ParameterContainer& parameters = MakeSceneParameters(scene);
+    const PuzzleObjects o = BuildScreen(scene);
+    BuildCursor(o);
+    StateMachine& flow = scene.CreateObject("PazzleFlow").AddComponent<StateMachine>();
+    const RecordSources sources = AddRecordSources(flow);
+    BuildLabelGraph(o, sources);
+    State* start = nullptr;
+    LoadPazzle& load = AddPuzzleStart(flow, o, parameters, sources, start);
+    CheckStageClear* clear = nullptr;
+    AddPlay(flow, o, parameters, load, *start, clear);
+    AddClear(flow, o, parameters, *clear);
+    // The flow starts at its first state, the records.
 }
 
 }  // namespace scenes

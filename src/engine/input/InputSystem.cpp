@@ -29,6 +29,7 @@ bool InputSystem::WaitsForNextFrame(const Event& event, const std::set<std::stri
 void InputSystem::BeginFrame() {
     m_keyEvents.clear();
     m_pressedThisFrame = false;
+    m_pointerPressedThisFrame = false;
     std::vector<Event> events;
     events.swap(m_queue);
     std::set<std::string> keysPressed;
@@ -57,6 +58,7 @@ void InputSystem::BeginFrame() {
             if (pointer->kind == PointerEvent::Kind::Down) {
                 pointersPressed.insert(pointer->pointerId);
                 m_pressedThisFrame = true;
+                m_pointerPressedThisFrame = true;
                 m_pointersDown.insert(pointer->pointerId);
                 m_tracks[pointer->pointerId] = {pointer->position, pointer->position};
             }

@@ -27,6 +27,8 @@ public:
     void BeginFrame();
     // True when a key, button or pointer went down this frame.
     bool AnyPressThisFrame() const { return m_pressedThisFrame; }
+    // True when a pointer went down this frame.
+    bool PointerPressThisFrame() const { return m_pointerPressedThisFrame; }
 
     void SetPointerDispatcher(std::function<void(const PointerEvent&)> dispatcher) {
         m_pointerDispatcher = std::move(dispatcher);
@@ -56,6 +58,7 @@ private:
 
     std::vector<Event> m_queue;
     bool m_pressedThisFrame = false;
+    bool m_pointerPressedThisFrame = false;
     std::vector<KeyEvent> m_keyEvents;
     std::set<std::string> m_held;
     std::set<int> m_pointersDown;
