@@ -42,6 +42,17 @@ protected:
         fixture.engine().input().Queue(KeyEvent{key, false});
         fixture.Step();
     }
+    // A dialog's group with one button, "yes", not yet open.
+    FocusGroup& Dialog() {
+        GameObject& object = ui::MakeObject(fixture.canvas(), "Dialog", {0, 0}, {10, 10});
+        Button& yes = ui::MakeButton(object, "yes", {0, -300}, {200, 100}, "yes", 30, Color::White(), Color::Black());
+        yes.onClick().AddListener([this] { pressed.push_back("yes"); });
+        FocusGroup& dialog = object.AddComponent<FocusGroup>();
+        dialog.SetModal(true);
+        dialog.SetTargets({&yes});
+        dialog.FocusIndex(0);
+        return dialog;
+    }
     std::string Focused() const { return group->focused() != nullptr ? group->focused()->gameObject().name() : ""; }
 
     testing_support::EngineFixture fixture;
@@ -112,13 +123,7 @@ TEST_F(FocusGroupTest, ConfirmPressesTheFocusedControlAndBackTakesTheWayBack) {
 
 // The press that opens a dialog is not the dialog's own first press.
 TEST_F(FocusGroupTest, AGroupOpenedByAKeyTakesKeysFromTheNextFrame) {
-    GameObject& dialogObject = ui::MakeObject(fixture.canvas(), "Dialog", {0, 0}, {10, 10});
-    Button& yes = ui::MakeButton(dialogObject, "yes", {0, -300}, {200, 100}, "yes", 30, Color::White(), Color::Black());
-    yes.onClick().AddListener([this] { pressed.push_back("yes"); });
-    FocusGroup& dialog = dialogObject.AddComponent<FocusGroup>();
-    dialog.SetModal(true);
-    dialog.SetTargets({&yes});
-    dialog.FocusIndex(0);
+    FocusGroup& dialog = Dialog();
     buttons[0]->onClick().AddListener([&dialog] { dialog.Open(); });
     group->Open();
     fixture.Step();
@@ -145,13 +150,8 @@ TEST_F(FocusGroupTest, ATouchHidesTheOutlineAndTheNextArrowOnlyShowsItAgain) {
 
 TEST_F(FocusGroupTest, ADialogsGroupTakesTheKeysAndTheScreensRestsUntilItCloses) {
     group->Open();
-    GameObject& dialogObject = ui::MakeObject(fixture.canvas(), "Dialog", {0, 0}, {10, 10});
-    Button& yes = ui::MakeButton(dialogObject, "yes", {0, -300}, {200, 100}, "yes", 30, Color::White(), Color::Black());
-    yes.onClick().AddListener([this] { pressed.push_back("yes"); });
-    FocusGroup& dialog = dialogObject.AddComponent<FocusGroup>();
-    dialog.SetModal(true);
-    dialog.SetTargets({&yes});
-    dialog.FocusIndex(0);
+    FocusGroup& dialog = Dialog();
+    GameObject& dialogObject = dialog.gameObject();
     dialog.Open();
     group->Open();  // a screen's group opened again stays under the dialog's
     fixture.Step();
