@@ -100,6 +100,23 @@ const Color kFocusColor = colors::kVermilion;
 constexpr Color kLightColor = Color::Bytes(255, 196, 84);
 
 constexpr float kExclamationSize = 110;
+constexpr float kButtonFontSize = 44;
+constexpr float kShareIconShare = 0.55f;
+// The petals that fly from the plate: how many, how fast, how they fall and shrink.
+ParticleSystem::Settings PetalSettings() {
+    ParticleSystem::Settings petals;
+    petals.maxParticles = 160;
+    petals.rate = 70;
+    petals.lifetime = 1.8f;
+    petals.speedMin = 220;
+    petals.speedMax = 560;
+    petals.spread = 75;
+    petals.gravity = -520;
+    petals.sizeStart = 26;
+    petals.sizeEnd = 10;
+    return petals;
+}
+const ParticleSystem::Settings kPetals = PetalSettings();
 
 // The durations of the celebrations, in seconds.
 constexpr float kCenterSec = 0.6f;
@@ -174,14 +191,8 @@ GameObject& BuildTile(GameObject& parent, int stage) {
     return tile;
 }
 
-MapObjects BuildScreen(Scene& scene) {
-    MapObjects o{};
-    o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
-    o.audio = &o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
-    BuildScreenBackground(scene);
-    o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
-    o.common->LoadPlaceholders();
-
+// The board: the map's frame and backing, and its 25 tiles.
+void BuildBoard(MapObjects& o) {
     o.board = &ui::MakeObject(*o.canvas, "Board", kBoardPosition, {0, 0});
     o.board->rect().SetLocalScale({kBoardScale, kBoardScale});
     Image& frame = ui::MakeImage(*o.board, "StageWaku", kMapCentre, {kFrameSize, kFrameSize}, colors::kUmber);
@@ -199,7 +210,10 @@ MapObjects BuildScreen(Scene& scene) {
         o.parts.push_back(&tile);
         o.golds.push_back(tile.FindChild("Gold"));
     }
+}
 
+// The name plate with the line under it, the petals that fly from it and the crest's light.
+void BuildPlate(MapObjects& o) {
     Image& plate = ui::MakeImage(*o.board, "StageName", kPlatePosition, kPlateSize, CO::COLOR_RELEASE_KAMONNAME_BACK);
     plate.SetRaycastTarget(false);
     o.plate = &plate.gameObject();
@@ -215,15 +229,7 @@ MapObjects BuildScreen(Scene& scene) {
     ParticleSystem& petals = particles.AddComponent<ParticleSystem>();
     petals.SetColor(colors::kGold);
     ParticleSystem::Settings& settings = petals.settings();
-    settings.maxParticles = 160;
-    settings.rate = 70;
-    settings.lifetime = 1.8f;
-    settings.speedMin = 220;
-    settings.speedMax = 560;
-    settings.spread = 75;
-    settings.gravity = -520;
-    settings.sizeStart = 26;
-    settings.sizeEnd = 10;
+    settings = kPetals;
     settings.colorEnd = colors::kVermilion.WithAlpha(0);
     settings.sprite = UiSprite("petal");
     o.particles = &particles;
@@ -232,8 +238,10 @@ MapObjects BuildScreen(Scene& scene) {
                                       kLightColor.WithAlpha(0), UiSprite("light"));
     crestLight.SetRaycastTarget(false);
     o.crestLight = &crestLight.gameObject();
+}
 
-    // The solved picture, over a backing of the map's colour, with its light over it.
+// The solved picture, over a backing of the map's colour, with its light over it.
+void BuildSolvedPicture(MapObjects& o) {
     Image& compleate = ui::MakeImage(*o.board, "Compleate", {0, 0}, {0, 0}, Color::White());
     compleate.SetRaycastTarget(false);
     o.compleate = &compleate.gameObject();
@@ -249,12 +257,18 @@ MapObjects BuildScreen(Scene& scene) {
     stageLightImage.SetRaycastTarget(false);
     o.stageLight = &stageLight;
     o.compleate->SetActive(false);
+}
 
-    o.backButton = &ui::MakeButton(*o.canvas, "Back", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
+// The back button, the share button under the plate, the points with the reward key, the "!" of a
+// started stage, and the keys' focus.
+void BuildButtons(MapObjects& o) {
+    o.backButton = &ui::MakeButton(*o.canvas, "Back", kBackPosition, kBackSize, "", kButtonFontSize, colors::kIndigo,
+                                   colors::kPaper);
     // Sharing a complete crest: a round button under the plate.
     Image& share = ui::MakeImage(*o.board, "Share", kSharePosition, {kShareSize, kShareSize}, colors::kVermilion, UiSprite("disc"));
     o.shareButton = &share.gameObject().AddComponent<Button>();
-    Image& shareIcon = ui::MakeImage(share.gameObject(), "Icon", {0, 0}, {kShareSize * 0.55f, kShareSize * 0.55f}, colors::kPaper, UiSprite("share"));
+    const float icon = kShareSize * kShareIconShare;
+    Image& shareIcon = ui::MakeImage(share.gameObject(), "Icon", {0, 0}, {icon, icon}, colors::kPaper, UiSprite("share"));
     shareIcon.SetRaycastTarget(false);
     shareIcon.gameObject().SetActive(false);
     share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
@@ -268,6 +282,19 @@ MapObjects BuildScreen(Scene& scene) {
     o.focus = &ui::MakeImage(*o.canvas, "Focus", {0, 0}, {0, 0}, kFocusColor, UiSprite("cursor"));
     o.focus->SetRaycastTarget(false);
     o.focus->gameObject().SetActive(false);
+}
+
+MapObjects BuildScreen(Scene& scene) {
+    MapObjects o{};
+    o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
+    o.audio = &o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
+    BuildScreenBackground(scene);
+    o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
+    o.common->LoadPlaceholders();
+    BuildBoard(o);
+    BuildPlate(o);
+    BuildSolvedPicture(o);
+    BuildButtons(o);
     return o;
 }
 

@@ -22,7 +22,11 @@ std::string Read(const std::filesystem::path& path) {
 }
 
 auto Writes(const std::string& text) {
-    return [text](std::FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); };
+    return [text](const std::filesystem::path& temporary) {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        return static_cast<bool>(out);
+    };
 }
 
 TEST(FileWrites, ReplaceTakesTheLinksPlaceAndLeavesItsTargetAlone) {
@@ -44,7 +48,7 @@ TEST(FileWrites, AFailedReplaceKeepsTheOldFileAndLeavesNothingBehind) {
     testing_support::TemporaryFolder folder;
     const auto file = folder.path() / "image.png";
     std::ofstream(file) << "old";
-    EXPECT_THROW(FileWrites::Replace(file, [](std::FILE*) { return false; }), std::runtime_error);
+    EXPECT_THROW(FileWrites::Replace(file, [](const std::filesystem::path&) { return false; }), std::runtime_error);
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     EXPECT_THROW(FileWrites::Replace(folder.path() / "missing" / "image.png", Writes("x")), std::runtime_error);

@@ -17,23 +17,17 @@ std::atomic<unsigned> g_counter{0};
 
 }  // namespace
 
-void FileWrites::Replace(const std::filesystem::path& path, const std::function<bool(std::FILE* file)>& write) {
-    const std::string temporary = path.string() + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(g_counter++);
+void FileWrites::Replace(const std::filesystem::path& path,
+                         const std::function<bool(const std::filesystem::path& temporary)>& write) {
+    const std::filesystem::path temporary =
+        path.string() + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(g_counter++);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
     }
-    std::FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        const int error = errno;
-        close(fd);
-        unlink(temporary.c_str());
-        throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(error));
-    }
-    const bool written = write(file);
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !flushed || !closed || rename(temporary.c_str(), path.c_str()) != 0) {
+    close(fd);
+    errno = 0;
+    if (!write(temporary) || rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
         throw std::runtime_error("cannot write " + path.string() + (error != 0 ? std::string(": ") + std::strerror(error) : ""));

@@ -13,8 +13,8 @@ std::shared_ptr<PlatformServices>& Installed() {
     return services;
 }
 bool g_haptics = true;
-std::function<void(const std::string&)>& Writer() {
-    static std::function<void(const std::string&)> writer;
+ScreenCapture::DeferredWriter& Writer() {
+    static ScreenCapture::DeferredWriter writer;
     return writer;
 }
 }  // namespace
@@ -33,14 +33,12 @@ void Haptics::Play(HapticPattern pattern) {
     }
 }
 
-void ScreenCapture::SetWriter(std::function<void(const std::string&)> writer) { Writer() = std::move(writer); }
-
-bool ScreenCapture::CaptureScreenshot(const std::string& path, std::function<void(bool written)> done) {
-    if (!Writer()) {
-        return false;
+void ScreenCapture::SetWriter(std::function<void(const std::string&)> writer) {
+    if (!writer) {
+        Writer() = nullptr;
+        return;
     }
-    auto writer = Writer();
-    Engine::Current().AtEndOfFrame([writer, path, done = std::move(done)] {
+    Writer() = [writer = std::move(writer)](const std::string& path, std::function<void(bool)> done) {
         bool written = true;
         try {
             writer(path);
@@ -51,7 +49,17 @@ bool ScreenCapture::CaptureScreenshot(const std::string& path, std::function<voi
         if (done) {
             done(written);
         }
-    });
+    };
+}
+
+void ScreenCapture::SetDeferredWriter(DeferredWriter writer) { Writer() = std::move(writer); }
+
+bool ScreenCapture::CaptureScreenshot(const std::string& path, std::function<void(bool written)> done) {
+    if (!Writer()) {
+        return false;
+    }
+    auto writer = Writer();
+    Engine::Current().AtEndOfFrame([writer, path, done = std::move(done)] { writer(path, done); });
     return true;
 }
 

@@ -95,6 +95,10 @@ class ScreenCapture {
 public:
     // Set by the renderer: writes what was last drawn to a file.
     static void SetWriter(std::function<void(const std::string& path)> writer);
+    // Set by a renderer that writes later (a window reads the next frame it draws): it tells done
+    // whether the file was written once it has been.
+    using DeferredWriter = std::function<void(const std::string& path, std::function<void(bool written)> done)>;
+    static void SetDeferredWriter(DeferredWriter writer);
     // Writes a screenshot to path at the end of this frame, then tells done whether it was written
     // (a failure is one line); false when no screen can be captured.
     static bool CaptureScreenshot(const std::string& path, std::function<void(bool written)> done = {});

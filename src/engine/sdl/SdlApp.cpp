@@ -496,9 +496,9 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         ScreenCapture::SetWriter([device](const std::string& path) { device->SaveScreenshot(path); });
     } else {
         // A window's pixels are read from the next frame, drawn afresh, before it is presented.
-        ScreenCapture::SetWriter([device, scenes](const std::string& path) {
+        ScreenCapture::SetDeferredWriter([device, scenes](const std::string& path, std::function<void(bool)> done) {
             scenes->Invalidate();
-            device->CaptureNextFrame(path);
+            device->CaptureNextFrame(path, std::move(done));
         });
     }
     a.platform = std::make_shared<SdlPlatform>();

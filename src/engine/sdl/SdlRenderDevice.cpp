@@ -77,10 +77,24 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 }
 
 void SdlRenderDevice::EndFrame() {
-    for (const auto& path : m_captures) {
-        SaveScreenshot(path);
-    }
+    // A capture asked for by the game tells it how it went; one asked for by the command line (no
+    // done) stops the run when it fails.
+    std::vector<Capture> captures = std::move(m_captures);
     m_captures.clear();
+    for (const Capture& capture : captures) {
+        if (!capture.done) {
+            SaveScreenshot(capture.path);
+            continue;
+        }
+        bool written = true;
+        try {
+            SaveScreenshot(capture.path);
+        } catch (const std::runtime_error& error) {
+            Log::Error(error.what());
+            written = false;
+        }
+        capture.done(written);
+    }
     SDL_RenderPresent(m_renderer);
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (m_frame - it->second.lastUsed > kEvictAfterFrames) {
@@ -341,9 +355,8 @@ void SdlRenderDevice::SaveScreenshot(const std::filesystem::path& path) {
     if (read == 0) {
         try {
             // Written beside and renamed over the file: a link at path is replaced, not followed.
-            FileWrites::Replace(path, [surface](std::FILE* file) {
-                SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
-                return out != nullptr && IMG_SavePNG_RW(surface, out, 1) == 0;
+            FileWrites::Replace(path, [surface](const std::filesystem::path& temporary) {
+                return IMG_SavePNG(surface, temporary.c_str()) == 0;
             });
         } catch (const std::runtime_error& failure) {
             error = failure.what();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -33,7 +35,11 @@ public:
     void SaveScreenshot(const std::filesystem::path& path) override;
     // Writes the next drawn frame to path just before it is presented (a window's pixels are only
     // readable then).
-    void CaptureNextFrame(const std::filesystem::path& path) { m_captures.push_back(path); }
+    // Writes the next frame drawn to path before it is presented, then tells done whether it could
+    // (a failure is one line).
+    void CaptureNextFrame(const std::filesystem::path& path, std::function<void(bool written)> done = {}) {
+        m_captures.push_back({path, std::move(done)});
+    }
 
     std::size_t cachedTextures() const { return m_textures.size(); }
 
@@ -53,7 +59,11 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
     std::vector<std::string> m_missingFonts;
     std::vector<SDL_Rect> m_clips;
-    std::vector<std::filesystem::path> m_captures;
+    struct Capture {
+        std::filesystem::path path;
+        std::function<void(bool)> done;
+    };
+    std::vector<Capture> m_captures;
     bool m_clipEmpty = false;
     long m_frame = 0;
 };
