@@ -146,10 +146,15 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, c
         SDL_SetTextureAlphaMod(texture, color.a);
         const SDL_Rect src{static_cast<int>(std::round(sx)), static_cast<int>(std::round(sy)),
                            static_cast<int>(std::round(sw)), static_cast<int>(std::round(sh))};
-        const float x0 = std::min(quad[0].position.x, quad[1].position.x);
-        const float x1 = std::max(quad[0].position.x, quad[1].position.x);
-        const float y0 = std::min(quad[0].position.y, quad[3].position.y);
-        const float y1 = std::max(quad[0].position.y, quad[3].position.y);
+        // On whole pixels: pictures that meet (a crest's tiles) share their rounded edges, so no
+        // seam opens between them at any size.
+        const float x0 = std::round(std::min(quad[0].position.x, quad[1].position.x));
+        const float x1 = std::round(std::max(quad[0].position.x, quad[1].position.x));
+        const float y0 = std::round(std::min(quad[0].position.y, quad[3].position.y));
+        const float y1 = std::round(std::max(quad[0].position.y, quad[3].position.y));
+        if (x1 <= x0 || y1 <= y0) {
+            return;
+        }
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         int flip = SDL_FLIP_NONE;
         if (quad[0].position.x > quad[1].position.x) {
@@ -170,8 +175,13 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, c
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_Vertex vertices[4];
+    const bool aligned = AxisAligned(quad);
     for (int i = 0; i < 4; ++i) {
-        vertices[i] = {{quad[i].position.x, quad[i].position.y}, ToSdl(quad[i].color), {quad[i].uv.x, quad[i].uv.y}};
+        Vec2 at = quad[i].position;
+        if (aligned) {
+            at = {std::round(at.x), std::round(at.y)};  // as above: edges that meet stay met
+        }
+        vertices[i] = {{at.x, at.y}, ToSdl(quad[i].color), {quad[i].uv.x, quad[i].uv.y}};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, texture, vertices, 4, kIndices, 6);

@@ -82,4 +82,51 @@ TEST(HeadlessScreenshot, AKnownSceneIsDrawnWhereItsLayoutSays) {
     EXPECT_GT(white, 10) << "the label's letters are drawn";
 }
 
+// Pictures that meet (the 25 tiles of a crest, each its overlay in a mask) meet on whole pixels at
+// any scale: no seam of the background shows between them, drawn plain or through their masks.
+TEST(HeadlessScreenshot, PicturesThatMeetLeaveNoSeamAtAnySize) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        testing_support::TemporaryFolder folder;
+        const auto file = folder.path() / "shot.png";
+        AppOptions options;
+        options.headless = true;
+        options.frames = 2;
+        options.width = width;
+        options.height = height;
+        options.screenshot = file.string();
+        SdlApp app(options);
+        auto opaque = std::make_shared<PixelImage>(4, 4);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                opaque->SetPixel(x, y, Color::White());
+            }
+        }
+        const auto sprite = std::make_shared<const Sprite>(Sprite{"opaque", opaque, {0, 0, 4, 4}});
+        constexpr float kTile = 91.3f;  // a size that never lands on whole pixels
+        app.engine().RegisterScene("Tiles", [&](Scene& scene) {
+            GameObject& canvas = ui::MakeCanvas(scene);
+            ui::MakeStretched(canvas, "bg").AddComponent<Image>().SetColor(Color::Black());
+            for (int i = 0; i < 25; ++i) {
+                const Vec2 at{(static_cast<float>(i % 5) - 2) * kTile + 0.37f, (2 - static_cast<float>(i / 5)) * kTile};
+                Image& tile = ui::MakeImage(canvas, "Tile", at, {kTile, kTile}, Color::White(), sprite);
+                tile.SetPixelArt(true);
+                tile.gameObject().AddComponent<Mask>();
+                ui::MakeImage(tile.gameObject(), "Overlay", {0, 0}, {kTile, kTile}, Color::Bytes(250, 250, 250));
+            }
+        });
+        app.engine().LoadSceneNow("Tiles");
+        app.Run();
+        const PixelImage shot = DecodeImageFile(file);
+        const float scale = static_cast<float>(height) / 1080;
+        const int half = static_cast<int>(2.4f * kTile * scale);  // inside the 5x5 block, off its edges
+        int seams = 0;
+        for (int y = height / 2 - half; y < height / 2 + half; ++y) {
+            for (int x = width / 2 - half; x < width / 2 + half; ++x) {
+                seams += At(shot, x, y).r < 0.5f;
+            }
+        }
+        EXPECT_EQ(seams, 0) << width << "x" << height;
+    }
+}
+
 }  // namespace
