@@ -36,6 +36,7 @@
 #include "frame/ResumeStoredPlace.h"
 #include "frame/SavePositionData.h"
 #include "frame/SaveProgressData.h"
+#include "frame/SaveTogether.h"
 #include "frame/ToastController.h"
 #include "scenes/GameScenes.h"
 #include "services/InitPushManager.h"
@@ -84,6 +85,8 @@ constexpr float kDemoHold = 2.6f;
 constexpr Vec2 kAboutPosition{0, -440};
 constexpr Vec2 kAboutSize{420, 100};
 constexpr float kButtonFontSize = 44;
+// How long the map waits after an unlock: the -30 pops in (0.2 s) and holds (0.5 s).
+constexpr float kUnlockShownSec = 0.7f;
 
 // The views a crest cell's graph talks to, shared by every cell.
 struct CollectionViews {
@@ -117,12 +120,23 @@ void BuildCellGraph(GameObject& cell, Button& touch, const CollectionViews& view
     lock._AudioSource = views.audio;
     lock._SeUnlock = views.unlockSound;
     touched._NextState.Connect(check);
-    State& open = graph.AddState("Open");
-    open.Add<SaveProgressData>()._ProgressData.BindParameter(scene, Param::ProgressData);
-    BindToParameters(open.Add<SavePositionData>(), scene);
-    open.Add<fsm::LoadSceneStep>(Flexible<std::string>(scene, Param::SceneName));
+    auto addOpen = [&](const char* name) -> State& {
+        State& open = graph.AddState(name);
+        open.Add<SaveTogether>();
+        open.Add<SaveProgressData>()._ProgressData.BindParameter(scene, Param::ProgressData);
+        BindToParameters(open.Add<SavePositionData>(), scene);
+        return open;
+    };
+    State& go = graph.AddState("Go");
+    go.Add<fsm::LoadSceneStep>(Flexible<std::string>(scene, Param::SceneName));
+    State& open = addOpen("Open");
+    open.Then(go);
     lock._NextState.Connect(open);
-    lock._UnlockedState.Connect(open);
+    // A crest just unlocked is saved at once; its map opens once the floating -30 has been seen.
+    State& unlocked = addOpen("Unlocked");
+    State& shown = unlocked.Then(graph.AddState("Shown"));
+    shown.Add<fsm::Wait>(kUnlockShownSec)._NextState.Connect(go);
+    lock._UnlockedState.Connect(unlocked);
     lock._BackState.Connect(idle);
     graph.SetStartState(idle);
 }

@@ -91,7 +91,13 @@ DialogHandler& DialogHandler::ShowDialog(const std::string& title, const std::st
     keys.SetTargets({dialog._okButton, dialog._ngButton});
     keys.FocusIndex(dialog._okButton != nullptr ? 0 : 1);
     keys.SetOutline(dialog._focus);
-    keys.SetConfirmHandler([self](Selectable* target) {
+    // A confirming key in the dialog's first moment is a second press meant for what opened it (a
+    // quick double Return would spend points): it is let pass. A tap on a button is always taken.
+    const double openedAt = Engine::Current().time().Now(TimeKind::Unscaled);
+    keys.SetConfirmHandler([self, openedAt](Selectable* target) {
+        if (Engine::Current().time().Now(TimeKind::Unscaled) - openedAt < kConfirmAfterSeconds) {
+            return true;
+        }
         if (DialogHandler* d = self.get(); d != nullptr && target == nullptr) {
             d->Close();
             return true;

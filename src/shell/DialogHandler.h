@@ -22,6 +22,8 @@ public:
                                      const std::string& ng);
     // How many dialogs are open.
     static int OpenCount();
+    // Confirming keys are taken from this long after the dialog opens.
+    static constexpr double kConfirmAfterSeconds = 0.3;
 
     engine::Text* _title = nullptr;
     engine::Text* _description = nullptr;

@@ -188,8 +188,16 @@ TEST_F(Collection, KeysAloneUnlockASealedCrestAndOpenItsMap) {
     Tap("Left");
     Tap("Return");
     ASSERT_EQ(DialogHandler::OpenCount(), 1);
+    Tap("Return");  // a quick second Return does not answer the question
+    EXPECT_EQ(DialogHandler::OpenCount(), 1);
+    Step(20);
     Tap("Return");
     Step(3);
+    // The unlock is stored at once; the map opens once the -30 has been seen.
+    EXPECT_EQ(loaded().back(), "TitleScene");
+    EXPECT_EQ(ProgressData::LoadProgressData()->points, 70);
+    EXPECT_EQ(Engine::Current().Find("ChangePoint")->GetComponent<engine::Text>()->text(), "-30");
+    Step(45);
     EXPECT_EQ(loaded().back(), "StageScene");
     const auto progress = ProgressData::LoadProgressData();
     EXPECT_EQ(progress->points, 70);

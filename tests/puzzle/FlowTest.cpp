@@ -110,6 +110,7 @@ TEST_F(FlowTest, RetiringAsksFirstAndOnlyYesDeletesThePuzzle) {
     EXPECT_EQ(cursor()._pos.x, 1) << "the keys work again";
 
     Tap("Escape");
+    Step(20);
     Tap("Return");  // yes
     Step();
     EXPECT_EQ(CurrentScene(), "StageScene");

@@ -54,6 +54,7 @@ TEST_F(HouseAdvertsTest, WatchedToTheEndTheAdvertAddsTenPointsThatAreStored) {
     Tap("Up");
     Tap("Return");
     ASSERT_EQ(DialogHandler::OpenCount(), 1) << "the offer";
+    Step(20);  // a question takes confirming keys after its first moment
     Tap("Return");
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Text("Countdown"), Localize::GetFormatted("MSG_AD_REWARD_IN", "5"));
@@ -84,6 +85,7 @@ TEST_F(HouseAdvertsTest, ClosedEarlyOrDeclinedNothingChanges) {
     EXPECT_EQ(Panel(), nullptr);
     Tap("Up");
     Tap("Return");
+    Step(20);
     Tap("Return");
     Step(60 * 3);
     Tap("Escape");  // skip, two seconds early
@@ -137,12 +139,14 @@ TEST_F(FailingAdvertsTest, TheOfferLeadsToTheNoAdvertNotice) {
     ASSERT_TRUE(Shown("RewardButton"));
     Tap("Up");
     Tap("Return");
+    Step(20);
     Tap("Return");
     EXPECT_EQ(Panel(), nullptr);
     ASSERT_EQ(DialogHandler::OpenCount(), 1);
     auto* notice = Engine::Current().FindComponent<DialogHandler>();
     EXPECT_EQ(notice->_title->text(), Localize::Get("MSG_CONF_NETWORK_TITLE"));
     EXPECT_EQ(notice->_ngButton, nullptr) << "one button";
+    Step(20);
     Tap("Return");
     EXPECT_EQ(DialogHandler::OpenCount(), 0);
     Tap("Down");

@@ -119,6 +119,9 @@ TEST_F(DialogTest, ArrowsMoveTheFocusBetweenTheButtonsAndReturnTouchesIt) {
     EXPECT_EQ(dialog._focus->rect().anchoredPosition(), dialog._ngButton->rect().anchoredPosition());
     game.Tap("Right");
     game.Tap("Return");
+    EXPECT_EQ(no, 0) << "a confirming key in the question's first 0.3 s is let pass";
+    game.Step(20);
+    game.Tap("Return");
     EXPECT_EQ(yes, 0);
     EXPECT_EQ(no, 1);
 }
