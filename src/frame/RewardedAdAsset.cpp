@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Adverts.h"
 #include "frame/AdvertShowing.h"
@@ -39,7 +40,15 @@ void RewardedAdAsset::RewardedShow(AdvertShowing* controllAds) {
     _rewardedAd->Show();
 }
 
-void RewardedAdAsset::OnAdLoaded() { ShowButton(true); }
+void RewardedAdAsset::OnAdLoaded() {
+    // The key comes back once the gain it earned has floated where it stands.
+    const double since = engine::Engine::Current().time().Now(engine::TimeKind::Unscaled) - m_earnedAt;
+    if (since < kButtonBackSeconds) {
+        m_answers.After(kButtonBackSeconds - since, [this] { ShowButton(_rewardedAd && _rewardedAd->IsLoaded()); });
+        return;
+    }
+    ShowButton(true);
+}
 
 void RewardedAdAsset::OnAdLoadFailed(const std::string& /*error*/) {
     m_answers.After(kRetrySeconds, [this] { AdRequest(); });
@@ -49,6 +58,7 @@ void RewardedAdAsset::OnAdLoadFailed(const std::string& /*error*/) {
 // before the advert closes keeps it.
 void RewardedAdAsset::OnUserEarnedReward() {
     _isEarned = true;
+    m_earnedAt = engine::Engine::Current().time().Now(engine::TimeKind::Unscaled);
     if (AdvertShowing* showing = std::exchange(_controllAds, nullptr)) {
         showing->Next();
     }

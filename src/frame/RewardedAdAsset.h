@@ -18,6 +18,8 @@ class AdvertShowing;
 class RewardedAdAsset {
 public:
     static constexpr double kRetrySeconds = 3;
+    // The reward button stays hidden this long after a reward: its floating gain shows there.
+    static constexpr double kButtonBackSeconds = 2;
 
     RewardedAdAsset();
     virtual ~RewardedAdAsset();
@@ -50,5 +52,6 @@ protected:
 private:
     void ShowButton(bool shown);
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // answers and retries check it
+    double m_earnedAt = -1e9;
     AdvertAnswers m_answers;
 };

@@ -36,15 +36,16 @@ void StateIO::UpdateReminderReviewData(ReminderReviewData& reviewData) {
 // The store page, reached through the platform's URL opener.
 std::string StateIO::StoreLink() { return "market://details?id=" + std::string(CO::ANDROID_ID); }
 
-void StateIO::ExecReminderReview() {
+bool StateIO::ExecReminderReview() {
     const std::string link = StoreLink();
     engine::EngineAnalytics::ScreenVisit("About_Review");
-    engine::AnalyticsService::LogEvent("review");
     engine::PlatformServices& platform = engine::Platform::Get();
     // A desktop has no store app for the link: the app's web address stands in for its page.
-    if (!platform.OpenUrl(link)) {
-        platform.OpenUrl(std::string(CO::APP_URL));
+    const bool opened = platform.OpenUrl(link) || platform.OpenUrl(std::string(CO::APP_URL));
+    if (opened) {
+        engine::AnalyticsService::LogEvent("review");
     }
+    return opened;
 }
 
 StateIO::PackageInfo StateIO::GetPackageInfo() {

@@ -36,8 +36,9 @@ public:
     // Stamps the record's version and stores it.
     static void UpdateReminderReviewData(ReminderReviewData& reviewData);
     // Opens the app's page in the store ("market://details?id=" and the package identifier), falling
-    // back to the app's web address where nothing opens that link, and reports it.
-    static void ExecReminderReview();
+    // back to the app's web address where nothing opens that link, and reports it; false when
+    // neither opened.
+    static bool ExecReminderReview();
     // The store page's link.
     static std::string StoreLink();
 

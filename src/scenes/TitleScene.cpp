@@ -15,6 +15,7 @@
 #include "crests/DisplayKamonIcons.h"
 #include "crests/KamonPositionChange.h"
 #include "crests/KamonPositionChange2.h"
+#include "crests/KeepCollectionPlace.h"
 #include "crests/RowCellView.h"
 #include "crests/TweenInit.h"
 #include "engine/audio/AudioSource.h"
@@ -451,6 +452,9 @@ State& AddCollection(StateMachine& flow, const TitleObjects& o, ParameterContain
         aboutButton->gameObject().SetActive(false);  // the list covers the menu, which it sits above
         backText->SetText(Localize::Get("MSG_BACK"));
     });
+    // The place is the list, so a quit from here comes back to it.
+    open.Add<KeepCollectionPlace>()._GameMaster.Connect(sources.master->_GameMaster);
+    BindToParameters(open.Add<SavePositionData>(), parameters);
     auto& icons = open.Add<DisplayKamonIcons>();
     icons.scroller = o.list;
     icons.cellViewTemplate = RowTemplate(*o.common, o.views);

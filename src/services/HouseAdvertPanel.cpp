@@ -35,7 +35,8 @@ constexpr Vec2 kCountdownPosition{430, -100};
 constexpr Vec2 kTextSize{820, 100};
 constexpr Vec2 kLabelPosition{-860, 480};
 constexpr Vec2 kButtonPosition{430, -300};
-constexpr Vec2 kButtonSize{620, 110};
+constexpr Vec2 kButtonSize{620, 132};
+constexpr float kTitleArtSize = 200;
 
 double Now() { return engine::Engine::Current().time().Now(engine::TimeKind::Unscaled); }
 
@@ -54,9 +55,15 @@ HouseAdvertPanel& HouseAdvertPanel::Show(engine::AdvertFormat format, const std:
 
     Image& card = ui::MakeImage(canvas, "Card", kCardPosition, {kCardSize, kCardSize}, colors::kPaper, UiSprite("disc"));
     card.SetRaycastTarget(false);
-    ShowCrest(MakeCrestPicture(card.gameObject(), kCrestSize, colors::kInk), canvas.AddComponent<CommonScript>(), crest);
+    if (crest.empty()) {
+        // No crest is complete yet: the game's own title art, so no crest is seen before it is earned.
+        ui::MakeText(card.gameObject(), "TitleArt", {0, 0}, {kCrestSize, kCrestSize}, "家紋", kTitleArtSize, colors::kInk)
+            .SetRaycastTarget(false);
+    } else {
+        ShowCrest(MakeCrestPicture(card.gameObject(), kCrestSize, colors::kInk), canvas.AddComponent<CommonScript>(), crest);
+    }
     for (auto [name, at, text, size, color] :
-         {std::tuple{"CrestName", kNamePosition, crestName, 80.0f, colors::kPaper},
+         {std::tuple{"CrestName", kNamePosition, crest.empty() ? std::string("Kenmora") : crestName, 80.0f, colors::kPaper},
           std::tuple{"Text", kTextPosition, Localize::Get("MSG_AD_TEXT"), 40.0f, colors::kPaper},
           std::tuple{"Countdown", kCountdownPosition, std::string(), 46.0f, colors::kGold}}) {
         ui::MakeText(canvas, name, at, kTextSize, text, size, color).SetRaycastTarget(false);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/rx/Watchers.h"
 #include "records/GameMaster.h"
+#include "records/ProgressData.h"
 #include "services/HouseAdvertPanel.h"
 
 namespace {
@@ -114,9 +115,20 @@ std::shared_ptr<engine::Advert> HouseAdverts::Create(engine::AdvertFormat format
         if (!m_master || m_master->kamonMasters.empty()) {
             return {};
         }
+        // Only a crest the player has completed: an advert must not show what a map still hides.
+        const auto progress = ProgressData::LoadProgressData();
+        std::vector<const KamonMaster*> complete;
+        for (const KamonMaster& crest : m_master->kamonMasters) {
+            const KamonData* data = progress->Find(crest.kamonName);
+            if (data != nullptr && data->kamonState == KamonState::Complete) {
+                complete.push_back(&crest);
+            }
+        }
+        if (complete.empty()) {
+            return {};  // the title art
+        }
         static std::mt19937 random{std::random_device{}()};
-        const auto& crests = m_master->kamonMasters;
-        const KamonMaster& crest = crests[std::uniform_int_distribution<std::size_t>(0, crests.size() - 1)(random)];
+        const KamonMaster& crest = *complete[std::uniform_int_distribution<std::size_t>(0, complete.size() - 1)(random)];
         return {crest.kamonName, crest.kamonJpnName};
     };
     return std::make_shared<HouseAdvert>(format, m_mode, pick);

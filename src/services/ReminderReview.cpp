@@ -5,6 +5,7 @@
 
 #include "shell/DialogHandler.h"
 #include "shell/Localize.h"
+#include "shell/StorePage.h"
 #include "engine/ui/Button.h"
 
 bool ReminderReview::IsMilestone(ClearState kind, const StateIO::ReminderReviewData& data) {
@@ -39,9 +40,8 @@ void ReminderReview::OnStateBegin() {
 }
 
 void ReminderReview::Yes() {
-    StateIO::ExecReminderReview();
-    ++_ReviewData.reviewCount;
-    StateIO::UpdateReminderReviewData(_ReviewData);
+    OpenStorePage();
+    _ReviewData = StateIO::LoadReminderReviewData();
     Transition(_ReviewState);
 }
 

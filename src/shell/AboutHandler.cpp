@@ -17,6 +17,7 @@
 #include "engine/ui/FocusGroup.h"
 #include "shell/FocusOutline.h"
 #include "shell/Localize.h"
+#include "shell/StorePage.h"
 #include "shell/UiColors.h"
 
 using namespace engine;
@@ -106,12 +107,7 @@ void AboutHandler::Start() {
     EngineAnalytics::ScreenVisit("About");
 }
 
-void AboutHandler::ReminderReview() {
-    StateIO::ReminderReviewData data = StateIO::LoadReminderReviewData();
-    StateIO::ExecReminderReview();
-    ++data.reviewCount;
-    StateIO::UpdateReminderReviewData(data);
-}
+void AboutHandler::ReminderReview() { OpenStorePage(); }
 
 std::string AboutHandler::BugSubject(const std::string& platform, const std::string& version) {
     return std::string(CO::MAIL_SUBJECT_HEAD) + "_" + std::string(CO::MAIL_APP_NAME) + "_" + platform + "_" + version;

@@ -250,6 +250,26 @@ TEST_F(Collection, TheListReopensWhereItWasLeftAndTheFocusOnTheCrestOfThePlace) 
 
 // A stored bonus date ten days back: the welcome-back bonus of 15, reported once; the same day
 // again grants nothing.
+// A quit with the list open (opened from the title, no crest touched yet) comes back to the list.
+TEST_F(Collection, AQuitWithTheListOpenComesBackToTheList) {
+    BootInto("TitleScene", "", 0);
+    Tap("Return");
+    Step(3);
+    ASSERT_TRUE(List().gameObject().activeInHierarchy());
+    Restart();
+    engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
+    Step(5);
+    ASSERT_NE(Engine::Current().FindComponent<engine::ListView>(), nullptr);
+    EXPECT_TRUE(List().gameObject().activeInHierarchy());
+    // Back on the title, a quit comes back to the title.
+    Tap("Escape");
+    Step(3);
+    Restart();
+    engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
+    Step(5);
+    EXPECT_FALSE(List().gameObject().activeInHierarchy());
+}
+
 TEST_F(Collection, TheTitleGrantsTheBonusOnStartOnce) {
     auto clock = std::make_shared<engine::ManualClock>(engine::Clock::System()->Now());
     engine::Clock::Install(clock);

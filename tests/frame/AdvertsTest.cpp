@@ -118,6 +118,11 @@ TEST_F(AdvertsTest, TheEndOfAShowingPicksTheLink) {
         EXPECT_EQ(advert->destroyed, c.kind == Kind::NonRewardedx) << "the interstitial's old object is destroyed";
         EXPECT_FALSE(button->activeSelf()) << "hidden until the fresh one has loaded";
         Answer([&] { fresh->FinishLoad(); });
+        const bool earned = std::string(c.link) == "Next" && c.kind == Kind::Rewarded;
+        if (earned) {
+            EXPECT_FALSE(button->activeSelf()) << "hidden while the gain floats where it stands";
+            Step(static_cast<int>(RewardedAdAsset::kButtonBackSeconds * 60) + 1);
+        }
         EXPECT_EQ(button->activeSelf(), c.kind == Kind::Rewarded);
         button->SetActive(false);
     }

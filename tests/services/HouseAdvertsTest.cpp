@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Adverts.h"
 #include "engine/ui/Text.h"
+#include "records/GameMaster.h"
 #include "records/ProgressData.h"
 #include "services/HouseAdvertPanel.h"
 #include "services/HouseAdverts.h"
@@ -71,6 +72,8 @@ TEST_F(HouseAdvertsTest, WatchedToTheEndTheAdvertAddsTenPointsThatAreStored) {
     EXPECT_EQ(StoredPoints(), before + CO::GET_REWARD_POINT) << "once";
     EXPECT_FALSE(Shown("RewardButton")) << "until the next advert has loaded";
     Step(60);
+    EXPECT_FALSE(Shown("RewardButton")) << "while its +10 floats there";
+    Step(60);
     EXPECT_TRUE(Shown("RewardButton"));
 }
 
@@ -93,6 +96,34 @@ TEST_F(HouseAdvertsTest, ClosedEarlyOrDeclinedNothingChanges) {
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(StoredPoints(), before);
     EXPECT_EQ(Engine::Current().Find("NowPoint")->GetComponent<engine::Text>()->text(), std::to_string(before));
+}
+
+// An advert shows only a crest the player has completed (a map hides the others' names), and the
+// game's title art while none is.
+TEST_F(HouseAdvertsTest, AnAdvertShowsOnlyACompletedCrest) {
+    for (const bool anyComplete : {false, true}) {
+        Restart();
+        ProgressData progress;
+        progress.points = 100;
+        const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
+        for (std::size_t i = 0; i < master->kamonMasters.size(); ++i) {
+            const bool complete = anyComplete && i == 3;
+            progress.kamonDatas.push_back({master->kamonMasters[i].kamonName,
+                                           complete ? KamonState::Complete : KamonState::Release,
+                                           std::vector<StageState>(25, complete ? StageState::Complete : StageState::Incomplete)});
+        }
+        ProgressData::SaveProgressData(progress);
+        OpenList();
+        Tap("Up");
+        Tap("Return");
+        Step(20);
+        Tap("Return");
+        ASSERT_NE(Panel(), nullptr);
+        EXPECT_EQ(Text("CrestName"), anyComplete ? master->kamonMasters[3].kamonJpnName : std::string("Kenmora"));
+        EXPECT_EQ(Panel()->gameObject().FindChild("Card")->FindChild("TitleArt") != nullptr, !anyComplete);
+        Tap("Escape");
+        Step(2);
+    }
 }
 
 // An interstitial before every third stage start of a run; it closes after 2 s, and the puzzle opens.

@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "shell/DialogHandler.h"
+#include "shell/NoticeBanner.h"
 #include "support/GameSupport.h"
 
 namespace {
@@ -109,6 +110,24 @@ TEST_F(Review, WithoutAStoreTheWebAddressOpens) {
     platform().unhandledSchemes = {"market"};
     StateIO::ExecReminderReview();
     EXPECT_EQ(platform().openedUrls, (std::vector<std::string>{std::string(CO::APP_URL)}));
+}
+
+// With nothing to open either page, a yes counts nothing (the question comes again) and the notice
+// says so.
+TEST_F(Review, AYesThatOpensNothingIsNotCounted) {
+    platform().unhandledSchemes = {"market", "https"};
+    for (int i = 0; i < 4; ++i) {
+        Clear(Kind::Stage);
+    }
+    NoticeBanner::Clear();
+    ASSERT_TRUE(Clear(Kind::Stage));
+    Step(20);
+    Question()._okButton->Press();
+    Step();
+    EXPECT_EQ(StateIO::LoadReminderReviewData().reviewCount, 0);
+    EXPECT_EQ(NoticeBanner::Waiting(), 1);
+    EXPECT_TRUE(platform().openedUrls.empty());
+    NoticeBanner::Clear();
 }
 
 TEST_F(Review, TheBackdropAnswersNoAndADamagedRecordStartsAgainFromNothing) {
