@@ -46,6 +46,8 @@ struct ProgressData {
     // The entry of the named crest, or null.
     KamonData* Find(const std::string& kamonName);
     const KamonData* Find(const std::string& kamonName) const;
+    // Whether the points are at the most a gain can bring (CO::MAX_POINT).
+    bool PointsFull() const { return points >= CO::MAX_POINT; }
     // How many crests are in the given state.
     int Count(KamonState state) const;
 };

@@ -17,6 +17,8 @@
 #include "records/Parameters.h"
 #include "frame/RewardPointStatus.h"
 #include "frame/SaveProgressData.h"
+#include "frame/ToastController.h"
+#include "shell/Localize.h"
 #include "scenes/PointViews.h"
 #include "shell/UiColors.h"
 #include "shell/UiSprites.h"
@@ -51,8 +53,17 @@ void BuildRewardFlow(Scene& scene, Button& button, OutputSlotPlatformServices& s
     StateMachine& graph = scene.CreateObject("RewardFlow").AddComponent<StateMachine>();
     State& idle = graph.AddState("Idle");
     auto& pressed = idle.Add<fsm::OnButtonClick>(button);
-    State& offer = graph.AddState("Offer");
-    pressed._NextState.Connect(offer);
+    // Points already full: an advert would earn nothing, so the player is told before it.
+    State& check = graph.AddState("CheckFull");
+    pressed._NextState.Connect(check);
+    Ref<fsm::ParameterContainer> p(&parameters);
+    auto& full = check.Add<fsm::When>([p] { return p->Get(Param::ProgressData)->PointsFull(); });
+    State& told = graph.AddState("PointsFull");
+    full._NextState.Connect(told);
+    ToastController* toast = points.toast->GetComponent<ToastController>();
+    told.Add<fsm::Invoke>([toast] { toast->Toast(Localize::Get("MSG_POINTS_FULL")); });
+    told.Then(idle);
+    State& offer = check.Then(graph.AddState("Offer"));
     auto& confirm = offer.Add<ConfirmReward>();
     confirm._BackState.Connect(idle);
     State& watch = graph.AddState("Watch");

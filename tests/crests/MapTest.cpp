@@ -246,6 +246,7 @@ TEST_F(Map, AClearTheProgressAlreadyHoldsIsNotRecordedAgain) {
 
 TEST_F(Map, KeysMoveOverTheTouchableTilesStartAStageAndGoBack) {
     TargetCrest({2, 4, 12});
+    UseKeys();
     BootInto("StageScene", "k001", 0);
     Step(2);
     const auto focused = [this] { return Keys() != nullptr ? Keys()->focused() : -100; };

@@ -35,6 +35,7 @@ protected:
         group->SetTargets(std::vector<Selectable*>(buttons.begin(), buttons.end()));
         group->SetOutline(outline);
         group->FocusIndex(0);
+        Key("F12");  // keys are in use: a group opens with its outline
     }
     void Key(const std::string& key) {
         fixture.engine().input().Queue(KeyEvent{key, true});

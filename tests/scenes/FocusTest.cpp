@@ -8,9 +8,11 @@
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/FocusGroup.h"
 #include "engine/ui/Selectable.h"
 #include "records/ProgressData.h"
+#include "shell/DialogHandler.h"
 #include "support/GameSupport.h"
 
 namespace {
@@ -82,12 +84,49 @@ TEST_F(Focus, EveryScreenOpensOnItsFirstControlAndTheArrowsGoWhereTheyLie) {
     for (const auto& c : cases) {
         Restart();
         SomeProgress();
+        UseKeys();
         c.open(*this);
         for (const char* key : c.keys) {
             Tap(key);
         }
         Step(2);
         EXPECT_EQ(Focused(), c.focused) << c.screen << " after " << c.keys.size() << " keys";
+    }
+}
+
+// A player with a mouse or a finger never sees the outline; it shows from the first key, and a
+// press of a pointer hides it again.
+TEST_F(Focus, TheOutlineShowsOnlyWhileKeysAreInUse) {
+    struct Case {
+        const char* screen;
+        std::function<void(Focus&)> open;
+    };
+    const Case cases[] = {
+        {"title", [](Focus& f) { f.BootInto("TitleScene", "", 0); }},
+        {"map", [](Focus& f) { f.BootInto("StageScene", "k001", 0); }},
+        {"question", [](Focus& f) {
+             f.BootInto("TitleScene", "", 0);
+             DialogHandler::ShowDialog("T", "D", "Yes", "No");
+             f.Step(2);
+         }},
+    };
+    const auto outlineShown = [] {
+        const engine::FocusGroup* top = engine::FocusGroup::Top();
+        return top != nullptr && top->outline() != nullptr && top->outline()->activeSelf();
+    };
+    for (const auto& c : cases) {
+        Restart();
+        SomeProgress();
+        c.open(*this);
+        Step(2);
+        EXPECT_FALSE(outlineShown()) << c.screen << ": not before a key";
+        Tap("F12");
+        EXPECT_TRUE(outlineShown()) << c.screen << ": from the first key";
+        engine().input().Queue(engine::PointerEvent{engine::PointerEvent::Kind::Down, 7, {5, 1075}});
+        Step();
+        engine().input().Queue(engine::PointerEvent{engine::PointerEvent::Kind::Up, 7, {5, 1075}});
+        Step();
+        EXPECT_FALSE(outlineShown()) << c.screen << ": a press of a pointer hides it";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "records/GameMaster.h"
 #include "records/ProgressData.h"
+#include "frame/ToastController.h"
 #include "services/HouseAdvertPanel.h"
 #include "services/HouseAdverts.h"
 #include "shell/DialogHandler.h"
@@ -96,6 +97,20 @@ TEST_F(HouseAdvertsTest, ClosedEarlyOrDeclinedNothingChanges) {
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(StoredPoints(), before);
     EXPECT_EQ(Engine::Current().Find("NowPoint")->GetComponent<engine::Text>()->text(), std::to_string(before));
+}
+
+// With the points full, the reward key says so instead of offering an advert that would earn nothing.
+TEST_F(HouseAdvertsTest, FullPointsAreToldBeforeAnyAdvert) {
+    ProgressData progress;
+    progress.points = CO::MAX_POINT;
+    ProgressData::SaveProgressData(progress);
+    OpenList();
+    Tap("Up");
+    Tap("Return");
+    Step(2);
+    EXPECT_EQ(DialogHandler::OpenCount(), 0);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(Engine::Current().FindComponent<ToastController>()->_ToastText->text(), Localize::Get("MSG_POINTS_FULL"));
 }
 
 // An advert shows only a crest the player has completed (a map hides the others' names), and the

@@ -43,6 +43,7 @@ public:
 };
 
 TEST_F(About, KeysOpenItRateReportAndCloseIt) {
+    UseKeys();
     Tap("Down");
     Tap("Down");
     Tap("Return");

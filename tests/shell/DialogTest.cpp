@@ -107,6 +107,7 @@ namespace {
 // The keys' focus opens on the confirming button; Right moves it to the declining one, Return
 // touches the focused button; a touch hides the outline.
 TEST_F(DialogTest, ArrowsMoveTheFocusBetweenTheButtonsAndReturnTouchesIt) {
+    game.UseKeys();
     DialogHandler& dialog = DialogHandler::ShowDialog("T", "D", "Yes", "No");
     int yes = 0, no = 0;
     dialog._okButton->onClick().AddListener([&] { ++yes; });

@@ -98,6 +98,7 @@ TEST_F(Settings, EachControlChangesTheMixerAndIsSavedAtOnce) {
 // Keys only, from the title: Settings, music off, the effects louder, close; the next start plays
 // the music silent.
 TEST_F(Settings, KeysAloneChangeTheSettingsAndTheNextStartAppliesThem) {
+    UseKeys();
     Tap("Down");
     Tap("Return");
     ASSERT_EQ(DialogHandler::OpenCount(), 1);
@@ -125,6 +126,7 @@ TEST_F(Settings, KeysAloneChangeTheSettingsAndTheNextStartAppliesThem) {
 }
 
 TEST_F(Settings, TheBackdropClosesTheDialogAndTheMenuGoesOn) {
+    UseKeys();
     Tap("Down");
     Tap("Return");
     ASSERT_EQ(DialogHandler::OpenCount(), 1);

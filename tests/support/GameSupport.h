@@ -29,6 +29,8 @@ public:
     void Step(int frames = 1);
     void Key(const std::string& name, bool down);
     void Tap(const std::string& name, int framesHeld = 1);
+    // A key with no role anywhere: from it on the player uses keys, and every focus shows.
+    void UseKeys() { Tap("F12"); }
     // Replaces the engine with a new one on the same store, as a restart does.
     void Restart();
 

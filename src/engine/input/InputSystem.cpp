@@ -46,6 +46,7 @@ void InputSystem::BeginFrame() {
             if (key->down) {
                 keysPressed.insert(key->key);
                 m_pressedThisFrame = true;
+                m_keysInUse = true;
             }
             if (key->down) {
                 m_held.insert(key->key);
@@ -59,6 +60,7 @@ void InputSystem::BeginFrame() {
                 pointersPressed.insert(pointer->pointerId);
                 m_pressedThisFrame = true;
                 m_pointerPressedThisFrame = true;
+                m_keysInUse = false;
                 m_pointersDown.insert(pointer->pointerId);
                 m_tracks[pointer->pointerId] = {pointer->position, pointer->position};
             }

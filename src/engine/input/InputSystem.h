@@ -29,6 +29,9 @@ public:
     bool AnyPressThisFrame() const { return m_pressedThisFrame; }
     // True when a pointer went down this frame.
     bool PointerPressThisFrame() const { return m_pointerPressedThisFrame; }
+    // True once a key has been pressed since the last press of a pointer (and never before the first
+    // key): whether the player is using keys, and a focus should be drawn.
+    bool KeysInUse() const { return m_keysInUse; }
 
     void SetPointerDispatcher(std::function<void(const PointerEvent&)> dispatcher) {
         m_pointerDispatcher = std::move(dispatcher);
@@ -59,6 +62,7 @@ private:
     std::vector<Event> m_queue;
     bool m_pressedThisFrame = false;
     bool m_pointerPressedThisFrame = false;
+    bool m_keysInUse = false;
     std::vector<KeyEvent> m_keyEvents;
     std::set<std::string> m_held;
     std::set<int> m_pointersDown;

@@ -64,7 +64,8 @@ void FocusGroup::Open() {
     }
     groups.insert(at, this);
     m_open = true;
-    m_shown = true;
+    // The outline shows for a player using keys; one using a pointer sees it from the first key.
+    m_shown = Engine::Current().input().KeysInUse();
     m_openedFrame = Engine::Current().time().frameCount();
 }
 
@@ -160,8 +161,10 @@ void FocusGroup::Update() {
         if (!key.down) {
             continue;
         }
+        // Any key shows the outline; an arrow moves the focus only once it is shown.
+        const bool wasShown = m_shown;
         if (const ArrowStep step = ArrowStepOf(key.key); step.any()) {
-            const bool wasShown = std::exchange(m_shown, true);
+            m_shown = true;
             if (wasShown && !(m_arrow && m_arrow(step))) {
                 Move(step);
             }
@@ -176,6 +179,8 @@ void FocusGroup::Update() {
         } else if (m_other) {
             m_other(key.key);
             return;
+        } else {
+            m_shown = true;
         }
     }
     // A touch or a click hides the outline until the next key.

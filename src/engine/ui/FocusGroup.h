@@ -19,8 +19,9 @@ class Selectable;
 // controls in order), a confirm key touches the focused control, a back key takes the group's way
 // back. Groups that are open stack: only the one on top takes keys, and a dialog's (modal) group is
 // always above a screen's, so the screen rests under the dialog. Keys reach a group from the frame
-// after it opens. The first arrow after a touch or a click (which hide the outline) only shows the
-// focus where it was.
+// after it opens. The outline shows only while keys are in use: a group opens without it until a
+// key is pressed, a touch or a click hides it, and the first arrow after that only shows the focus
+// where it was.
 class FocusGroup : public Component {
 public:
     // How arrows move the focus.
@@ -73,6 +74,7 @@ public:
     // Moves the focus as an arrow does.
     void Move(ArrowStep step);
     bool shown() const { return m_shown; }
+    GameObject* outline() const { return m_outline.get(); }
     void SetShown(bool shown) { m_shown = shown; }
     bool Available(const Selectable* target) const;
     int targetCount() const { return static_cast<int>(m_targets.size()); }
