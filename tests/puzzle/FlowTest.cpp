@@ -219,8 +219,8 @@ TEST_F(FlowTest, AStoredSolvedGridIsWonWhenItOpens) {
     EXPECT_EQ(CurrentScene(), "StageScene");
 }
 
-// A key or a tap during the flash, the fade or the look goes straight to the map; the key that won
-// does not count, nor keys held from before.
+// A key but an arrow, or a tap, during the flash, the fade or the look goes straight to the map;
+// the key that won does not count, nor keys held from before.
 TEST_F(FlowTest, AKeyOrATapDuringTheClearSkipsToTheMap) {
     for (const int wait : {10, 130, 200}) {
         store().DeleteKey(CO::KEY_PAZZLE_PREFS);
@@ -232,6 +232,14 @@ TEST_F(FlowTest, AKeyOrATapDuringTheClearSkipsToTheMap) {
         Key("Z", false);
         Step(2);
         EXPECT_EQ(CurrentScene(), "PazzleScene") << "a release is not a press";
+        // During the flash and the fade an arrow goes on nowhere: the finished picture and its share
+        // button are still to come (on the picture an arrow focuses the share button).
+        if (wait < 200) {
+            for (const char* arrow : {"Left", "Down", "Pad Right"}) {
+                Tap(arrow);
+            }
+            EXPECT_EQ(CurrentScene(), "PazzleScene") << wait << ": an arrow does not skip";
+        }
         Tap("Space");
         Step();
         EXPECT_EQ(CurrentScene(), "StageScene") << wait;
