@@ -1,8 +1,7 @@
 #include "crests/MapRules.h"
 
-#include "engine/core/Utf8.h"
 
-std::string MapRules::ProgressLine(const std::string& kamonName, const KamonMaster* crest, const KamonData* data) {
+std::string MapRules::ProgressLine(int number, const KamonMaster* crest, const KamonData* data) {
     if (crest == nullptr || data == nullptr) {
         return "";
     }
@@ -13,8 +12,7 @@ std::string MapRules::ProgressLine(const std::string& kamonName, const KamonMast
             solved += data->stageStates[i] == StageState::Complete ? 1 : 0;
         }
     }
-    return engine::utf8::FirstCharacters(kamonName, 4) + "    " + std::to_string(solved) + " / " +
-           std::to_string(playable);
+    return "No. " + std::to_string(number) + "    " + std::to_string(solved) + " / " + std::to_string(playable);
 }
 
 bool MapRules::ClearAlreadyRecorded(const ProgressData& progress, const std::string& kamonName, bool isStageClear,

@@ -8,9 +8,9 @@
 // What the crest map decides from the records, apart from any screen.
 class MapRules {
 public:
-    // The line under the plate: the crest's first four characters and how many of its stages to play
-    // are solved ("丸に一つ    3 / 19"); empty when the master or the progress lacks the crest.
-    static std::string ProgressLine(const std::string& kamonName, const KamonMaster* crest, const KamonData* data);
+    // The line under the plate: the crest's number in the collection (from 1) and how many of its
+    // stages to play are solved ("No. 12    3 / 19"); empty when the master or the progress lacks it.
+    static std::string ProgressLine(int number, const KamonMaster* crest, const KamonData* data);
     // Whether the pending clear of stage clearStageId is already in the progress (the progress was
     // saved and the place was not: the app stopped between the two), so it is not recorded again.
     static bool ClearAlreadyRecorded(const ProgressData& progress, const std::string& kamonName, bool isStageClear,

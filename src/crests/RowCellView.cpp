@@ -59,13 +59,28 @@ engine::Routine RowCellView::LoadKamonImage(std::shared_ptr<Data> data) {
     co_await engine::NextFrame{};
     const KamonState state = data->kamonData.kamonState;
     if (state == KamonState::Sealed) {
-        kamonObject->SetActive(false);
         lockObject->SetActive(true);
         pointTextObject->SetActive(true);
         pointText_text->SetText(std::to_string(std::abs(CO::PUT_UNLOCK_POINT)));
         pointImageObject->SetActive(true);
         selectionPanel->SetColor(engine::Color::White());
+        // The crest's outline, faint behind the lock, so a player can choose what to unlock.
+        kamonObject->SetActive(true);
+        kamonBack_Group->SetAlpha(0);
+        kamonBack_Image->SetColor(engine::Color::White());
+        for (std::size_t i = 0; i < kamonParts.size(); ++i) {
+            if (engine::Mask* mask = kamonParts[i]->GetComponent<engine::Mask>()) {
+                mask->SetEnabled(true);
+            }
+            if (engine::GameObject* gold = i < _imageGold.size() ? _imageGold[i] : nullptr) {
+                gold->SetActive(true);
+                gold->GetComponent<engine::Image>()->SetColor(engine::Color::Black());
+            }
+            kamonParts[i]->GetComponent<engine::Image>()->SetSprite(common->GetKamonPartsSprite(
+                data->master.kamonName, static_cast<int>(i), StageKind::Open, StageState::Complete));
+        }
         loadingObject->SetActive(false);
+        kamonBack_Group->SetAlpha(kSealedOutlineAlpha);
         co_return;
     }
     lockObject->SetActive(false);

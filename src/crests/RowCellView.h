@@ -22,6 +22,9 @@ class ParameterContainer;
 
 // One crest cell of the collection list: the lock and the price of a sealed crest, or the crest's
 // 25 stage pictures, loaded one a frame behind a loading mark and shown when all are set.
+// How strongly a sealed crest's outline shows behind its lock.
+inline constexpr float kSealedOutlineAlpha = 0.16f;
+
 class RowCellView : public engine::Component {
 public:
     using SelectedDelegate = std::function<void(RowCellView* cell)>;

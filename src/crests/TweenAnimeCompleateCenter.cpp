@@ -7,6 +7,6 @@ void TweenAnimeCompleateCenter::OnStateAwake() { engine::Required(_target, "Twee
 
 void TweenAnimeCompleateCenter::OnStateBegin() {
     const float sec = _sec.Value();
-    engine::SizeTo(*_target, {kSize, kSize}, sec)->SetEase(engine::Ease::OutCubic).OnComplete([this] { OnEndAnime(); });
-    engine::MoveTo(*_target, {kX, kY}, sec)->SetEase(engine::Ease::OutCubic);
+    engine::SizeTo(*_target, {_Size, _Size}, sec)->SetEase(engine::Ease::OutCubic).OnComplete([this] { OnEndAnime(); });
+    engine::MoveTo(*_target, _Position, sec)->SetEase(engine::Ease::OutCubic);
 }

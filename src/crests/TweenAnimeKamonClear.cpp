@@ -75,7 +75,7 @@ void TweenAnimeKamonClear::OnStateBegin() {
     s->Append(Eased(engine::RotateTo(*_light, -360, sec5 + sec6), engine::Ease::OutQuad));
     auto grow = tweens.CreateSequence();
     grow->Append(Eased(engine::ScaleFrom(*_light, 0, sec5), engine::Ease::OutQuad));
-    grow->Append(Eased(engine::MoveXTo(*_light, kLightEndX, sec6), engine::Ease::OutQuad));
+    grow->Append(Eased(engine::MoveXTo(*_light, _LightEndX, sec6), engine::Ease::OutQuad));
     grow->Join(Eased(engine::FadeTo(*_lightImage, 0, sec6), engine::Ease::OutQuad));
     grow->Join(Eased(engine::ScaleTo(*_light, {0, 0}, sec6), engine::Ease::OutQuad));
     s->Join(grow);

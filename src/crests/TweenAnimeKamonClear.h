@@ -16,7 +16,8 @@ class Text;
 // the 25 tile overlays turn white (_Sec1, InQuad), the map background turns black (_Sec2, Linear), the
 // display name is written letter by letter over _Sec3, the name plate turns white (_Sec4, OutQuad),
 // and the light shows and makes one full turn over _Sec5 + _Sec6 while it grows from nothing (_Sec5)
-// and then moves to x 504, fading and shrinking away (_Sec6). _NextState follows at the end.
+// and then moves to x _LightEndX (the name plate's; 504 by default), fading and shrinking away
+// (_Sec6). _NextState follows at the end.
 class TweenAnimeKamonClear : public engine::fsm::StateBehaviour {
 public:
     TweenAnimeKamonClear();
@@ -33,6 +34,7 @@ public:
 
     // Where the light ends.
     static constexpr float kLightEndX = 504;
+    float _LightEndX = kLightEndX;
 
     // The name text: the first index characters of the display name, the rest ideographic spaces; an
     // index past the name's length changes nothing.

@@ -23,6 +23,15 @@ std::shared_ptr<GameMaster> GameMaster::LoadGameMaster(std::string_view filename
     return std::make_shared<GameMaster>(parsed);
 }
 
+int GameMaster::NumberOf(const std::string& kamonName) const {
+    for (std::size_t i = 0; i < kamonMasters.size(); ++i) {
+        if (kamonMasters[i].kamonName == kamonName) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 const KamonMaster* GameMaster::Find(const std::string& kamonName) const {
     for (const KamonMaster& master : kamonMasters) {
         if (master.kamonName == kamonName) {

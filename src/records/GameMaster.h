@@ -29,6 +29,8 @@ struct GameMaster {
     // Parses the text resource at filename; throws std::runtime_error naming it when it is missing or
     // not master data.
     static std::shared_ptr<GameMaster> LoadGameMaster(std::string_view filename);
+    // The crest's number in the collection, from 1; 0 when the master has no such crest.
+    int NumberOf(const std::string& kamonName) const;
     // The first entry of the named crest, or null.
     const KamonMaster* Find(const std::string& kamonName) const;
 };

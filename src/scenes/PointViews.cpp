@@ -21,18 +21,21 @@ namespace colors = ui_colors;
 
 namespace {
 
-constexpr Vec2 kPointsPosition{720, 440};
+// The points in the top right corner (from the corner), wherever a wider screen puts it.
+constexpr Vec2 kPointsPosition{-240, -100};
 constexpr Vec2 kPointsSize{300, 80};
-constexpr Vec2 kToastSize{1000, 96};
+constexpr Vec2 kToastSize{760, 96};
+// The toast of a screen with points rises under them, clear of the title and of the map.
+constexpr float kPointsToastX = 560;
 constexpr float kToastY = ToastController::kStartY;
 // Above the house advert's panel (300) and the notice band.
 constexpr int kChangeSortingOrder = 320;
 
 }  // namespace
 
-GameObject& BuildToast(GameObject& canvas) {
+GameObject& BuildToast(GameObject& canvas, float x) {
     // The toast rises into view from below the top edge and leaves through it.
-    GameObject& toastHolder = ui::MakeObject(canvas, "ToastHolder", {0, 60}, {0, 0});
+    GameObject& toastHolder = ui::MakeObject(canvas, "ToastHolder", {x, 60}, {0, 0});
     toastHolder.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
     GameObject& toast = ui::MakeObject(toastHolder, "Toast", {0, kToastY}, kToastSize);
     toast.AddComponent<Image>().SetColor(colors::kIndigo);
@@ -54,7 +57,10 @@ PointViews BuildPointViews(GameObject& canvas) {
     v.now = &now.gameObject();
     // Gains float up from just below the points.
     v.touch = &ui::MakeObject(canvas, "PointTouch", kPointsPosition + Vec2{-20, -90}, {10, 10});
-    v.toast = &BuildToast(canvas);
+    for (GameObject* corner : {v.now, &coin.gameObject(), v.touch}) {
+        corner->rect().SetAnchors({1, 1}, {1, 1});
+    }
+    v.toast = &BuildToast(canvas, kPointsToastX);
     // The floating change is drawn above everything, the house advert too: a reward is granted
     // while the advert still shows it was earned.
     GameObject& top = ui::MakeCanvas(*canvas.scene(), "ChangePointCanvas", kChangeSortingOrder);

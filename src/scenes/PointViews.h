@@ -17,8 +17,10 @@ struct PointViews {
     engine::GameObject* touch;
 };
 
+// The points in the top right corner, the floating change over everything, the toast under them.
 PointViews BuildPointViews(engine::GameObject& canvas);
 // The toast alone, for a screen without points (the puzzle's share notice).
-engine::GameObject& BuildToast(engine::GameObject& canvas);
+// x places it across the screen (0: the middle).
+engine::GameObject& BuildToast(engine::GameObject& canvas, float x = 0);
 
 }  // namespace scenes

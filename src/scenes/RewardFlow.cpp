@@ -31,14 +31,17 @@ using engine::fsm::StateMachine;
 namespace colors = ui_colors;
 
 namespace {
-constexpr Vec2 kButtonSize{230, 96};
-constexpr float kMarkSize = 46;
+// Under the points in the top right corner (from the corner), large enough for a finger.
+constexpr Vec2 kButtonPosition{-220, -220};
+constexpr Vec2 kButtonSize{260, 132};
+constexpr float kMarkSize = 52;
 }  // namespace
 
-Button& BuildRewardButton(GameObject& parent, Vec2 position) {
-    Image& key = ui::MakeImage(parent, "RewardButton", position, kButtonSize, colors::kGold, UiSprite("rounded"));
+Button& BuildRewardButton(GameObject& parent) {
+    Image& key = ui::MakeImage(parent, "RewardButton", kButtonPosition, kButtonSize, colors::kGold, UiSprite("rounded"));
+    key.rect().SetAnchors({1, 1}, {1, 1});
     Button& button = key.gameObject().AddComponent<Button>();
-    Image& mark = ui::MakeImage(key.gameObject(), "Play", {-kButtonSize.x / 2 + 50, 0}, {kMarkSize, kMarkSize}, colors::kInk,
+    Image& mark = ui::MakeImage(key.gameObject(), "Play", {-kButtonSize.x / 2 + 56, 0}, {kMarkSize, kMarkSize}, colors::kInk,
                                 UiSprite("play"));
     mark.SetRaycastTarget(false);
     Text& amount = ui::MakeText(key.gameObject(), "Amount", {30, 0}, {140, 80}, "+" + std::to_string(CO::GET_REWARD_POINT),

@@ -18,7 +18,7 @@ namespace scenes {
 struct PointViews;
 
 // The reward button: a gold key with a play mark and "+10", hidden until a rewarded advert is ready.
-engine::Button& BuildRewardButton(engine::GameObject& parent, engine::Vec2 position);
+engine::Button& BuildRewardButton(engine::GameObject& parent);
 
 // The reward's own graph, on an object of its own: the button offers the advert; yes shows it; watched
 // to the end it adds the points (floating up from the button, with their sound) and saves the

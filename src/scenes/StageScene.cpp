@@ -33,6 +33,7 @@
 #include "engine/ui/OnButtonClick.h"
 #include "engine/res/Resources.h"
 #include "engine/tween/AuthoredTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UiBuilder.h"
@@ -70,36 +71,42 @@ namespace colors = ui_colors;
 
 namespace {
 
-// The layout, in units of the 1920x1080 canvas from its centre. The board holds the map, the solved
-// picture and the lights in the coordinates the celebrations use (tile 0 at (-525, 465), the picture
-// at (0, 0) and, when it shines, at (-115, 25), the crest's light ending at x 504 on the name plate),
-// drawn larger by kBoardScale: the map sits upper left, the plate to the right.
-// A tile is 108 pixels on a 1920x1080 screen and 72 on a 1280x720 one, so neighbouring tiles
-// meet on whole pixels, without seams.
-constexpr Vec2 kBoardPosition{30, -147};
-constexpr float kBoardScale = 1.2f;
+// The layout, in units of the 1920x1080 canvas from its middle. The canvas grows with a wider
+// screen: the map and its plate stay in the middle, the points, the reward key and Back go with the
+// edges. The board holds the map, the solved picture and the lights in the coordinates the
+// celebrations use (tile 0 at (-525, 465), 90 apart), drawn kBoardScale times as large: the map
+// fills the height, a tile is 180 pixels at 1080 and 120 at 720, and the tiles start 108 units from
+// a 16:9 screen's left edge and 90 from its top, so they meet on whole pixels at both.
+constexpr float kBoardScale = 2;
+constexpr Vec2 kBoardPosition{288, -570};
 constexpr Vec2 kMapCentre{CO::STAGE_TILE_ORIGIN.x + 2 * CO::STAGE_TILE_SIZE, CO::STAGE_TILE_ORIGIN.y - 2 * CO::STAGE_TILE_SIZE};
 constexpr float kMapBackSize = 5 * CO::STAGE_TILE_SIZE + 24;
 constexpr float kFrameSize = kMapBackSize + 20;
-constexpr Vec2 kPlatePosition{TweenAnimeKamonClear::kLightEndX, kMapCentre.y};
-constexpr Vec2 kPlateSize{420, 96};
-constexpr float kPlateFontSize = 50;
-constexpr Vec2 kInfoPosition{kPlatePosition.x, kPlatePosition.y - 110};
-constexpr Vec2 kInfoSize{420, 70};
-constexpr float kCrestLightSize = 560;
-// How far the stage light reaches beyond the picture on each side.
-constexpr float kStageLightMargin = 170;
-constexpr Vec2 kSharePosition{kPlatePosition.x, kPlatePosition.y - 230};
-constexpr float kShareSize = 100;
-// The reward button, under the points.
-constexpr Vec2 kRewardPosition{740, 330};
-constexpr Vec2 kBackPosition{-830, 470};
-constexpr Vec2 kBackSize{200, 90};
+// Right of the map, in board coordinates (a board unit is two canvas units): the name plate, the
+// line under it and the share key; the crest's light ends on the plate.
+constexpr Vec2 kPlatePosition{116, 375};
+constexpr Vec2 kPlateSize{300, 66};
+constexpr float kPlateFontSize = 32;
+constexpr Vec2 kInfoPosition{kPlatePosition.x, kPlatePosition.y - 58};
+constexpr Vec2 kInfoSize{300, 40};
+constexpr float kInfoFontSize = 24;
+constexpr float kCrestLightSize = 300;
+constexpr Vec2 kSharePosition{kPlatePosition.x, kPlatePosition.y - 150};
+constexpr float kShareSize = 75;
+// The solved picture grows to the map's size over the map before it lands on its tile; its light
+// reaches this far beyond it.
+constexpr float kCenterSize = 5 * CO::STAGE_TILE_SIZE;
+constexpr float kStageLightMargin = 85;
+// Back, in the bottom right corner (from the corner), under the thumb.
+constexpr Vec2 kBackPosition{-440, 130};
+constexpr Vec2 kBackSize{300, 132};
 const Color kFocusColor = colors::kVermilion;
 // The lights are warm, so that they show on the paper as on the picture.
 constexpr Color kLightColor = Color::Bytes(255, 196, 84);
 
 constexpr float kExclamationSize = 110;
+// A dark rim keeps the white "!" clear on a white tile.
+constexpr float kExclamationRim = 5;
 constexpr float kButtonFontSize = 44;
 constexpr float kShareIconShare = 0.55f;
 // The petals that fly from the plate: how many, how fast, how they fall and shrink.
@@ -221,7 +228,7 @@ void BuildPlate(MapObjects& o) {
     plateText.SetRaycastTarget(false);
     o.plateText = &plateText.gameObject();
     o.plate->AddComponent<AuthoredTweens>();
-    o.info = &ui::MakeText(*o.board, "Info", kInfoPosition, kInfoSize, "", 40, colors::kUmber);
+    o.info = &ui::MakeText(*o.board, "Info", kInfoPosition, kInfoSize, "", kInfoFontSize, colors::kUmber);
     o.info->SetRaycastTarget(false);
 
     // The petals that fly from the plate when the crest is complete.
@@ -264,6 +271,7 @@ void BuildSolvedPicture(MapObjects& o) {
 void BuildButtons(MapObjects& o) {
     o.backButton = &ui::MakeButton(*o.canvas, "Back", kBackPosition, kBackSize, "", kButtonFontSize, colors::kIndigo,
                                    colors::kPaper);
+    o.backButton->rect().SetAnchors({1, 0}, {1, 0});
     // Sharing a complete crest: a round button under the plate.
     Image& share = ui::MakeImage(*o.board, "Share", kSharePosition, {kShareSize, kShareSize}, colors::kVermilion, UiSprite("disc"));
     o.shareButton = &share.gameObject().AddComponent<Button>();
@@ -274,10 +282,11 @@ void BuildButtons(MapObjects& o) {
     share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
     share.gameObject().SetActive(false);
     o.points = BuildPointViews(*o.canvas);
-    o.reward = &BuildRewardButton(*o.canvas, kRewardPosition);
+    o.reward = &BuildRewardButton(*o.canvas);
     // The "!" of a started stage stands larger, just above the tile's middle.
     Text& exclamation = *o.points.change->GetComponent<Text>();
     exclamation.SetFontSize(kExclamationSize);
+    exclamation.SetOutline(colors::kInk, kExclamationRim);
     o.points.change->rect().SetPivot({0.5f, 0.2f});
     o.focus = &ui::MakeImage(*o.canvas, "Focus", {0, 0}, {0, 0}, kFocusColor, UiSprite("cursor"));
     o.focus->SetRaycastTarget(false);
@@ -287,6 +296,7 @@ void BuildButtons(MapObjects& o) {
 MapObjects BuildScreen(Scene& scene) {
     MapObjects o{};
     o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
+    o.canvas->GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
     o.audio = &o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
     BuildScreenBackground(scene);
     o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
@@ -365,7 +375,8 @@ InstantiateStageParts& AddBuildMap(State& state, const MapObjects& o, ParameterC
     Text* info = o.info;
     state.Add<fsm::Invoke>([parameters, info, &master] {
         const std::string name = parameters->Get(Param::KamonName);
-        info->SetText(MapRules::ProgressLine(name, master._GameMaster.GetValue()->Find(name),
+        const auto crests = master._GameMaster.GetValue();
+        info->SetText(MapRules::ProgressLine(crests->NumberOf(name), crests->Find(name),
                                              parameters->Get(Param::ProgressData)->Find(name)));
     });
     return build;
@@ -491,6 +502,8 @@ void AddStageCelebration(StateMachine& flow, const MapObjects& o, ParameterConta
     auto& toCenter = center.Add<TweenAnimeCompleateCenter>();
     toCenter._sec.SetConstant(kCenterSec);
     toCenter._target = o.compleate;
+    toCenter._Size = kCenterSize;
+    toCenter._Position = kMapCentre;
     State& shine = flow.AddState("Light");
     toCenter._NextState.Connect(shine);
     auto& light = shine.Add<TweenAnimeCompleateLight>();
@@ -549,6 +562,7 @@ void AddCrestCelebration(StateMachine& flow, const MapObjects& o, ParameterConta
     crest._stageName = o.plate;
     crest._stageNameText = o.plateText;
     crest._light = o.crestLight;
+    crest._LightEndX = kPlatePosition.x;
     // The name is written: the plate springs up and the petals fly for a moment.
     State& plate = flow.AddState("Plate");
     crest._NextState.Connect(plate);

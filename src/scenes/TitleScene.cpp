@@ -32,6 +32,7 @@
 #include "frame/InitPlatformServices.h"
 #include "frame/InitPointStatus.h"
 #include "frame/InitScreen.h"
+#include "frame/LoadGameMaster.h"
 #include "frame/NowPointTextController.h"
 #include "records/Parameters.h"
 #include "frame/ResumeStoredPlace.h"
@@ -69,22 +70,24 @@ namespace colors = ui_colors;
 namespace {
 
 // The layout of the collection, in units of the 1920x1080 canvas from its centre.
-constexpr Vec2 kRewardPosition{740, 330};
 constexpr Vec2 kListPosition{0, -50};
 constexpr Vec2 kListSize{5 * DisplayKamonIcons::kRowSize, 860};
 constexpr float kCellSize = 150;
 constexpr float kPictureSize = 130;
 constexpr float kPartSize = kPictureSize / 5;
-constexpr Vec2 kBackPosition{-760, 440};
-constexpr Vec2 kBackSize{260, 100};
+// Back in the top left corner (from the corner).
+constexpr Vec2 kBackPosition{200, -100};
+constexpr Vec2 kBackSize{300, 132};
 // The demo crest, left of the menu; its parts meet on whole pixels at 1920x1080 and at 1280x720.
 constexpr Vec2 kDemoPosition{-555, -120};
 constexpr float kDemoSize = 450;
 constexpr float kDemoFade = 0.8f;
 constexpr float kDemoHold = 2.6f;
+// The first crest, faint on the demo's disc while no crest is complete.
+const Color kCalmCrestColor = colors::kInk.WithAlpha(0.14f);
 // The title menu's third item, under Start and Settings.
-constexpr Vec2 kAboutPosition{0, -440};
-constexpr Vec2 kAboutSize{420, 100};
+constexpr Vec2 kAboutPosition{0, -416};
+constexpr Vec2 kAboutSize{480, 132};
 constexpr float kButtonFontSize = 44;
 // How long the map waits after an unlock: the -30 pops in (0.2 s) and holds (0.5 s).
 constexpr float kUnlockShownSec = 0.7f;
@@ -257,11 +260,12 @@ TitleObjects BuildTitleScreen(Scene& scene, ParameterContainer& parameters) {
     o.list = &listObject.AddComponent<ListView>();
     o.back = &ui::MakeButton(*o.collection, "Back", kBackPosition, kBackSize, "", kButtonFontSize, colors::kIndigo,
                              colors::kPaper);
+    o.back->rect().SetAnchors({0, 1}, {0, 1});
     o.points = BuildPointViews(canvas);
     o.focus = &ui::MakeImage(*o.collection, "Focus", {0, 0}, {kCellSize, kCellSize}, colors::kVermilion, UiSprite("cursor"));
     o.focus->SetRaycastTarget(false);
     // The reward offer, under the points while the list is open.
-    o.reward = &BuildRewardButton(*o.collection, kRewardPosition);
+    o.reward = &BuildRewardButton(*o.collection);
     o.collection->SetActive(false);
     // The menu's third item, under Start and Settings.
     o.about = &ui::MakeButton(canvas, "About", kAboutPosition, kAboutSize, "", kButtonFontSize, colors::kUmber,
@@ -406,6 +410,10 @@ void BuildDemoGraph(Scene& scene, const TitleObjects& o, ParameterContainer& par
     CommonScript* common = o.common;
     showCrest.Add<fsm::Invoke>([picked, demoParts, calmImage, common] {
         ShowCrest(demoParts, *common, picked->GetValue());
+        for (Image* part : demoParts) {
+            part->SetColor(colors::kInk);
+            part->gameObject().SetActive(true);
+        }
         calmImage->gameObject().SetActive(false);
     });
     GameObject* demo = o.demo;
@@ -424,11 +432,20 @@ void BuildDemoGraph(Scene& scene, const TitleObjects& o, ParameterContainer& par
     State& hideCrest = demoFlow.AddState("Hide");
     held._NextState.Connect(hideCrest);
     addFade(hideCrest, 0)._NextState.Connect(nextCrest);
+    // No crest is complete yet: the first crest of the game, faint on its disc, the picture the
+    // player's first crest will fill.
     State& calmPicture = demoFlow.AddState("Calm");
     pick._NoLoopState.Connect(calmPicture);
-    calmPicture.Add<fsm::Invoke>([demoParts, calmImage] {
+    auto& master = demoFlow.AddCalculator<LoadGameMaster>();
+    auto* crests = &master._GameMaster;
+    calmPicture.Add<fsm::Invoke>([demoParts, calmImage, common, crests] {
+        const auto all = crests->GetValue();
+        if (!all->kamonMasters.empty()) {
+            ShowCrest(demoParts, *common, all->kamonMasters.front().kamonName);
+        }
         for (Image* part : demoParts) {
-            part->gameObject().SetActive(false);
+            part->SetColor(kCalmCrestColor);
+            part->gameObject().SetActive(!all->kamonMasters.empty());
         }
         calmImage->gameObject().SetActive(true);
     });

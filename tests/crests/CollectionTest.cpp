@@ -107,7 +107,8 @@ TEST_F(Collection, EachStateShowsItsCellOnceThePicturesAreLoaded) {
     EXPECT_EQ(sealed.pointText_text->text(), "30");
     EXPECT_TRUE(sealed.pointImageObject->activeSelf());
     EXPECT_FALSE(sealed.loadingObject->activeSelf());
-    EXPECT_FALSE(sealed.kamonObject->activeSelf());
+    EXPECT_TRUE(sealed.kamonObject->activeSelf()) << "the crest's outline, faint behind the lock";
+    EXPECT_EQ(sealed.kamonBack_Group->alpha(), kSealedOutlineAlpha);
     EXPECT_EQ(sealed.selectionPanel->color(), engine::Color::White());
     EXPECT_TRUE(complete.loadingObject->activeSelf()) << "still loading";
     EXPECT_EQ(complete.loading_Image->color(), engine::Color::White());

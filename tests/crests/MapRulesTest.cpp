@@ -1,4 +1,5 @@
-// What the crest map decides from the records: the plate's progress line, whether a pending clear is
+// What the crest map decides from the records: the plate's progress line (the crest's number, not its
+// key), whether a pending clear is
 // already recorded, whether a crest's celebration is still to be seen, and whether it can be shared.
 
 #include "crests/MapRules.h"
@@ -23,15 +24,15 @@ TEST(MapRules, TheProgressLineCountsTheStagesToPlayThatAreSolved) {
         std::string line;
     };
     const Case cases[] = {
-        {{S::Incomplete, S::Complete, S::Incomplete, S::Incomplete, S::Incomplete}, "丸に一つ    0 / 3"},
-        {{S::Complete, S::Complete, S::Complete, S::Incomplete, S::Incomplete}, "丸に一つ    2 / 3"},
-        {{S::Complete, S::Complete}, "丸に一つ    1 / 1"},
+        {{S::Incomplete, S::Complete, S::Incomplete, S::Incomplete, S::Incomplete}, "No. 12    0 / 3"},
+        {{S::Complete, S::Complete, S::Complete, S::Incomplete, S::Incomplete}, "No. 12    2 / 3"},
+        {{S::Complete, S::Complete}, "No. 12    1 / 1"},
     };
     for (const auto& c : cases) {
         const KamonData data{"丸に一つ引き両", KamonState::Release, c.stages};
-        EXPECT_EQ(MapRules::ProgressLine("丸に一つ引き両", &crest, &data), c.line);
+        EXPECT_EQ(MapRules::ProgressLine(12, &crest, &data), c.line);
     }
-    EXPECT_EQ(MapRules::ProgressLine("k001", nullptr, nullptr), "");
+    EXPECT_EQ(MapRules::ProgressLine(1, nullptr, nullptr), "");
 }
 
 TEST(MapRules, APendingClearIsRecordedOnceAndAnUnseenCelebrationOnlyForACompleteCrest) {

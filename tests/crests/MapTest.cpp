@@ -257,12 +257,10 @@ TEST_F(Map, KeysMoveOverTheTouchableTilesStartAStageAndGoBack) {
     EXPECT_EQ(focused(), 12);
     Tap("Up");
     EXPECT_EQ(focused(), 2) << "straight up is nearer than across";
-    Tap("Left");
-    Tap("Up");
-    EXPECT_EQ(focused(), -1) << "the back button lies up and to the left";
     Tap("Right");
-    EXPECT_EQ(focused(), 2);
-    Tap("Down");
+    Tap("Right");
+    EXPECT_EQ(focused(), -1) << "the back button lies right of the map, in the bottom corner";
+    Tap("Left");
     EXPECT_EQ(focused(), 12);
     Tap("Return");
     Tap("Left");  // a key while the stage starts changes nothing
@@ -291,9 +289,8 @@ TEST_F(Map, KeysShareACompleteCrestAndTheFocusStaysOnTheShareButton) {
     Step(2);
     auto* share = Engine::Current().Find("Share");
     ASSERT_TRUE(share->activeInHierarchy());
-    for (const char* key : {"Right", "Down", "Down", "Down"}) {
-        Tap(key);
-    }
+    UseKeys();
+    Tap("Up");  // from Back, the only control of a complete crest's map but the share button
     ASSERT_EQ(Keys()->focused(), -2);
     Tap("Return");
     EXPECT_FALSE(share->activeInHierarchy()) << "not in the shot";

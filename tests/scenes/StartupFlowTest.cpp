@@ -148,7 +148,7 @@ TEST(TitleCaptions, EveryMenuCaptionIsWrittenWhenTheTitleBeginsInTheCollection) 
         return engine::Engine::Current().Find(button)->GetComponentInChildren<engine::Text>(true)->text();
     };
     EXPECT_EQ(caption("About"), "About Kenmora");
-    EXPECT_EQ(caption("Play"), "Start");
+    EXPECT_EQ(caption("Start"), "Start");
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ void Text::SetFont(std::string path) { RenderVersion::Set(m_font, std::move(path
 
 bool Text::Hits(Vec2 local) const { return rect().rect().Contains(local); }
 
+void Text::SetOutline(Color color, float width) {
+    RenderVersion::Set(m_outline, color);
+    RenderVersion::Set(m_outlineWidth, width);
+}
+
 void Text::SetShadow(Color color, Vec2 offset) {
     RenderVersion::Set(m_shadow, color);
     RenderVersion::Set(m_shadowOffset, offset);
@@ -74,6 +79,20 @@ void Text::Draw(DrawContext& context) {
         const Vec2 offset{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
         for (Vec2& corner : corners) {
             corner += offset;
+        }
+    }
+    if (m_outline.a > 0 && m_outlineWidth > 0) {
+        // The glyphs drawn in the rim's colour all around, then the text over them.
+        const Color rim = m_outline.WithAlpha(m_outline.a * color.a);
+        const float r = std::max(1.0f, std::round(m_outlineWidth * scale));
+        for (const Vec2 direction : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{0.7f, 0.7f},
+                                     Vec2{-0.7f, 0.7f}, Vec2{0.7f, -0.7f}, Vec2{-0.7f, -0.7f}}) {
+            const Vec2 by{std::round(direction.x * r), std::round(direction.y * r)};
+            const Vertex under[4] = {{corners[0] + by, rim, {0, 0}},
+                                     {corners[1] + by, rim, {1, 0}},
+                                     {corners[2] + by, rim, {1, 1}},
+                                     {corners[3] + by, rim, {0, 1}}};
+            context.device.DrawText(*m_image, under);
         }
     }
     if (m_shadow.a > 0) {

@@ -29,6 +29,8 @@ public:
     // A copy of the text drawn under it in color, moved by offset (canvas units, y up), so that a
     // light text reads on a light ground; a clear colour draws none. It fades with the text.
     void SetShadow(Color color, Vec2 offset);
+    // A rim of width (canvas units) around every glyph, drawn under it in color.
+    void SetOutline(Color color, float width);
     bool Hits(Vec2 local) const override;
 
     void Draw(DrawContext& context) override;
@@ -42,6 +44,8 @@ private:
     bool m_wrap = false;
     Color m_shadow = Color::Clear();
     Vec2 m_shadowOffset{0, 0};
+    Color m_outline = Color::Clear();
+    float m_outlineWidth = 0;
 
     std::shared_ptr<TextImage> m_image;
     TextStyle m_imageStyle;
