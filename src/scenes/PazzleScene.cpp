@@ -90,12 +90,12 @@ constexpr Vec2 kEnterHalfSize{320, 224};
 constexpr Vec2 kBackButtonPosition{-250, 660};
 constexpr float kBackButtonSize = 170;
 constexpr Vec2 kRetireButtonPosition{96, -96};
-constexpr float kRetireButtonSize = 120;
+constexpr float kRetireButtonSize = 132;
 constexpr Vec2 kLabelPosition{330, -96};
 constexpr Vec2 kLabelSize{300, 80};
 // The share button of the finished picture, in the top right corner across from the retire button.
 constexpr Vec2 kShareButtonPosition{-96, -96};
-constexpr float kShareButtonSize = 120;
+constexpr float kShareButtonSize = 132;
 // How long the finished picture stays before the map, unless the player holds it.
 constexpr float kLookSeconds = 2.5f;
 const Color kFlash = colors::kGold;

@@ -588,8 +588,11 @@ void AddCrestCelebration(StateMachine& flow, const MapObjects& o, ParameterConta
     auto& stopPetals = stop.Add<DoParticle>();
     stopPetals._target = o.particles;
     stopPetals.kind = DoParticle::Particle::Stop;
+    // The last petals land before anything else (the review question) is shown.
+    State& falling = stop.Then(flow.AddState("PetalsFall"));
+    State& celebrated = flow.AddState("Celebrated");
+    falling.Add<fsm::Wait>(kPetals.lifetime)._NextState.Connect(celebrated);
     // Seen: a stop from here on does not show it again.
-    State& celebrated = stop.Then(flow.AddState("Celebrated"));
     celebrated.Add<SetParameter<bool>>(parameters, Param::IsKamonClear, Flexible<bool>(false));
     BindToParameters(celebrated.Add<SavePositionData>(), parameters);
     celebrated.Then(AddReview(flow, "ReviewKamon", ReminderReview::ClearState::Kamon, *states.rebuild));
@@ -615,11 +618,31 @@ void AddMapIdle(StateMachine& flow, const MapObjects& o, ParameterContainer& par
     keys._Share = o.shareButton;
     keys._Reward = o.reward;
     auto& shared = idle.Add<fsm::OnButtonClick>(*o.shareButton);
-    // The button is not in the picture the share takes at the end of this frame.
+    // The picture the share takes at the end of this frame is the crest and its plate: the share
+    // button, Back, the points and the reward key are not in it, and come back after it.
     State& share = flow.AddState("Share");
-    share.Add<fsm::Invoke>([shareButton] { shareButton->gameObject().SetActive(false); });
+    std::vector<GameObject*> chrome{&o.shareButton->gameObject(), &o.backButton->gameObject(), o.points.now,
+                                    o.canvas->FindChild("PointIcon"), &o.reward->gameObject()};
+    auto hidden = std::make_shared<std::vector<GameObject*>>();
+    share.Add<fsm::Invoke>([chrome, hidden] {
+        hidden->clear();
+        for (GameObject* object : chrome) {
+            if (object != nullptr && object->activeSelf()) {
+                object->SetActive(false);
+                hidden->push_back(object);
+            }
+        }
+    });
     share.Add<ExecShare>();
-    share.Add<fsm::Wait>(kShareSettleSec)._NextState.Connect(idle);
+    State& taken = flow.AddState("ShareTaken");
+    share.Add<fsm::Wait>(kShareSettleSec)._NextState.Connect(taken);
+    taken.Add<fsm::Invoke>([hidden] {
+        for (GameObject* object : *hidden) {
+            object->SetActive(true);
+        }
+        hidden->clear();
+    });
+    taken.Then(idle);
     shared._NextState.Connect(share);
     auto& leave = idle.Add<fsm::OnButtonClick>(*o.backButton);
     State& toList = AddGoToSceneState(flow, parameters, "Back", std::string(CO::TITLE_SCENE));

@@ -114,6 +114,9 @@ void HouseAdvertPanel::Refresh(double elapsed) {
         const bool closable = elapsed >= kCloseAfterSeconds;
         m_button->gameObject().SetActive(closable);
         m_buttonText->SetText(Localize::Get("MSG_AD_CLOSE"));
+        // Until the close button comes, the player is told when it will.
+        const int left = static_cast<int>(std::ceil(kCloseAfterSeconds - elapsed));
+        m_countdown->SetText(closable ? std::string() : Localize::GetFormatted("MSG_AD_CLOSE_IN", std::to_string(left)));
     }
 }
 

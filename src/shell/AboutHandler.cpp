@@ -27,8 +27,8 @@ namespace {
 
 constexpr Vec2 kPanelSize{900, 640};
 constexpr float kTitleY = 265;
-constexpr Vec2 kButtonSize{560, 110};
-constexpr float kButtonY[] = {110, -30, -180};
+constexpr Vec2 kButtonSize{560, 132};
+constexpr float kButtonY[] = {120, -30, -180};
 
 // Every byte but the unreserved characters of RFC 3986 as %XX.
 std::string EncodeComponent(const std::string& text) {
@@ -55,7 +55,7 @@ const Template& AboutTemplate() {
         h._TitleText = &ui::MakeText(panel, "Title", {0, kTitleY}, {840, 110}, "", 52, colors::kPaper);
         h._rateButton = &ui::MakeButton(panel, "RateButton", {0, kButtonY[0]}, kButtonSize, "", 44, colors::kVermilion, colors::kPaper);
         h._bugButton = &ui::MakeButton(panel, "BugButton", {0, kButtonY[1]}, kButtonSize, "", 44, colors::kUmber, colors::kPaper);
-        h._backButton = &ui::MakeButton(panel, "BackButton", {0, kButtonY[2]}, {340, 100}, "", 44, colors::kIndigo, colors::kPaper);
+        h._backButton = &ui::MakeButton(panel, "BackButton", {0, kButtonY[2]}, {340, 132}, "", 44, colors::kIndigo, colors::kPaper);
         h._RateText = h._rateButton->gameObject().GetComponentInChildren<Text>(true);
         h._BugText = h._bugButton->gameObject().GetComponentInChildren<Text>(true);
         h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>(true);

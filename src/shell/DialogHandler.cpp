@@ -16,24 +16,31 @@ using namespace engine;
 
 namespace {
 
+// The layout, from the panel's centre: the text fills its box (it wraps and keeps whole words), the
+// buttons are 132 units tall, a finger's size.
+constexpr Vec2 kPanelSize{1040, 600};
+constexpr float kTitleY = 250;
+constexpr Vec2 kTextSize{980, 240};
+constexpr float kButtonX = 220;
+constexpr float kButtonY = -195;
+constexpr Vec2 kButtonSize{380, 132};
+
 // The dialog's look, built once and kept for the app's life.
 const Template& DialogTemplate() {
     static const Template dialog{"Dialog", [](GameObject& root) {
         Image* backdrop = nullptr;
-        GameObject& panel = ModalDialog::MakeFrame(root, {1000, 560}, 230, backdrop, 100);
-        Text& title = ui::MakeText(panel, "Title", {0, 230}, {940, 100}, "", 50, ui_colors::kPaper);
-        Text& text = ui::MakeText(panel, "Description", {0, 40}, {900, 240}, "", 38, ui_colors::kInk);
+        GameObject& panel = ModalDialog::MakeFrame(root, kPanelSize, kTitleY, backdrop, 100);
+        Text& title = ui::MakeText(panel, "Title", {0, kTitleY}, {940, 100}, "", 50, ui_colors::kPaper);
+        Text& text = ui::MakeText(panel, "Description", {0, 50}, kTextSize, "", 38, ui_colors::kInk);
         text.SetWrap(true);
         text.SetAlignment(Text::Align::Center, Text::VerticalAlign::Middle);
-        Button& ok = ui::MakeButton(panel, "OkButton", {-200, -190}, {340, 110}, "", 42, ui_colors::kVermilion,
+        Button& ok = ui::MakeButton(panel, "OkButton", {-kButtonX, kButtonY}, kButtonSize, "", 42, ui_colors::kVermilion,
                                     ui_colors::kPaper);
-        Button& ng = ui::MakeButton(panel, "NgButton", {200, -190}, {340, 110}, "", 42, ui_colors::kIndigo,
+        Button& ng = ui::MakeButton(panel, "NgButton", {kButtonX, kButtonY}, kButtonSize, "", 42, ui_colors::kIndigo,
                                     ui_colors::kPaper);
 
         // The outline of the button that has the keys' focus.
         GameObject& focus = MakeFocusOutline(panel);
-        focus.rect().SetAnchoredPosition({-200, -190});
-        focus.rect().SetSizeDelta({340 + 28, 110 + 28});
 
         DialogHandler& handler = root.AddComponent<DialogHandler>();
         handler._focus = &focus;
@@ -80,9 +87,9 @@ DialogHandler& DialogHandler::ShowDialog(const std::string& title, const std::st
     button(dialog._ngButton, ng);
     // A single button sits in the middle.
     if (dialog._okButton != nullptr && dialog._ngButton == nullptr) {
-        dialog._okButton->rect().SetAnchoredPosition({0, -190});
+        dialog._okButton->rect().SetAnchoredPosition({0, kButtonY});
     } else if (dialog._ngButton != nullptr && dialog._okButton == nullptr) {
-        dialog._ngButton->rect().SetAnchoredPosition({0, -190});
+        dialog._ngButton->rect().SetAnchoredPosition({0, kButtonY});
     }
     // Keys: Left and Right between the buttons, opening on the confirming one; back gives the
     // declining answer; a confirm key with no button closes.

@@ -24,6 +24,7 @@
 #include "engine/input/KeyRoles.h"
 #include "shell/Localize.h"
 #include "shell/SliderHelper.h"
+#include "shell/SwitchLook.h"
 #include "shell/UiColors.h"
 #include "shell/UiSprites.h"
 
@@ -32,18 +33,24 @@ namespace colors = ui_colors;
 
 namespace {
 
-// The dialog's layout, in canvas units from the panel's centre: a row for each setting.
-constexpr Vec2 kPanelSize{1100, 860};
-constexpr float kTitleY = 370;
-constexpr float kRowY[] = {220, 110, 0, -110, -220};
-constexpr float kSwitchX = -420;
-constexpr float kCaptionX = -150;
-constexpr Vec2 kCaptionSize{300, 80};
-constexpr float kSliderX = 250;
-constexpr Vec2 kSliderSize{420, 36};
-constexpr Vec2 kSwitchSize{96, 96};
-constexpr Vec2 kBackPosition{0, -345};
-constexpr Vec2 kBackSize{340, 100};
+// The dialog's layout, in canvas units from the panel's centre: a row for each setting, every
+// control at least 132 units (7 mm on a phone) in both directions.
+constexpr Vec2 kPanelSize{1500, 1010};
+constexpr float kTitleY = 450;
+constexpr float kRowY[] = {310, 170, 30, -110, -250};
+constexpr float kSwitchX = -590;
+constexpr float kCaptionX = -230;
+constexpr Vec2 kCaptionSize{520, 70};
+constexpr Vec2 kHintSize{560, 50};
+constexpr float kSliderX = 400;
+constexpr Vec2 kSliderSize{520, 132};
+constexpr float kTrackHeight = 24;
+constexpr Vec2 kHandleSize{40, 64};
+constexpr Vec2 kSwitchSize{132, 132};
+constexpr Vec2 kTrackSize{150, 72};
+constexpr float kKnobSize = 60;
+constexpr Vec2 kBackPosition{0, -410};
+constexpr Vec2 kBackSize{340, 132};
 // Holding Left or Right on a slider moves it again after this long, then at this pace.
 constexpr float kRepeatDelay = 0.3f;
 constexpr float kRepeatEvery = 0.07f;
@@ -51,6 +58,15 @@ constexpr float kRepeatEvery = 0.07f;
 Text& Caption(GameObject& panel, const char* name, float y) {
     Text& text = ui::MakeText(panel, name, {kCaptionX, y}, kCaptionSize, "", 42, colors::kInk, Text::Align::Left);
     text.SetRaycastTarget(false);
+    return text;
+}
+
+// A caption with a line under it that says what the setting does.
+Text& CaptionWithHint(GameObject& panel, const char* name, float y, Text*& hint) {
+    Text& text = Caption(panel, name, y + 22);
+    hint = &ui::MakeText(panel, (std::string(name) + "Hint").c_str(), {kCaptionX + (kHintSize.x - kCaptionSize.x) / 2, y - 30},
+                         kHintSize, "", 28, colors::kUmber, Text::Align::Left);
+    hint->SetRaycastTarget(false);
     return text;
 }
 
@@ -63,14 +79,18 @@ Button& SoundSwitch(GameObject& panel, const char* name, float y, Image*& icon) 
     return button;
 }
 
+// A volume slider: a thin track in a touch area as tall as a finger needs.
 Slider& VolumeSlider(GameObject& panel, const char* name, float y, Image*& fillImage) {
     GameObject& bar = ui::MakeObject(panel, name, {kSliderX, y}, kSliderSize);
-    bar.AddComponent<Image>().SetColor(colors::kPaperDark);
-    GameObject& fill = ui::MakeStretched(bar, "Fill");
+    bar.AddComponent<Image>().SetColor(Color::Clear());
+    GameObject& track = ui::MakeObject(bar, "Track", {0, 0}, {kSliderSize.x, kTrackHeight});
+    track.AddComponent<Image>().SetColor(colors::kPaperDark);
+    track.GetComponent<Image>()->SetRaycastTarget(false);
+    GameObject& fill = ui::MakeStretched(track, "Fill");
     fillImage = &fill.AddComponent<Image>();
     fillImage->SetRaycastTarget(false);
-    GameObject& handle = ui::MakeObject(bar, "Handle", {0, 0}, {30, 24});
-    handle.rect().SetSizeDelta({30, 24});
+    GameObject& handle = ui::MakeObject(track, "Handle", {0, 0}, kHandleSize);
+    handle.rect().SetSizeDelta({kHandleSize.x, kHandleSize.y - kTrackHeight});
     Image& knob = handle.AddComponent<Image>();
     knob.SetColor(colors::kInk);
     knob.SetRaycastTarget(false);
@@ -82,12 +102,25 @@ Slider& VolumeSlider(GameObject& panel, const char* name, float y, Image*& fillI
     return slider;
 }
 
+// An on/off switch read at a glance: a track with a knob, red and to the right when on, with its
+// word; the whole area a finger needs takes the touch.
 Toggle& Switch(GameObject& panel, const char* name, float y) {
-    Image& box = ui::MakeImage(panel, name, {kSwitchX, y}, {76, 76}, colors::kPaperDark, UiSprite("rounded"));
-    Image& check = ui::MakeImage(box.gameObject(), "Check", {0, 0}, {48, 48}, colors::kVermilion, UiSprite("key_fill"));
-    check.SetRaycastTarget(false);
-    Toggle& toggle = box.gameObject().AddComponent<Toggle>();
-    toggle.SetGraphic(&check);
+    Image& area = ui::MakeImage(panel, name, {kSwitchX, y}, {kSwitchSize.x + 40, kSwitchSize.y}, Color::Clear());
+    Image& track = ui::MakeImage(area.gameObject(), "Track", {0, 12}, kTrackSize, colors::kPaperDark, UiSprite("rounded"));
+    track.SetRaycastTarget(false);
+    Image& knob = ui::MakeImage(track.gameObject(), "Knob", {0, 0}, {kKnobSize, kKnobSize}, colors::kPaper, UiSprite("disc"));
+    knob.SetRaycastTarget(false);
+    Text& word = ui::MakeText(area.gameObject(), "Word", {0, -44}, {kSwitchSize.x + 40, 40}, "", 28, colors::kInk);
+    word.SetRaycastTarget(false);
+    Toggle& toggle = area.gameObject().AddComponent<Toggle>();
+    SwitchLook& look = area.gameObject().AddComponent<SwitchLook>();
+    look.toggle = &toggle;
+    look.track = &track;
+    look.knob = &knob.gameObject();
+    look.word = &word;
+    look.onColor = colors::kVermilion;
+    look.offColor = Color::Bytes(180, 172, 160);
+    look.travel = (kTrackSize.x - kKnobSize) / 2 - 6;
     return toggle;
 }
 
@@ -109,9 +142,9 @@ const Template& SettingTemplate() {
         h._Vibrate = &Switch(panel, "Vibrate", kRowY[2]);
         h._VibrateText = &Caption(panel, "VibrateText", kRowY[2]);
         h._AutoFill = &Switch(panel, "AutoFill", kRowY[3]);
-        h._AutoFillText = &Caption(panel, "AutoFillText", kRowY[3]);
+        h._AutoFillText = &CaptionWithHint(panel, "AutoFillText", kRowY[3], h._AutoFillHint);
         h._LineGuide = &Switch(panel, "LineGuide", kRowY[4]);
-        h._LineGuideText = &Caption(panel, "LineGuideText", kRowY[4]);
+        h._LineGuideText = &CaptionWithHint(panel, "LineGuideText", kRowY[4], h._LineGuideHint);
         h._backButton = &ui::MakeButton(panel, "BackButton", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
         h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>(true);
         // The outline of the focused control.
@@ -185,6 +218,8 @@ void SettingHandler::Start() {
     _VibrateText->SetText(Localize::Get("MSG_VIBRATE"));
     _AutoFillText->SetText(Localize::Get("MSG_AUTO_FILL"));
     _LineGuideText->SetText(Localize::Get("MSG_LINE_GUIDE"));
+    _AutoFillHint->SetText(Localize::Get("MSG_AUTO_FILL_HINT"));
+    _LineGuideHint->SetText(Localize::Get("MSG_LINE_GUIDE_HINT"));
     _BackText->SetText(Localize::Get("MSG_BACK"));
 
     SetBGMImage(_settingData->bgm);

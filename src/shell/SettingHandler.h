@@ -52,7 +52,8 @@ public:
     engine::Toggle* _LineGuide = nullptr;
     std::shared_ptr<const engine::Sprite> _Play, _Mute;
     engine::Text *_TitleText = nullptr, *_BgmText = nullptr, *_SeText = nullptr, *_VibrateText = nullptr,
-                 *_AutoFillText = nullptr, *_LineGuideText = nullptr, *_BackText = nullptr;
+                 *_AutoFillText = nullptr, *_LineGuideText = nullptr, *_BackText = nullptr, *_AutoFillHint = nullptr,
+                 *_LineGuideHint = nullptr;
     engine::Image* _background = nullptr;
     engine::GameObject* _focus = nullptr;
 

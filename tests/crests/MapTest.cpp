@@ -171,7 +171,7 @@ TEST_F(Map, LeavingInTheMiddleOfACelebrationRecordsTheClearOnce) {
     const auto flowState = [] {
         return Engine::Current().Find("StageFlow")->GetComponent<engine::fsm::StateMachine>()->currentState()->name();
     };
-    for (int stopAt : {1, 30, 70, 110, 125, 200, 300, 400, 520, 700}) {
+    for (int stopAt : {1, 30, 70, 110, 125, 200, 300, 400, 520, 640, 800}) {
         SCOPED_TRACE(stopAt);
         Restart();
         analytics->reports.clear();
@@ -188,7 +188,7 @@ TEST_F(Map, LeavingInTheMiddleOfACelebrationRecordsTheClearOnce) {
         Restart();
         engine().LoadSceneNow(std::string(CO::TITLE_SCENE));
         bool replayed = false;
-        for (int i = 0; i < 60 * 9; ++i) {
+        for (int i = 0; i < 60 * 11; ++i) {
             Step();
             replayed = replayed || (loaded().back() == "StageScene" && flowState() == "Celebrate");
         }

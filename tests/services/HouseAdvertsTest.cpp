@@ -161,10 +161,12 @@ TEST_F(HouseAdvertsTest, EveryThirdStageStartShowsAnInterstitialThatClosesAfterT
         shown.push_back(Panel() != nullptr);
         if (Panel() != nullptr) {
             EXPECT_FALSE(Shown("Close")) << "not closable at once";
+            EXPECT_EQ(Text("Countdown"), Localize::GetFormatted("MSG_AD_CLOSE_IN", "2")) << "but it says when";
             Tap("Return");
             EXPECT_NE(Panel(), nullptr);
             Step(120);
             ASSERT_TRUE(Shown("Close"));
+            EXPECT_EQ(Text("Countdown"), "");
             Tap("Return");
             Step(3);
         }
