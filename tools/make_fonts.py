@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the game's fonts: subsets of Noto Sans CJK (Debian's fonts-noto-cjk), one face per
 language, each holding ASCII and every character the game can show: the texts of
-assets/Localize.csv, the crest display names of assets/levels/master.json and tools/font_chars.txt.
+assets/Localize.csv, the crest display names (every language) of assets/levels/master.json and tools/font_chars.txt.
 
 Run with Debian's python3 (python3-fonttools): /usr/bin/python3 tools/make_fonts.py
 The output is the same for the same inputs, byte for byte.
@@ -33,7 +33,8 @@ def characters():
     master = ROOT / "assets" / "levels" / "master.json"
     if master.exists():
         for crest in json.loads(master.read_text(encoding="utf-8")).get("kamonMasters", []):
-            chars.update(crest.get("kamonJpnName", ""))
+            for field in ("kamonJpnName", "kamonEngName", "kamonChnName", "kamonKorName"):
+                chars.update(crest.get(field, ""))
     # The ideographic space pads a crest name that is being written out letter by letter.
     chars.add("\u3000")
     return sorted(c for c in chars if c.isprintable() or c in " \u3000")

@@ -10,6 +10,7 @@
 #include "engine/core/Required.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/Localize.h"
 
 InstantiateStageParts::InstantiateStageParts()
     : _GameMaster(std::make_shared<GameMaster>()), _ProgressData(std::make_shared<ProgressData>()) {}
@@ -43,7 +44,8 @@ void InstantiateStageParts::OnStateBegin() {
         case KamonState::Complete:
             _back->SetColor(engine::Color::Black());
             _stageName_back->SetColor(CO::COLOR_COMPLEATE_KAMONNAME_BACK);
-            _stageName_text->SetText(master->kamonJpnName);
+            _stageName_text->SetRevealed(-1);
+            _stageName_text->SetText(master->DisplayName(Localize::GetLocalizeKey()));
             _stageWaku->SetActive(true);
             break;
         case KamonState::Release:
@@ -91,5 +93,8 @@ void InstantiateStageParts::OnStateBegin() {
             tile.SetRaycastTarget(true);
         }
         tile.SetStageId(static_cast<int>(i));
+        // The difficulty shows on a stage still to play of a crest in play.
+        const bool toPlay = open && data->kamonState == KamonState::Release;
+        tile.SetLevel(toPlay ? master->LevelOf(static_cast<int>(i)) : 0);
     }
 }

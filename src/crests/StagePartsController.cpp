@@ -14,12 +14,31 @@ void StagePartsController::Awake() {
     if (_pointTextObject != nullptr) {
         _pointText = _pointTextObject->GetComponent<engine::Text>();
     }
+    if (_levelTextObject != nullptr) {
+        _levelText = _levelTextObject->GetComponent<engine::Text>();
+    }
     _mask = &engine::RequiredComponent<engine::Mask>(&gameObject(), "StagePartsController._mask");
     _spriteRenderer = &engine::RequiredComponent<engine::Image>(&gameObject(), "StagePartsController._spriteRenderer");
     _con = &engine::RequiredComponent<engine::fsm::ParameterContainer>(&gameObject(), "StagePartsController._con");
     if (!_con->Has(TileParam::StageId)) {
         _con->Define(TileParam::StageId, 0);
     }
+}
+
+void StagePartsController::SetLevel(int level) {
+    _level = level >= 1 && level <= 5 ? level : 0;
+    if (_levelText != nullptr) {
+        _levelText->SetText(StarsOf(_level));
+        _levelText->gameObject().SetActive(_level > 0);
+    }
+}
+
+std::string StagePartsController::StarsOf(int level) {
+    std::string stars;
+    for (int i = 0; i < level; ++i) {
+        stars += "\u2605";
+    }
+    return stars;
 }
 
 void StagePartsController::SetMask(bool value) { _mask->SetEnabled(value); }

@@ -24,6 +24,7 @@ public:
     engine::GameObject* _imageGoldObject = nullptr;
     engine::GameObject* _pointTextObject = nullptr;
     engine::GameObject* _pointImageObject = nullptr;
+    engine::GameObject* _levelTextObject = nullptr;  // optional: the stage's difficulty as stars
 
     void SetMask(bool value);
     void SetSprite(std::shared_ptr<const engine::Sprite> value);
@@ -35,6 +36,10 @@ public:
     void SetPointTextActive(bool value);
     void SetPointTextText(const std::string& value);
     void SetPointImageActive(bool value);
+    // Shows the stage's difficulty as that many stars, 1 to 5; hides them for 0.
+    void SetLevel(int level);
+    // A difficulty as the stars that show it: level black stars, none for 0.
+    static std::string StarsOf(int level);
 
     // What the tile shows and does, for the map's keys and for tests.
     bool masked() const;
@@ -43,6 +48,7 @@ public:
     engine::Color imageGoldColor() const;
     const std::shared_ptr<const engine::Sprite>& sprite() const;
     int stageId() const;
+    int level() const { return _level; }
 
 protected:
     void Awake() override;
@@ -50,6 +56,8 @@ protected:
 private:
     engine::Image* _imageGold = nullptr;
     engine::Text* _pointText = nullptr;
+    engine::Text* _levelText = nullptr;
+    int _level = 0;
     engine::Mask* _mask = nullptr;
     engine::Image* _spriteRenderer = nullptr;
     engine::fsm::ParameterContainer* _con = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "shell/Localize.h"
 
 namespace {
 constexpr std::string_view kIdeographicSpace = "\u3000";
@@ -27,15 +28,36 @@ void TweenAnimeKamonClear::OnStateAwake() {
     }
 }
 
+namespace {
+// True when every character of text is a full-width one (three or four bytes: kana, kanji, hangul),
+// as wide as an ideographic space.
+bool AllFullWidth(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += engine::utf8::SequenceLength(static_cast<unsigned char>(text[at]))) {
+        if (engine::utf8::SequenceLength(static_cast<unsigned char>(text[at])) < 3) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 void TweenAnimeKamonClear::SetKamonName(int index) {
     const auto length = static_cast<int>(engine::utf8::CharacterCount(_kamonJpnName));
     if (index > length || index < 0) {
+        return;
+    }
+    if (!AllFullWidth(_kamonJpnName)) {
+        // A name with narrow letters keeps its place by drawing only its first characters where the
+        // whole name puts them: spaces of another width would move it along as it is revealed.
+        _stageName_text->SetText(_kamonJpnName);
+        _stageName_text->SetRevealed(index);
         return;
     }
     std::string text = engine::utf8::FirstCharacters(_kamonJpnName, static_cast<std::size_t>(index));
     for (int i = index; i < length; ++i) {
         text += kIdeographicSpace;
     }
+    _stageName_text->SetRevealed(-1);
     _stageName_text->SetText(std::move(text));
 }
 
@@ -45,7 +67,7 @@ void TweenAnimeKamonClear::OnStateBegin() {
     if (master == nullptr) {
         engine::Log::Error("the celebration of crest " + engine::Log::Quoted(name) + " has no display name: the master has no such crest");
     }
-    _kamonJpnName = master != nullptr ? master->kamonJpnName : std::string();
+    _kamonJpnName = master != nullptr ? master->DisplayName(Localize::GetLocalizeKey()) : std::string();
     const int length = static_cast<int>(engine::utf8::CharacterCount(_kamonJpnName));
 
     engine::RectTransform& light = _light->rect();

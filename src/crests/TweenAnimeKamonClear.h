@@ -36,8 +36,9 @@ public:
     static constexpr float kLightEndX = 504;
     float _LightEndX = kLightEndX;
 
-    // The name text: the first index characters of the display name, the rest ideographic spaces; an
-    // index past the name's length changes nothing.
+    // The name text: the first index characters of the display name, the rest ideographic spaces (a
+    // name with narrow letters: the whole name with only its first index characters drawn); an index
+    // past the name's length changes nothing.
     void SetKamonName(int index);
     void OnEndAnime() { Transition(_NextState); }
 
@@ -51,5 +52,5 @@ private:
     engine::Text* _stageName_text = nullptr;
     engine::Image* _lightImage = nullptr;
     std::vector<engine::Image*> _imageGoldImages;
-    std::string _kamonJpnName;
+    std::string _kamonJpnName;  // the display name in the player's language
 };

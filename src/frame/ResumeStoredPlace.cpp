@@ -2,6 +2,7 @@
 
 #include "const/CO.h"
 #include "engine/core/Log.h"
+#include "model/StateIO.h"
 
 ResumeStoredPlace::ResumeStoredPlace()
     : _SceneName(std::string(CO::TITLE_SCENE)), _StageId(0), _GameMaster(std::make_shared<GameMaster>()) {}
@@ -24,7 +25,24 @@ std::string ResumeStoredPlace::Misfit(const std::string& sceneName, const std::s
     return "";
 }
 
+void ResumeStoredPlace::DropUnplayableRecord(const GameMaster& master) {
+    const std::optional<BoardState::PazzleData> record = StateIO::LoadPazzleData();
+    if (!record) {
+        return;
+    }
+    const KamonMaster* crest = master.Find(record->kamonName);
+    const int stage = record->stageId;
+    if (crest != nullptr && stage >= 0 && stage < static_cast<int>(crest->stageKind.size()) &&
+        IsPlayable(crest->stageKind[static_cast<std::size_t>(stage)])) {
+        return;
+    }
+    engine::Log::Error("dropping the grid in progress of stage " + std::to_string(stage) + " of crest " +
+                      engine::Log::Quoted(record->kamonName) + ": it is not a stage to play any more");
+    StateIO::DeletePazzleData();
+}
+
 void ResumeStoredPlace::OnStateBegin() {
+    DropUnplayableRecord(*_GameMaster.Value());
     const std::string scene = _SceneName.Value();
     const std::string why = Misfit(scene, _KamonName.Value(), _StageId.Value(), *_GameMaster.Value());
     if (!why.empty()) {

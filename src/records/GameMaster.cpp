@@ -23,6 +23,26 @@ std::shared_ptr<GameMaster> GameMaster::LoadGameMaster(std::string_view filename
     return std::make_shared<GameMaster>(parsed);
 }
 
+const std::string& KamonMaster::DisplayName(const std::string& languageKey) const {
+    const std::string* name = &kamonJpnName;
+    if (languageKey == "ENGLISH") {
+        name = &kamonEngName;
+    } else if (languageKey == "CHINESE") {
+        name = &kamonChnName;
+    } else if (languageKey == "KOREAN") {
+        name = &kamonKorName;
+    }
+    return name->empty() ? kamonJpnName : *name;
+}
+
+int KamonMaster::LevelOf(int stageId) const {
+    if (stageId < 0 || stageId >= static_cast<int>(stageLevel.size())) {
+        return 0;
+    }
+    const int level = stageLevel[static_cast<std::size_t>(stageId)];
+    return level >= 1 && level <= 5 ? level : 0;
+}
+
 int GameMaster::NumberOf(const std::string& kamonName) const {
     for (std::size_t i = 0; i < kamonMasters.size(); ++i) {
         if (kamonMasters[i].kamonName == kamonName) {

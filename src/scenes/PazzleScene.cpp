@@ -6,6 +6,7 @@
 #include "records/Parameters.h"
 #include "crests/CommonScript.h"
 #include "crests/DisplayStageLabel.h"
+#include "crests/DisplayStageLevel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/fsm/GraphSteps.h"
@@ -105,6 +106,7 @@ constexpr float kKeysOffAlpha = 0.35f;
 constexpr float kEnterMarkSize = 96;
 constexpr float kCrossKeyAlpha = 0.88f;
 constexpr float kLabelFontSize = 46;
+constexpr float kLevelFontSize = 34;
 constexpr float kIconShare = 0.56f;
 constexpr float kShareIconShare = 0.55f;
 constexpr Color kPressedTint = Color::Bytes(170, 170, 170);
@@ -200,6 +202,7 @@ struct PuzzleObjects {
     Button* back;
     Button* retire;
     Text* label;
+    Text* level;
     GameObject* vibration;
     CommonScript* common;
     KeyboardKeys* keyboard;
@@ -354,6 +357,12 @@ void BuildKeys(PuzzleObjects& o) {
     o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, kLabelSize, "", kLabelFontSize, colors::kInk, Text::Align::Left);
     o.label->rect().SetAnchors({0, 1}, {0, 1});
     o.label->rect().SetAnchoredPosition(kLabelPosition);
+    // The stage's difficulty under its label, gold with a dark rim like the map's.
+    o.level = &ui::MakeText(*o.canvas, "StageLevel", {0, 0}, kLabelSize, "", kLevelFontSize, colors::kGold, Text::Align::Left);
+    o.level->SetOutline(colors::kInk, 1.5f);
+    o.level->rect().SetAnchors({0, 1}, {0, 1});
+    o.level->rect().SetAnchoredPosition(kLabelPosition + Vec2{0, -kLabelSize.y * 0.75f});
+    o.level->SetRaycastTarget(false);
 
     o.keyboard = &o.canvas->AddComponent<KeyboardKeys>();
     o.keyboard->crossKey = &cross;
@@ -520,6 +529,11 @@ void BuildLabelGraph(const PuzzleObjects& o, const RecordSources& sources) {
     auto& label = showLabel.Add<DisplayStageLabel>();
     label._KamonName.Connect(sources.position->_KamonName);
     label._StageId.Connect(sources.position->_StageId);
+    auto& level = showLabel.Add<DisplayStageLevel>();
+    level._KamonName.Connect(sources.position->_KamonName);
+    level._StageId.Connect(sources.position->_StageId);
+    level._GameMaster.Connect(sources.master->_GameMaster);
+    level._levelText = &o.level->gameObject();
     labelGraph.SetStartState(showLabel);
 }
 

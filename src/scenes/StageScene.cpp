@@ -190,11 +190,20 @@ GameObject& BuildTile(GameObject& parent, int stage) {
     Image& pointImage = ui::MakeImage(tile, "PointImage", {-30, -28}, {24, 24}, colors::kGold, UiSprite("point"));
     pointImage.SetRaycastTarget(false);
     pointImage.gameObject().SetActive(false);
+    // The stage's difficulty as stars along its foot, gold with a dark rim to read on light and dark
+    // placeholders alike.
+    Text& level = ui::MakeText(tile, "Level", {0, -CO::STAGE_TILE_SIZE * 0.375f}, {CO::STAGE_TILE_SIZE, CO::STAGE_TILE_SIZE * 0.15f},
+                               "", CO::STAGE_TILE_SIZE * 0.14f, colors::kGold);
+    level.SetAlignment(Text::Align::Center);
+    level.SetOutline(colors::kInk, 1.2f);
+    level.SetRaycastTarget(false);
+    level.gameObject().SetActive(false);
     Engine::Build build;  // the controller wakes once its fields are set
     StagePartsController& controller = tile.AddComponent<StagePartsController>();
     controller._imageGoldObject = &gold.gameObject();
     controller._pointTextObject = &pointText.gameObject();
     controller._pointImageObject = &pointImage.gameObject();
+    controller._levelTextObject = &level.gameObject();
     return tile;
 }
 
@@ -226,6 +235,7 @@ void BuildPlate(MapObjects& o) {
     o.plate = &plate.gameObject();
     Text& plateText = ui::MakeText(*o.plate, "StageNameText", {0, 0}, kPlateSize - Vec2{24, 8}, "", kPlateFontSize, colors::kInk);
     plateText.SetRaycastTarget(false);
+    plateText.SetShrinkToFit(true);  // a crest's name in some languages is longer than the plate
     o.plateText = &plateText.gameObject();
     o.plate->AddComponent<AuthoredTweens>();
     o.info = &ui::MakeText(*o.board, "Info", kInfoPosition, kInfoSize, "", kInfoFontSize, colors::kUmber);

@@ -66,7 +66,9 @@ HouseAdvertPanel& HouseAdvertPanel::Show(engine::AdvertFormat format, const std:
          {std::tuple{"CrestName", kNamePosition, crest.empty() ? std::string("Kenmora") : crestName, 80.0f, colors::kPaper},
           std::tuple{"Text", kTextPosition, Localize::Get("MSG_AD_TEXT"), 40.0f, colors::kPaper},
           std::tuple{"Countdown", kCountdownPosition, std::string(), 46.0f, colors::kGold}}) {
-        ui::MakeText(canvas, name, at, kTextSize, text, size, color).SetRaycastTarget(false);
+        Text& line = ui::MakeText(canvas, name, at, kTextSize, text, size, color);
+        line.SetRaycastTarget(false);
+        line.SetShrinkToFit(true);
     }
 
     Button& button = ui::MakeButton(canvas, "Close", kButtonPosition, kButtonSize, "", 44, colors::kPaper, colors::kInk);

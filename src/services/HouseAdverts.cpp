@@ -10,6 +10,7 @@
 #include "records/GameMaster.h"
 #include "records/ProgressData.h"
 #include "services/HouseAdvertPanel.h"
+#include "shell/Localize.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ std::shared_ptr<engine::Advert> HouseAdverts::Create(engine::AdvertFormat format
         }
         static std::mt19937 random{std::random_device{}()};
         const KamonMaster& crest = *complete[std::uniform_int_distribution<std::size_t>(0, complete.size() - 1)(random)];
-        return {crest.kamonName, crest.kamonJpnName};
+        return {crest.kamonName, crest.DisplayName(Localize::GetLocalizeKey())};
     };
     return std::make_shared<HouseAdvert>(format, m_mode, pick);
 }

@@ -1,6 +1,7 @@
 // The shipped content: every stage of every crest, read the way the game reads it, is a puzzle
-// that line logic solves alone (or an empty Open stage), its solution replayed through the game
-// wins, and the texts and fonts cover everything the game shows.
+// that line logic solves alone and not in one sweep (or an Open stage), no crest repeats a puzzle,
+// each stage carries the checker's rating, its solution replayed through the game wins, and the
+// texts and fonts cover everything the game shows.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <map>
+#include <numeric>
 #include <set>
 #include <sstream>
 
 #include "LineSolver.h"
+#include "StageRating.h"
 #include "const/CO.h"
 #include "engine/res/FileResources.h"
 #include "engine/sdl/SdlImages.h"
@@ -51,41 +56,168 @@ protected:
     std::shared_ptr<GameMaster> master;
 };
 
-TEST_F(ShippedContentTest, EveryCrestHasANameTwentyFiveStagesAndNoUnplayableKinds) {
-    ASSERT_GE(master->kamonMasters.size(), 40u);
+TEST_F(ShippedContentTest, EveryCrestHasANameInEveryLanguageTwentyFiveStagesAndNoUnplayableKinds) {
+    ASSERT_GE(master->kamonMasters.size(), 100u);
     std::set<std::string> names;
     for (const KamonMaster& crest : master->kamonMasters) {
         EXPECT_GE(crest.kamonName.size(), 4u) << crest.kamonName;
         EXPECT_TRUE(names.insert(crest.kamonName).second) << "duplicate " << crest.kamonName;
-        EXPECT_FALSE(crest.kamonJpnName.empty()) << crest.kamonName;
+        for (const std::string* name : {&crest.kamonJpnName, &crest.kamonEngName, &crest.kamonChnName, &crest.kamonKorName}) {
+            EXPECT_FALSE(name->empty()) << crest.kamonName;
+        }
         ASSERT_EQ(crest.stageKind.size(), 25u) << crest.kamonName;
         for (const StageKind kind : crest.stageKind) {
             EXPECT_TRUE(kind == StageKind::Target || kind == StageKind::TargetHanten || kind == StageKind::Open)
                 << crest.kamonName << " has a stage that can never be completed";
         }
     }
+    // Every crest the first collection shipped is still there under its name, so a progress record
+    // that names it keeps it.
+    for (int i = 1; i <= 55; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "k%03d", i);
+        EXPECT_EQ(names.count(name), 1u) << name;
+    }
 }
 
-TEST_F(ShippedContentTest, EveryPlayableStageIsSolvedByLineLogicAndEveryOpenStageIsEmpty) {
-    int playable = 0, hanten = 0;
-    for (const KamonMaster& crest : master->kamonMasters) {
-        for (int stage = 0; stage < 25; ++stage) {
-            const StageKind kind = crest.stageKind[static_cast<size_t>(stage)];
-            const Level picture = LevelLoader::load(crest.kamonName, stage, false);
-            const auto report = checker::CheckStage(20, 20, Solution(picture));
-            if (kind == StageKind::Open) {
-                EXPECT_TRUE(report.empty) << crest.kamonName << " stage " << stage;
-                continue;
+// The shipped stages, read the way the game reads them, with what the checker says of each.
+struct ShippedStage {
+    const KamonMaster* crest;
+    int stage;
+    StageKind kind;
+    checker::Picture picture;  // the part image's cells
+    checker::Picture puzzle;   // the cells the player fills: the picture, or its inverse
+};
+
+class ShippedStages : public ShippedContentTest {
+protected:
+    ShippedStages() {
+        for (const KamonMaster& crest : master->kamonMasters) {
+            for (int stage = 0; stage < 25; ++stage) {
+                const StageKind kind = crest.stageKind[static_cast<size_t>(stage)];
+                const Level picture = LevelLoader::load(crest.kamonName, stage, false);
+                const Level puzzle = LevelLoader::load(crest.kamonName, stage, kind == StageKind::TargetHanten);
+                stages.push_back({&crest, stage, kind, Solution(picture), Solution(puzzle)});
             }
-            ++playable;
-            hanten += kind == StageKind::TargetHanten;
-            const Level puzzle = LevelLoader::load(crest.kamonName, stage, kind == StageKind::TargetHanten);
-            const auto solved = checker::CheckStage(20, 20, Solution(puzzle));
-            EXPECT_TRUE(solved.solvable && !solved.empty)
-                << crest.kamonName << " stage " << stage << ": " << solved.undecided << " cells undecided";
         }
     }
+    static bool Empty(const checker::Picture& p) { return std::none_of(p.begin(), p.end(), [](bool b) { return b; }); }
+    static double Filled(const checker::Picture& p) {
+        return static_cast<double>(std::count(p.begin(), p.end(), true)) / static_cast<double>(p.size());
+    }
+    static checker::Picture Inverse(checker::Picture p) {
+        p.flip();
+        return p;
+    }
+    std::vector<ShippedStage> stages;
+};
+
+TEST_F(ShippedStages, EveryPlayableStageIsLineSolvableAndTakesMoreThanOneSweep) {
+    int playable = 0, hanten = 0;
+    for (const ShippedStage& s : stages) {
+        if (s.kind == StageKind::Open) {
+            continue;
+        }
+        ++playable;
+        hanten += s.kind == StageKind::TargetHanten;
+        const auto solved = checker::CheckStage(20, 20, s.puzzle);
+        EXPECT_TRUE(solved.solvable && !solved.empty)
+            << s.crest->kamonName << " stage " << s.stage << ": " << solved.undecided << " cells undecided";
+        EXPECT_FALSE(checker::SolvedInOneSweep(s.puzzle, 20)) << s.crest->kamonName << " stage " << s.stage;
+    }
     EXPECT_GE(hanten * 10, playable) << "about one playable stage in ten or more is inverted";
+}
+
+// No crest plays one puzzle twice, turned or mirrored; the game holds a thousand different ones.
+TEST_F(ShippedStages, NoCrestRepeatsAPuzzleAndTheGameHasAThousandDifferentOnes) {
+    std::set<std::string> game;
+    std::map<std::string, std::set<std::string>> byCrest;
+    int playable = 0, oneSweepOpen = 0;
+    for (const ShippedStage& s : stages) {
+        if (s.kind == StageKind::Open) {
+            oneSweepOpen += !Empty(s.picture) && checker::SolvedInOneSweep(s.picture, 20);
+            continue;
+        }
+        ++playable;
+        const std::string key = checker::SymmetryKey(s.puzzle, 20);
+        EXPECT_TRUE(byCrest[s.crest->kamonName].insert(key).second)
+            << s.crest->kamonName << " stage " << s.stage << " repeats an earlier stage of its crest";
+        game.insert(key);
+    }
+    EXPECT_GE(game.size(), 1000u);
+    std::cout << master->kamonMasters.size() << " crests, " << playable << " playable stages, " << game.size()
+              << " different puzzles; " << oneSweepOpen << " stages one sweep would solve are shown from the start\n";
+}
+
+// An Open stage that shows a picture is one the crest has no puzzle for: in each polarity it is
+// not line-solvable, solved by one sweep, a puzzle the crest already plays, or (inverted) a grid the
+// player would mostly fill.
+TEST_F(ShippedStages, AnOpenStageWithAPictureHidesNoPuzzleTheCrestLacks) {
+    std::map<std::string, std::set<std::string>> played;
+    for (const ShippedStage& s : stages) {
+        if (s.kind != StageKind::Open) {
+            played[s.crest->kamonName].insert(checker::SymmetryKey(s.puzzle, 20));
+        }
+    }
+    for (const ShippedStage& s : stages) {
+        if (s.kind != StageKind::Open || Empty(s.picture)) {
+            continue;
+        }
+        for (const bool inverted : {false, true}) {
+            const checker::Picture puzzle = inverted ? Inverse(s.picture) : s.picture;
+            const bool lacking = !Empty(puzzle) && checker::Rating(puzzle, 20) > 0 && !checker::SolvedInOneSweep(puzzle, 20) &&
+                                 played[s.crest->kamonName].count(checker::SymmetryKey(puzzle, 20)) == 0 &&
+                                 Filled(puzzle) <= 0.65;
+            EXPECT_FALSE(lacking) << s.crest->kamonName << " stage " << s.stage << (inverted ? " inverted" : "")
+                                  << " is a new puzzle but shown from the start";
+        }
+    }
+}
+
+// Each playable stage's stored difficulty is the checker's; Open stages have none. Every crest
+// spans three levels or more, the first has nothing above the middle one, and the collection grows
+// harder along its length.
+TEST_F(ShippedStages, EveryStageHasTheCheckersRatingAndTheCollectionGrowsHarder) {
+    std::map<int, int> distribution;
+    std::vector<double> averages;
+    for (const KamonMaster& crest : master->kamonMasters) {
+        ASSERT_EQ(crest.stageLevel.size(), 25u) << crest.kamonName;
+        std::set<int> levels;
+        double sum = 0;
+        for (const ShippedStage& s : stages) {
+            if (s.crest != &crest) {
+                continue;
+            }
+            const int stored = crest.LevelOf(s.stage);
+            if (s.kind == StageKind::Open) {
+                EXPECT_EQ(crest.stageLevel[static_cast<size_t>(s.stage)], 0) << crest.kamonName << " stage " << s.stage;
+                continue;
+            }
+            EXPECT_EQ(stored, checker::Rating(s.puzzle, 20)) << crest.kamonName << " stage " << s.stage;
+            levels.insert(stored);
+            sum += stored;
+            ++distribution[stored];
+        }
+        EXPECT_GE(levels.size(), 3u) << crest.kamonName << " spans too few levels";
+        averages.push_back(levels.empty() ? 0 : sum / static_cast<double>(std::count_if(
+                                                          crest.stageKind.begin(), crest.stageKind.end(), IsPlayable)));
+        if (&crest == &master->kamonMasters.front()) {
+            EXPECT_LE(*levels.rbegin(), 3) << "the first crest " << crest.kamonName << " has a stage above level 3";
+        }
+    }
+    const std::size_t third = averages.size() / 3;
+    const auto mean = [&](std::size_t from, std::size_t to) {
+        return std::accumulate(averages.begin() + static_cast<long>(from), averages.begin() + static_cast<long>(to), 0.0) /
+               static_cast<double>(to - from);
+    };
+    EXPECT_LT(mean(0, third), mean(third, 2 * third));
+    EXPECT_LT(mean(third, 2 * third), mean(2 * third, averages.size()));
+    std::cout << "levels:";
+    for (const auto& [level, count] : distribution) {
+        std::cout << " " << level << ":" << count;
+    }
+    std::cout << "; crest averages by thirds " << mean(0, third) << ", " << mean(third, 2 * third) << ", "
+              << mean(2 * third, averages.size()) << "\n";
 }
 
 TEST_F(ShippedContentTest, EverySolutionSatisfiesItsHintsByTheGamesOwnRules) {
@@ -185,7 +317,7 @@ std::set<char32_t> CodePoints(const std::string& text) {
 TEST_F(ShippedContentTest, EveryFontHoldsEveryCharacterTheGameShows) {
     std::string shown = Read(kAssets / "Localize.csv");
     for (const KamonMaster& crest : master->kamonMasters) {
-        shown += crest.kamonJpnName;
+        shown += crest.kamonJpnName + crest.kamonEngName + crest.kamonChnName + crest.kamonKorName;
     }
     const auto points = CodePoints(shown);
     ASSERT_EQ(TTF_Init(), 0);

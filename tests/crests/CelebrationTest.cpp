@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/Localize.h"
+
 #include "const/CO.h"
 #include "crests/DisplayCompleateImage.h"
 #include "crests/DoParticle.h"
@@ -143,6 +145,7 @@ public:
         KamonMaster entry;
         entry.kamonName = "k001";
         entry.kamonJpnName = "丸に三";
+        entry.kamonEngName = "Crest Three";
         master->kamonMasters.push_back(entry);
         auto& crest = Start<TweenAnimeKamonClear>();
         crest._GameMaster.SetConstant(master);
@@ -220,6 +223,19 @@ TEST_F(CrestCelebration, OverlaysThenBackgroundThenTheNameLetterByLetterThenTheP
     EXPECT_NEAR(light->rect().localScale().x, 0, 1e-4);
     EXPECT_NEAR(lightImage->color().a, 0, 1e-4);
     EXPECT_NEAR(light->rect().rotationZ(), -360, 1e-3) << "one whole turn";
+}
+
+// A name with narrow letters keeps its whole text and draws only its first letters, so it stays
+// where the whole name stands while it is revealed.
+TEST_F(CrestCelebration, ANameWithNarrowLettersIsRevealedInPlace) {
+    Localize::SetLocalizeKey(Localize::EN);
+    Step();
+    handler->SetKamonName(2);
+    EXPECT_EQ(name->text(), "Crest Three");
+    EXPECT_EQ(name->revealed(), 2);
+    handler->SetKamonName(11);
+    EXPECT_EQ(name->revealed(), 11);
+    Localize::SetLocalizeKey(Localize::JP);
 }
 
 TEST_F(CrestCelebration, LettersPastTheNamesLengthChangeNothing) {

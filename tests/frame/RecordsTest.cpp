@@ -91,6 +91,34 @@ TEST_F(RecordsTest, TheMergeAppendsNewCrestsAndKeepsEveryExistingEntry) {
     EXPECT_TRUE(log.empty());
 }
 
+// A stage a later master shows from the start cannot be played any more: it counts as complete, and a
+// crest in play with nothing else left is complete, with one line; a sealed crest stays sealed.
+TEST_F(RecordsTest, TheMergeCompletesStagesTheMasterNowShowsFromTheStart) {
+    const auto I = StageState::Incomplete, C = StageState::Complete;
+    const auto T = StageKind::Target, O = StageKind::Open;
+    struct Case {
+        KamonState state;
+        std::vector<StageState> stored;
+        std::vector<StageState> merged;
+        KamonState mergedState;
+    };
+    const Case cases[] = {
+        {KamonState::Release, {I, I, C}, {I, C, C}, KamonState::Release},
+        {KamonState::Release, {C, I, C}, {C, C, C}, KamonState::Complete},
+        {KamonState::Sealed, {I, I, I}, {I, C, I}, KamonState::Sealed},
+        {KamonState::Release, {I, C, C}, {I, C, C}, KamonState::Release},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        auto progress = std::make_shared<ProgressData>();
+        progress->kamonDatas.push_back({"k001", c.state, c.stored});
+        Merge(progress, GameMaster{{Crest("k001", {T, O, T})}});
+        EXPECT_EQ(progress->kamonDatas[0].stageStates, c.merged);
+        EXPECT_EQ(progress->kamonDatas[0].kamonState, c.mergedState);
+        EXPECT_EQ(log.size(), c.stored == c.merged ? 0u : 1u);
+    }
+}
+
 // A stage list of the wrong length would make a crest complete after one clear, or never: the
 // merge gives it one state per stage, the missing ones as a new crest has them (an open stage is
 // complete), and keeps the stored text aside with one line.
@@ -104,7 +132,7 @@ TEST_F(RecordsTest, TheMergeGivesEveryCrestOneStageStatePerStage) {
     const Case cases[] = {
         {R"([])", {I, C, I}},
         {R"([1])", {C, C, I}},
-        {R"([1,0,1,1,1])", {C, I, C}},
+        {R"([0,1,1,1,1])", {I, C, C}},
         {R"(null)", {I, C, I}},
         {R"("all")", {I, C, I}},
     };

@@ -92,6 +92,20 @@ TEST_F(StartupFlowTest, APlaceThatNoLongerExistsLandsOnTheTitleAndDeletesNothing
     }
 }
 
+// A grid in progress of a stage the master now shows from the start can never be resumed: it is
+// dropped with one line; one of a stage still to play is kept.
+TEST_F(StartupFlowTest, AGridInProgressOfAStageNoLongerToPlayIsDroppedWithOneLine) {
+    for (const int stage : {1, 2}) {
+        const std::string grid = R"({"kamonName":"k001","stageId":)" + std::to_string(stage) +
+                                 R"(,"undo_queue":[],"saved_states":[],"state":[],"box_count":0})";
+        store().SetString(CO::KEY_PAZZLE_PREFS, grid);
+        log().clear();
+        Boot();
+        EXPECT_EQ(store().HasKey(CO::KEY_PAZZLE_PREFS), stage == 2) << stage;
+        EXPECT_EQ(log().size(), stage == 2 ? 0u : 1u) << stage;
+    }
+}
+
 TEST_F(StartupFlowTest, LeavingAPlaceSavesTheNewPlaceBeforeTheSceneChanges) {
     StorePlace("StageScene", "k002", 0);
     Boot();

@@ -134,7 +134,8 @@ TEST_F(HouseAdvertsTest, AnAdvertShowsOnlyACompletedCrest) {
         Step(20);
         Tap("Return");
         ASSERT_NE(Panel(), nullptr);
-        EXPECT_EQ(Text("CrestName"), anyComplete ? master->kamonMasters[3].kamonJpnName : std::string("Kenmora"));
+        EXPECT_EQ(Text("CrestName"), anyComplete ? master->kamonMasters[3].kamonEngName : std::string("Kenmora"))
+            << "the name in the player's language";
         EXPECT_EQ(Panel()->gameObject().FindChild("Card")->FindChild("TitleArt") != nullptr, !anyComplete);
         Tap("Escape");
         Step(2);

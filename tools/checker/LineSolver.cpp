@@ -189,6 +189,7 @@ GridResult SolveGrid(int width, int height, const std::vector<Clue>& rows, const
         }
         if (swept) {
             ++result.passes;
+            result.decidedAfterPass.push_back(static_cast<int>(result.cells.size()) - result.undecided());
         }
     }
     result.solved = result.undecided() == 0;
@@ -215,6 +216,7 @@ StageReport CheckStage(int width, int height, const std::vector<bool>& picture) 
     report.passes = grid.passes;
     report.undecided = grid.undecided();
     report.cells = grid.cells;
+    report.decidedAfterPass = grid.decidedAfterPass;
     report.solvable = grid.consistent && grid.solved;
     if (report.solvable) {
         for (std::size_t i = 0; i < picture.size(); ++i) {

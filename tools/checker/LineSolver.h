@@ -25,6 +25,7 @@ struct GridResult {
     bool solved = false;     // every cell decided
     int passes = 0;          // sweeps over the changed rows, then the changed columns
     int lineSolves = 0;      // single lines solved
+    std::vector<int> decidedAfterPass;  // cells decided once each pass has ended, one entry per pass
     std::vector<Cell> cells; // row after row
     int undecided() const;
 };
@@ -35,8 +36,9 @@ GridResult SolveGrid(int width, int height, const std::vector<Clue>& rows, const
 struct StageReport {
     bool empty = false;     // no filled cell
     bool solvable = false;  // line logic reaches the picture, so it is also the only solution
-    int passes = 0;         // difficulty: sweeps line logic needed
+    int passes = 0;         // sweeps line logic made, the last one finding nothing more when solved
     int undecided = 0;      // cells line logic could not decide
+    std::vector<int> decidedAfterPass;  // as the grid's
     std::vector<Cell> cells;  // what line logic reached
 };
 

@@ -1,17 +1,15 @@
 #include "Crests.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "Motifs.h"
 
 namespace content {
 
-using namespace shapes;
+using namespace motifs;
 
 namespace {
-
-// The outer ring most crests sit in.
-Shape OuterRing(double width = 6) { return Ring(0, 0, 49.6, 49.6 - width); }
-// What fits inside the outer ring, with a gap.
-Shape Inside(double width = 6, double gap = 3.5) { return Disc(0, 0, 49.6 - width - gap); }
 
 // A comma (tomoe): a round head at angle `at`, a tail that sweeps on counter-clockwise for `span`
 // degrees, thinning to a point on the outer edge.
@@ -116,45 +114,60 @@ Shape Square(double cx, double cy, double half, double degrees = 0) {
     return Rotate(Box(cx, cy, half, half), degrees, cx, cy);
 }
 
+// Four heart-shaped petals on the diagonals round a small diamond.
+Shape FlowerDiamond() {
+        Shape petals = Nothing();
+        for (int i = 0; i < 4; ++i) {
+            const Shape petal = (Disc(-7, 24, 12) | Disc(7, 24, 12) | Lozenge(0, 13, 13, 17)) - Disc(0, 36, 5);
+            petals = petals | Rotate(petal, 90.0 * i);
+        }
+        return (petals - Lozenge(0, 0, 7, 7)) | Disc(0, 0, 3);
+    }
+
+// A square with rounded corners.
+Shape RoundedSquare(double cx, double cy, double half, double r) {
+    return Box(cx, cy, half - r, half) | Box(cx, cy, half, half - r) | Disc(cx - half + r, cy - half + r, r) |
+           Disc(cx + half - r, cy - half + r, r) | Disc(cx - half + r, cy + half - r, r) | Disc(cx + half - r, cy + half - r, r);
+}
+
 }  // namespace
 
 std::vector<CrestDesign> AllCrests() {
     std::vector<CrestDesign> crests;
-    auto add = [&](const char* jpn, Shape picture) {
+    const CrestAdder add = [&](const Names& names, Shape picture) {
         char name[16];
         std::snprintf(name, sizeof name, "k%03d", static_cast<int>(crests.size()) + 1);
-        crests.push_back({name, jpn, std::move(picture)});
+        crests.push_back({name, names.jpn, names.eng, names.chn, names.kor, std::move(picture)});
     };
 
     // Bars in a ring.
-    add("丸に一つ引", OuterRing(7) | (Box(0, 0, 45, 8) & Inside(7)));
-    add("丸に二つ引", OuterRing(7) | ((Box(0, 12, 45, 7.5) | Box(0, -12, 45, 7.5)) & Inside(7)));
-    add("丸に三つ引", OuterRing(7) | ((Box(0, 19, 45, 5.5) | Box(0, 0, 45, 5.5) | Box(0, -19, 45, 5.5)) & Inside(7)));
+    add({"丸に一つ引", "One Bar in a Circle", "圆中一引", "원 안의 한 줄"}, Bordered(OuterRing(7) | (Box(0, 0, 45, 8) & Inside(7))));
+    add({"丸に二つ引", "Two Bars in a Circle", "圆中二引", "원 안의 두 줄"}, Bordered(OuterRing(7) | ((Box(0, 12, 45, 7.5) | Box(0, -12, 45, 7.5)) & Inside(7))));
+    add({"丸に三つ引", "Three Bars in a Circle", "圆中三引", "원 안의 세 줄"}, Bordered(OuterRing(7) | ((Box(0, 19, 45, 5.5) | Box(0, 0, 45, 5.5) | Box(0, -19, 45, 5.5)) & Inside(7))));
 
     // Rings and circles.
-    add("蛇の目", Ring(0, 0, 49.6, 28));
-    add("二重輪", Ring(0, 0, 49.6, 42) | Ring(0, 0, 34, 26));
-    add("丸に日足", OuterRing(6) | Disc(0, 0, 16) |
-                        Around(Lozenge(0, 29, 6.5, 11) & Inside(6), 8, 0));
-    add("月に星", (Disc(0, 0, 48) - Disc(13, 9, 41)) | Disc(18, 12, 11));
-    add("九曜", Disc(0, 0, 15) | Around(Disc(0, 35, 13.2), 8, 0));
-    add("七曜", Disc(0, 0, 16.5) | Around(Disc(0, 33.5, 15.2), 6, 0));
-    add("一文字に三つ星",
-        Box(0, 33, 46, 8) | Disc(0, 4, 13) | Disc(-17, -28, 13) | Disc(17, -28, 13));
-    add("丸に三つ星", OuterRing(6) | Disc(0, 14, 14) | Disc(-16, -13, 14) | Disc(16, -13, 14));
+    add({"蛇の目", "Snake's Eye", "蛇目", "뱀눈"}, Bordered(Ring(0, 0, 49.6, 28)));
+    add({"二重輪", "Double Ring", "双重环", "겹고리"}, Ring(0, 0, 49.6, 42) | Ring(0, 0, 34, 26));
+    add({"丸に日足", "Sun Rays in a Circle", "圆中日芒", "원 안의 햇살"}, Bordered(OuterRing(6) | Disc(0, 0, 16) |
+                        Around(Lozenge(0, 29, 6.5, 11) & Inside(6), 8, 0)));
+    add({"月に星", "Moon and Star", "月与星", "달과 별"}, (Disc(0, 0, 48) - Disc(13, 9, 41)) | Disc(18, 12, 11));
+    add({"九曜", "Nine Planets", "九曜", "구요"}, Bordered(Disc(0, 0, 15) | Around(Disc(0, 35, 13.2), 8, 0)));
+    add({"七曜", "Seven Planets", "七曜", "칠요"}, Bordered(Disc(0, 0, 16.5) | Around(Disc(0, 33.5, 15.2), 6, 0)));
+    add({"一文字に三つ星", "Bar over Three Stars", "一字三星", "한 일 자와 세 별"}, Bordered(Box(0, 33, 46, 8) | Disc(0, 4, 13) | Disc(-17, -28, 13) | Disc(17, -28, 13)));
+    add({"丸に三つ星", "Three Stars in a Circle", "圆中三星", "원 안의 세 별"}, OuterRing(6) | Disc(0, 14, 14) | Disc(-16, -13, 14) | Disc(16, -13, 14));
 
     // Commas.
-    add("三つ巴", Tomoes(3, 49.6, 4.8));
-    add("二つ巴", Tomoes(2, 49.6, 4.8));
-    add("丸に三つ巴", OuterRing(6) | Tomoes(3, 39.5, 4.2));
-    add("丸に二つ巴", OuterRing(6) | Tomoes(2, 39.5, 4.2));
+    add({"三つ巴", "Three Commas", "三巴", "세 소용돌이"}, Tomoes(3, 49.6, 4.8));
+    add({"二つ巴", "Two Commas", "二巴", "두 소용돌이"}, Tomoes(2, 49.6, 4.8));
+    add({"丸に三つ巴", "Three Commas in a Circle", "圆中三巴", "원 안의 세 소용돌이"}, OuterRing(6) | Tomoes(3, 39.5, 4.2));
+    add({"丸に二つ巴", "Two Commas in a Circle", "圆中二巴", "원 안의 두 소용돌이"}, OuterRing(6) | Tomoes(2, 39.5, 4.2));
 
     // Flowers.
-    add("梅鉢", Around(Disc(0, 30, 16.5), 5, 0) | Disc(0, 0, 8.5));
-    add("丸に梅鉢", OuterRing(6) | Around(Disc(0, 23.5, 13.5), 5, 0) | Disc(0, 0, 6.5));
-    add("梅", (Around(Disc(0, 27, 20.5), 5, 0) - Disc(0, 0, 11)) |
-                  Around(Capsule(0, 0, 0, 7, 1.6), 5, 36) | Disc(0, 0, 3.5));
-    add("桔梗", [] {
+    add({"梅鉢", "Plum Bowl", "梅钵", "매화 사발"}, Around(Disc(0, 30, 16.5), 5, 0) | Disc(0, 0, 8.5));
+    add({"丸に梅鉢", "Plum Bowl in a Circle", "圆中梅钵", "원 안의 매화 사발"}, OuterRing(6) | Around(Disc(0, 23.5, 13.5), 5, 0) | Disc(0, 0, 6.5));
+    add({"梅", "Plum Blossom", "梅花", "매화"}, Bordered((Around(Disc(0, 27, 20.5), 5, 0) - Disc(0, 0, 11)) |
+                  Around(Capsule(0, 0, 0, 7, 1.6), 5, 36) | Disc(0, 0, 3.5)));
+    add({"桔梗", "Bellflower", "桔梗", "도라지꽃"}, [] {
         Shape petals = Nothing();
         for (int i = 0; i < 5; ++i) {
             petals = petals | PointedPetal(90 + 72.0 * i, 22, 19);
@@ -162,77 +175,73 @@ std::vector<CrestDesign> AllCrests() {
         const Shape gaps = Around(Capsule(0, 0, 0, 60, 1.4), 5, 36);
         return ((petals - gaps) - RegularPolygon(0, 0, 9, 5, 90 + 36)) | Disc(0, 0, 3);
     }());
-    add("六つ花", (Around(Ellipse(0, 26, 12.5, 21.5), 6, 0) - Disc(0, 0, 7)) | Disc(0, 0, 3.5));
-    add("木瓜", [] {
+    add({"六つ花", "Six Petals", "六瓣花", "여섯 꽃잎"}, Bordered((Around(Ellipse(0, 26, 12.5, 21.5), 6, 0) - Disc(0, 0, 7)) | Disc(0, 0, 3.5)));
+    add({"木瓜", "Quince", "木瓜", "모과"}, Bordered([] {
         const Shape lobes = Around(Disc(0, 22, 25), 4, 45);
         const Shape outline = lobes - Scale(lobes, 0.78);
         const Shape flower = Around(Disc(0, 8, 6.5), 4, 45) | Disc(0, 0, 5);
         return outline | (flower - Disc(0, 0, 2.5));
-    }());
-    add("五瓜", [] {
+    }()));
+    add({"五瓜", "Five-Lobed Quince", "五瓜", "다섯 모과"}, [] {
         const Shape lobes = Around(Disc(0, 24, 23.5), 5, 0);
         const Shape outline = lobes - Scale(lobes, 0.76);
         return outline | Around(Disc(0, 9, 6.5), 5, 36) | Disc(0, 0, 5.5);
     }());
 
     // Lozenges.
-    add("菱", Lozenge(0, 0, 49, 33) - Lozenge(0, 0, 30, 19));
-    add("三つ盛り菱", Lozenge(0, 22, 25, 17) | Lozenge(-24, -14, 25, 17) | Lozenge(24, -14, 25, 17));
-    add("四つ割菱", Lozenge(0, 0, 49, 35) - Box(0, 0, 2.6, 50) - Box(0, 0, 50, 2.6));
-    add("松皮菱", [] {
+    add({"菱", "Diamond", "菱", "마름모"}, Bordered(Lozenge(0, 0, 49, 33) - Lozenge(0, 0, 30, 19)));
+    add({"三つ盛り菱", "Three Stacked Diamonds", "三叠菱", "세 겹 마름모"}, Bordered(Lozenge(0, 22, 25, 17) | Lozenge(-24, -14, 25, 17) | Lozenge(24, -14, 25, 17)));
+    add({"四つ割菱", "Quartered Diamond", "四分菱", "네 쪽 마름모"}, Bordered(Lozenge(0, 0, 49, 35) - Box(0, 0, 2.6, 50) - Box(0, 0, 50, 2.6)));
+    add({"松皮菱", "Pine-Bark Diamond", "松皮菱", "소나무 껍질 마름모"}, Bordered([] {
         const Shape middle = Lozenge(0, 0, 49, 24);
         const Shape top = Lozenge(0, 16, 29, 19);
         const Shape bottom = Lozenge(0, -16, 29, 19);
         return (middle | top | bottom) - (Lozenge(0, 0, 29, 13) | Lozenge(0, 14, 15, 9) | Lozenge(0, -14, 15, 9));
-    }());
-    add("花菱", [] {
-        Shape petals = Nothing();
-        for (int i = 0; i < 4; ++i) {
-            const Shape petal = (Disc(-7, 24, 12) | Disc(7, 24, 12) | Lozenge(0, 13, 13, 17)) - Disc(0, 36, 5);
-            petals = petals | Rotate(petal, 90.0 * i);
-        }
-        return (petals - Lozenge(0, 0, 7, 7)) | Disc(0, 0, 3);
-    }());
+    }()));
+    add({"花菱", "Flower Diamond", "花菱", "꽃마름모"}, Bordered(FlowerDiamond()));
 
     // Hexagons.
-    add("亀甲", HexagonOutline(0, 0, 49.6, 7.5) | RegularPolygon(0, 0, 19, 6, 90));
-    add("三つ盛亀甲",
+    add({"亀甲", "Tortoise Shell", "龟甲", "거북 등"}, HexagonOutline(0, 0, 49.6, 7.5) | RegularPolygon(0, 0, 19, 6, 90));
+    add({"三つ盛亀甲", "Three Tortoise Shells", "三叠龟甲", "세 거북 등"},
         HexagonOutline(0, 20.25, 27, 5.5) | HexagonOutline(-23.383, -20.25, 27, 5.5) |
             HexagonOutline(23.383, -20.25, 27, 5.5));
-    add("二重亀甲", HexagonOutline(0, 0, 49.6, 6) | HexagonOutline(0, 0, 34, 6));
-    add("亀甲に三つ引", HexagonOutline(0, 0, 49.6, 6.5) |
+    add({"二重亀甲に花菱", "Flower Diamond in a Double Tortoise Shell", "双重龟甲花菱", "겹 거북 등 안의 꽃마름모"},
+        Bordered(HexagonOutline(0, 0, 49.6, 6) | HexagonOutline(0, 0, 36, 5)) | Scale(FlowerDiamond(), 0.62));
+    add({"亀甲に三つ引", "Three Bars in a Tortoise Shell", "龟甲三引", "거북 등 안의 세 줄"}, Bordered(HexagonOutline(0, 0, 49.6, 6.5) |
                             ((Box(0, 16, 40, 5) | Box(0, 0, 40, 5) | Box(0, -16, 40, 5)) &
-                             RegularPolygon(0, 0, 36, 6, 90)));
+                             RegularPolygon(0, 0, 36, 6, 90))));
 
     // Interlocking rings.
-    add("輪違い", Ring(-17, 0, 32, 24) | Ring(17, 0, 32, 24));
-    add("三つ輪違い", Ring(0, 15, 27, 20) | Ring(-17, -14, 27, 20) | Ring(17, -14, 27, 20));
+    add({"輪違い", "Linked Rings", "连环", "엇걸린 고리"}, Bordered(Ring(-17, 0, 32, 24) | Ring(17, 0, 32, 24)));
+    add({"三つ輪違い", "Three Linked Rings", "三连环", "세 엇걸린 고리"}, Ring(0, 15, 27, 20) | Ring(-17, -14, 27, 20) | Ring(17, -14, 27, 20));
 
     // Crosses and square eyes.
-    add("丸に十字", OuterRing(7) | ((Box(0, 0, 7.5, 45) | Box(0, 0, 45, 7.5)) & Inside(7)));
-    add("石持ち地抜き十字", Disc(0, 0, 49.6) - (Box(0, 0, 7, 35) | Box(0, 0, 35, 7)));
-    add("隅立て四つ目", Square(0, 24, 15.5, 45) | Square(0, -24, 15.5, 45) | Square(24, 0, 15.5, 45) |
+    add({"丸に十字", "Cross in a Circle", "圆中十字", "원 안의 십자"}, Bordered(OuterRing(7) | ((Box(0, 0, 7.5, 45) | Box(0, 0, 45, 7.5)) & Inside(7))));
+    add({"石持ち地抜き十字", "Cross Cut from a Disc", "圆石白十字", "원판에 뚫은 십자"}, Bordered(Disc(0, 0, 49.6) - (Capsule(0, -33, 0, 33, 7.5) | Capsule(-33, 0, 33, 0, 7.5) | Disc(0, 0, 12))) |
+                                                                                        Ring(0, 0, 7.5, 4.5));
+    add({"隅立て四つ目", "Four Squares on Point", "角立四目", "세운 네 눈"}, Square(0, 24, 15.5, 45) | Square(0, -24, 15.5, 45) | Square(24, 0, 15.5, 45) |
                             Square(-24, 0, 15.5, 45));
-    add("平四つ目", Square(-21, 21, 18) | Square(21, 21, 18) | Square(-21, -21, 18) | Square(21, -21, 18));
-    add("丸に平四つ目",
-        OuterRing(6) | Square(-14.5, 14.5, 11.5) | Square(14.5, 14.5, 11.5) | Square(-14.5, -14.5, 11.5) |
-            Square(14.5, -14.5, 11.5));
-    add("四つ目結", [] {
+    add({"平四つ目", "Four Squares", "平四目", "네 눈"}, Bordered(RoundedSquare(-21, 21, 18, 7) - Square(-21, 21, 6, 45) | RoundedSquare(21, 21, 18, 7) - Square(21, 21, 6, 45) |
+                                                                   RoundedSquare(-21, -21, 18, 7) - Square(-21, -21, 6, 45) | RoundedSquare(21, -21, 18, 7) - Square(21, -21, 6, 45)));
+    add({"丸に平四つ目", "Four Squares in a Circle", "圆中平四目", "원 안의 네 눈"}, TwiceBordered(OuterRing(6) | Square(-14.5, 14.5, 11.5) | Square(14.5, 14.5, 11.5) | Square(-14.5, -14.5, 11.5) |
+            Square(14.5, -14.5, 11.5)));
+    add({"四つ目結", "Four Tied Squares", "四目结", "네 눈 매듭"}, [] {
         Shape eyes = Nothing();
         for (const P c : {P{0, 24}, P{0, -24}, P{24, 0}, P{-24, 0}}) {
             eyes = eyes | (Square(c.x, c.y, 16, 45) - Square(c.x, c.y, 6.5, 45));
         }
         return eyes;
     }());
-    add("井桁", (Box(-14, 0, 6.5, 46) | Box(14, 0, 6.5, 46) | Box(0, -14, 46, 6.5) | Box(0, 14, 46, 6.5)));
-    add("丸に井桁", OuterRing(6) | ((Box(-12, 0, 5.5, 45) | Box(12, 0, 5.5, 45) | Box(0, -12, 45, 5.5) |
+    add({"隅立て井桁", "Well Frame on Point", "角立井桁", "세운 우물 틀"},
+        Rotate(Box(-13, 0, 6.5, 40) | Box(13, 0, 6.5, 40) | Box(0, -13, 40, 6.5) | Box(0, 13, 40, 6.5), 45));
+    add({"丸に井桁", "Well Frame in a Circle", "圆中井桁", "원 안의 우물 틀"}, OuterRing(6) | ((Box(-12, 0, 5.5, 45) | Box(12, 0, 5.5, 45) | Box(0, -12, 45, 5.5) |
                                    Box(0, 12, 45, 5.5)) &
                                   Inside(6)));
 
     // Fans, waves, feathers, leaves.
-    add("扇", Fan(5, 35, 110));
-    add("日の丸扇", (Fan(5, 35, 110) - Disc(0, 18, 12)) | Disc(0, 18, 7.5));
-    add("青海波", [] {
+    add({"扇", "Folding Fan", "扇", "부채"}, Fan(5, 35, 110));
+    add({"日の丸扇", "Rising-Sun Fan", "日丸扇", "해 부채"}, (Fan(5, 35, 110) - Disc(0, 18, 12)) | Disc(0, 18, 7.5));
+    add({"青海波", "Blue Sea Waves", "青海波", "청해파"}, [] {
         Shape waves = Nothing();
         for (const P c : {P{-26, -14}, P{26, -14}, P{0, -38}}) {
             Shape set = Nothing();
@@ -248,40 +257,41 @@ std::vector<CrestDesign> AllCrests() {
         waves = (waves - Box(0, 10 + 14, 28, 14)) | (top & Box(0, 10 + 14, 28, 14));
         return waves & Disc(0, 0, 49.6);
     }());
-    add("丸に波", OuterRing(6) | ((WaveBand(14, 5, 30, 4.5) | WaveBand(-6, 5, 30, 4.5) | WaveBand(-26, 5, 30, 4.5)) &
+    add({"丸に波", "Waves in a Circle", "圆中波", "원 안의 물결"}, OuterRing(6) | ((WaveBand(14, 5, 30, 4.5) | WaveBand(-6, 5, 30, 4.5) | WaveBand(-26, 5, 30, 4.5)) &
                                   Inside(6)));
     {
         // Two hawk feathers side by side, their white bands slanting.
         const Shape pair = Move(Feather(94, 15, 5), -18, 0) | Move(MirrorX(Feather(94, 15, 5)), 18, 0);
-        add("並び鷹の羽", pair);
-        add("丸に並び鷹の羽", OuterRing(6) | (Scale(pair, 0.76) & Inside(6)));
+        add({"並び鷹の羽", "Two Hawk Feathers", "并列鹰羽", "나란한 매 깃"}, pair);
+        add({"丸に並び鷹の羽", "Two Hawk Feathers in a Circle", "圆中并列鹰羽", "원 안의 나란한 매 깃"}, OuterRing(6) | (Scale(pair, 0.76) & Inside(6)));
     }
-    add("三つ銀杏", Around(Move(Ginkgo(5, 41, 98), 0, 8), 3, 0) | Disc(0, 0, 5));
-    add("三つ葉", Around(Leaf(42, 13) - Capsule(0, 2, 0, 36, 1.3), 3, 0) | Disc(0, 0, 5));
-    add("丸に三つ葉", OuterRing(6) | Scale(Around(Leaf(42, 13) - Capsule(0, 2, 0, 36, 1.3), 3, 0), 0.85));
-    add("三つ鱗", Polygon({{0, 46}, {-24, 4}, {24, 4}}) | Polygon({{-25, 0}, {-49, -42}, {-1, -42}}) |
-                       Polygon({{25, 0}, {1, -42}, {49, -42}}));
-    add("籠目", ((RegularPolygon(0, 0, 48, 3, 90) | RegularPolygon(0, 0, 48, 3, -90)) -
+    add({"三つ銀杏", "Three Ginkgo Leaves", "三银杏", "세 은행잎"}, Bordered(Around(Move(Ginkgo(5, 41, 98), 0, 8), 3, 0) | Disc(0, 0, 5)));
+    add({"三つ葉", "Three Leaves", "三叶", "세 잎"}, Bordered(Around(Leaf(42, 13) - Capsule(0, 2, 0, 36, 1.3), 3, 0) | Disc(0, 0, 5)));
+    add({"丸に三つ葉", "Three Leaves in a Circle", "圆中三叶", "원 안의 세 잎"}, OuterRing(6) | Scale(Around(Leaf(42, 13) - Capsule(0, 2, 0, 36, 1.3), 3, 0), 0.85));
+    add({"三つ鱗", "Three Scales", "三鳞", "세 비늘"}, Bordered(Polygon({{0, 46}, {-24, 4}, {24, 4}}) | Polygon({{-25, 0}, {-49, -42}, {-1, -42}}) |
+                       Polygon({{25, 0}, {1, -42}, {49, -42}})));
+    add({"籠目", "Basket Weave", "笼目", "바구니 눈"}, ((RegularPolygon(0, 0, 48, 3, 90) | RegularPolygon(0, 0, 48, 3, -90)) -
                  (RegularPolygon(0, 0, 36, 3, 90) | RegularPolygon(0, 0, 36, 3, -90))) |
                     ((RegularPolygon(0, 0, 36, 3, 90) & RegularPolygon(0, 0, 36, 3, -90)) -
                      RegularPolygon(0, 0, 24, 6, 90)));
-    add("雪", [] {
+    add({"雪", "Snowflake", "雪", "눈송이"}, Bordered([] {
         const Shape arm = Capsule(0, 0, 0, 44, 3.2) | Capsule(0, 26, 11, 35, 2.6) | Capsule(0, 26, -11, 35, 2.6) |
                           Capsule(0, 12, 9, 19, 2.4) | Capsule(0, 12, -9, 19, 2.4);
-        return Around(arm, 6, 0) | Disc(0, 0, 7);
-    }());
-    add("源氏車", [] {
+        return Around(arm, 6, 8) | Disc(0, 0, 7);
+    }()));
+    add({"源氏車", "Genji Cart Wheel", "源氏车", "겐지 수레바퀴"}, Bordered([] {
         const Shape rim = Ring(0, 0, 49.6, 41);
         const Shape hub = Ring(0, 0, 15, 8);
         const Shape spokes = Around(Box(0, 28, 3.2, 14), 8, 0);
         const Shape teeth = Around(Box(0, 42, 5, 6) & Disc(0, 0, 49.6), 16, 11.25) - Disc(0, 0, 41);
         return rim | hub | spokes | teeth;
-    }());
-    add("矢車", [] {
+    }()));
+    add({"矢車", "Arrow Wheel", "箭车", "화살 바퀴"}, [] {
         const Shape vane = Polygon({{-2.2, 10}, {-11, 46}, {0, 40}, {11, 46}, {2.2, 10}});
         return Around(vane, 8, 0) | Ring(0, 0, 9, 4);
     }());
 
+    AddMoreCrests(add);
     return crests;
 }
 

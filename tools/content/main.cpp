@@ -1,8 +1,8 @@
 // Writes the game's generated content into an assets folder: the crest atlas and master data
-// (every stage checked by line logic and given its kind), the stage placeholders, and the sounds;
-// and a contact sheet of all crests for review.
+// (every stage checked by line logic, given its kind and rated), the stage placeholders, and the
+// sounds; and a contact sheet of all crests for review.
 //
-//     kenmora_content ASSETS_DIR [--sheet FILE] [--focus N,N...]
+//     kenmora_content ASSETS_DIR [--sheet FILE] [--focus CREST,CREST...] [--report]
 
 #include <algorithm>
 #include <charconv>
@@ -15,23 +15,16 @@
 #include <vector>
 
 #include "Crests.h"
-#include "LineSolver.h"
+#include "MadeCrest.h"
 #include "Png.h"
 #include "Sounds.h"
 #include "UiArt.h"
 
 namespace {
 
-using content::CrestDesign;
+using namespace content;
 
-constexpr int kCrest = 100;
-constexpr int kStage = 20;
-constexpr int kStagesPerSide = 5;
 constexpr int kPerRow = 10;  // crests per row of the atlas sheet
-
-enum Kind { Target = 0, Open = 1, TargetHanten = 5 };
-
-using Bitmap = std::vector<bool>;  // kCrest x kCrest, row 0 at the top
 
 Bitmap Draw(const CrestDesign& design) {
     Bitmap bits(kCrest * kCrest);
@@ -44,104 +37,21 @@ Bitmap Draw(const CrestDesign& design) {
     return bits;
 }
 
-Bitmap Crop(const Bitmap& crest, int stage) {
-    const int ox = (stage % kStagesPerSide) * kStage, oy = (stage / kStagesPerSide) * kStage;
-    Bitmap cells(kStage * kStage);
-    for (int y = 0; y < kStage; ++y) {
-        for (int x = 0; x < kStage; ++x) {
-            cells[static_cast<size_t>(x + y * kStage)] = crest[static_cast<size_t>(ox + x + (oy + y) * kCrest)];
-        }
+// The collection's order: easiest crests on average first, and a first crest without a stage above
+// the middle level.
+std::vector<const MadeCrest*> CollectionOrder(const std::vector<MadeCrest>& crests) {
+    std::vector<const MadeCrest*> order;
+    for (const MadeCrest& crest : crests) {
+        order.push_back(&crest);
     }
-    return cells;
-}
-
-Bitmap Inverted(const Bitmap& b) {
-    Bitmap out(b.size());
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        out[i] = !b[i];
+    std::stable_sort(order.begin(), order.end(),
+                     [](const MadeCrest* a, const MadeCrest* b) { return a->AverageLevel() < b->AverageLevel(); });
+    const auto gentle = std::find_if(order.begin(), order.end(), [](const MadeCrest* c) { return c->HighestLevel() <= 3; });
+    if (gentle == order.end()) {
+        throw std::runtime_error("no crest keeps every stage at level 3 or below to open the collection");
     }
-    return out;
-}
-
-double Filled(const Bitmap& b) {
-    std::size_t n = 0;
-    for (const bool v : b) {
-        n += v;
-    }
-    return static_cast<double>(n) / static_cast<double>(b.size());
-}
-
-struct StageChoice {
-    int kind = Open;
-    int passes = 0;
-};
-
-// The kind a stage gets: Open when empty; a puzzle of the picture or of its inverse when line logic
-// solves it; the inverse where most cells are filled, so the player fills the smaller part.
-bool Choose(const Bitmap& cells, StageChoice& choice) {
-    const checker::StageReport direct = checker::CheckStage(kStage, kStage, cells);
-    if (direct.empty) {
-        choice = {Open, 0};
-        return true;
-    }
-    const Bitmap flipped = Inverted(cells);
-    const checker::StageReport inverse = checker::CheckStage(kStage, kStage, flipped);
-    const bool inverseUsable = inverse.solvable && !inverse.empty;
-    if (inverseUsable && (Filled(cells) >= 0.6 || !direct.solvable)) {
-        choice = {TargetHanten, inverse.passes};
-        return true;
-    }
-    if (direct.solvable) {
-        choice = {Target, direct.passes};
-        return true;
-    }
-    return false;
-}
-
-// Changes as few pixels of the stage as it takes for line logic to solve it: each step flips the
-// undecided cell that leaves the fewest undecided cells, preferring a flip that agrees with its
-// neighbours so the outline stays smooth.
-int Repair(Bitmap& crest, int stage, StageChoice& choice) {
-    const int ox = (stage % kStagesPerSide) * kStage, oy = (stage / kStagesPerSide) * kStage;
-    int flips = 0;
-    while (!Choose(Crop(crest, stage), choice)) {
-        if (++flips > 24) {
-            return -1;
-        }
-        const Bitmap cells = Crop(crest, stage);
-        const checker::StageReport report = checker::CheckStage(kStage, kStage, cells);
-        int best = -1;
-        double bestScore = 1e9;
-        for (int i = 0; i < kStage * kStage; ++i) {
-            if (report.cells[static_cast<size_t>(i)] != checker::Cell::Unknown) {
-                continue;
-            }
-            Bitmap trial = cells;
-            trial[static_cast<size_t>(i)] = !trial[static_cast<size_t>(i)];
-            StageChoice unused;
-            const bool done = Choose(trial, unused);
-            const int left = done ? 0 : checker::CheckStage(kStage, kStage, trial).undecided;
-            const int x = i % kStage, y = i / kStage;
-            int agree = 0;
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const int nx = ox + x + dx, ny = oy + y + dy;
-                if (nx >= 0 && ny >= 0 && nx < kCrest && ny < kCrest) {
-                    agree += crest[static_cast<size_t>(nx + ny * kCrest)] == trial[static_cast<size_t>(i)];
-                }
-            }
-            const double score = left * 10.0 - agree;
-            if (score < bestScore) {
-                bestScore = score;
-                best = i;
-            }
-        }
-        if (best < 0) {
-            return -1;
-        }
-        const std::size_t at = static_cast<size_t>(ox + best % kStage + (oy + best / kStage) * kCrest);
-        crest[at] = !crest[at];
-    }
-    return flips;
+    std::rotate(order.begin(), gentle, gentle + 1);
+    return order;
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -161,6 +71,59 @@ std::string Escape(const std::string& s) {
         out += c;
     }
     return out;
+}
+
+template <class T>
+std::string List(const std::vector<T>& values) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out += std::to_string(values[i]) + (i + 1 < values.size() ? "," : "");
+    }
+    return out + "]";
+}
+
+// The atlas of every stage's picture, crests ten to a row in the order they were added, and its index.
+void WriteAtlas(const std::filesystem::path& folder, const std::vector<MadeCrest>& crests) {
+    const int count = static_cast<int>(crests.size());
+    const int sheetW = kPerRow * kCrest;
+    const int sheetH = ((count + kPerRow - 1) / kPerRow) * kCrest;
+    std::vector<std::uint8_t> atlas(static_cast<size_t>(sheetW) * static_cast<size_t>(sheetH) * 4, 0);
+    std::string index = "{\"image\":\"KamonData Atlas.png\",\"sprites\":[\n";
+    for (const MadeCrest& crest : crests) {
+        const int ax = (crest.slot % kPerRow) * kCrest, ay = (crest.slot / kPerRow) * kCrest;
+        for (int y = 0; y < kCrest; ++y) {
+            for (int x = 0; x < kCrest; ++x) {
+                if (crest.picture[static_cast<size_t>(x + y * kCrest)]) {
+                    atlas[(static_cast<size_t>(ay + y) * static_cast<size_t>(sheetW) + static_cast<size_t>(ax + x)) * 4 + 3] = 255;
+                }
+            }
+        }
+        for (int stage = 0; stage < kStages; ++stage) {
+            const int row = stage / kStagesPerSide, column = stage % kStagesPerSide;
+            index += "{\"name\":\"" + crest.design->name + "_" + std::to_string(row + 1) + "_" +
+                     std::to_string(column + 1) + "\",\"x\":" + std::to_string(ax + column * kStage) +
+                     ",\"y\":" + std::to_string(ay + row * kStage) + ",\"w\":20,\"h\":20}";
+            index += crest.slot == count - 1 && stage == kStages - 1 ? "\n" : ",\n";
+        }
+    }
+    index += "]}\n";
+    content::WritePng(folder / "KamonData Atlas.png", sheetW, sheetH, atlas);
+    WriteText(folder / "KamonData Atlas.json", index);
+}
+
+// The master data: one entry a crest in collection order, with its names, stage kinds and levels.
+std::string MasterText(const std::vector<const MadeCrest*>& order) {
+    std::string master = "{\"kamonMasters\":[\n";
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const MadeCrest& crest = *order[i];
+        const CrestDesign& design = *crest.design;
+        master += "{\"kamonName\":\"" + design.name + "\",\"kamonJpnName\":\"" + Escape(design.jpnName) +
+                  "\",\"kamonEngName\":\"" + Escape(design.engName) + "\",\"kamonChnName\":\"" +
+                  Escape(design.chnName) + "\",\"kamonKorName\":\"" + Escape(design.korName) +
+                  "\",\"stageKind\":" + List(crest.plan.kinds) + ",\"stageLevel\":" + List(crest.plan.levels) + "}";
+        master += i + 1 < order.size() ? ",\n" : "\n";
+    }
+    return master + "]}\n";
 }
 
 // The five placeholder pictures, 20 by 20 pixel art: a question mark, framed or inverted, with
@@ -220,11 +183,11 @@ void WritePlaceholders(const std::filesystem::path& folder) {
 }
 
 
-constexpr const char* kUsage = "usage: kenmora_content ASSETS_DIR [--sheet FILE] [--focus N,N...]\n";
+constexpr const char* kUsage = "usage: kenmora_content ASSETS_DIR [--sheet FILE] [--focus CREST,CREST...] [--report]\n";
 
 // Reads the command line into its parts; false, with a line on standard error, when it does not fit.
 bool ReadArguments(const std::vector<std::string>& arguments, std::filesystem::path& assets,
-                   std::filesystem::path& sheetFile, std::vector<int>& focus) {
+                   std::filesystem::path& sheetFile, std::vector<std::string>& focus, bool& report) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.empty() || argument[0] != '-') {
@@ -233,6 +196,10 @@ bool ReadArguments(const std::vector<std::string>& arguments, std::filesystem::p
                 return false;
             }
             assets = argument;
+            continue;
+        }
+        if (argument == "--report") {
+            report = true;
             continue;
         }
         if (argument != "--sheet" && argument != "--focus") {
@@ -251,13 +218,16 @@ bool ReadArguments(const std::vector<std::string>& arguments, std::filesystem::p
         for (std::string list = value; !list.empty();) {
             const auto comma = list.find(',');
             const std::string item = list.substr(0, comma);
+            // A crest's number in the collection from 1, or its key name.
+            const std::size_t digitsFrom = !item.empty() && item[0] == 'k' ? 1 : 0;
             int number = 0;
-            const auto read = std::from_chars(item.data(), item.data() + item.size(), number);
+            const auto read = std::from_chars(item.data() + digitsFrom, item.data() + item.size(), number);
             if (read.ec != std::errc() || read.ptr != item.data() + item.size() || number < 1) {
-                std::cerr << "kenmora_content: --focus needs crest numbers from 1, not \"" << item << "\"\n";
+                std::cerr << "kenmora_content: --focus needs crest numbers from 1 or key names, not \"" << item
+                          << "\"\n";
                 return false;
             }
-            focus.push_back(number);
+            focus.push_back(item);
             list = comma == std::string::npos ? "" : list.substr(comma + 1);
         }
     }
@@ -278,125 +248,48 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path assets;
     std::filesystem::path sheetFile;
-    std::vector<int> focus;  // crests drawn larger on the sheet, by number from 1
-    if (!ReadArguments(arguments, assets, sheetFile, focus)) {
+    std::vector<std::string> focus;  // crests drawn larger on the sheet
+    bool report = false;     // a line for each crest
+    if (!ReadArguments(arguments, assets, sheetFile, focus, report)) {
         std::cerr << kUsage;
         return 2;
     }
     try {
         const auto begin = std::chrono::steady_clock::now();
         const std::vector<CrestDesign> designs = content::AllCrests();
-        const int count = static_cast<int>(designs.size());
-        const int sheetW = kPerRow * kCrest;
-        const int sheetH = ((count + kPerRow - 1) / kPerRow) * kCrest;
-        std::vector<std::uint8_t> atlas(static_cast<size_t>(sheetW) * static_cast<size_t>(sheetH) * 4, 0);
-        std::string index = "{\"image\":\"KamonData Atlas.png\",\"sprites\":[\n";
-        std::string master = "{\"kamonMasters\":[\n";
-        std::map<int, int> kinds;
-        std::map<int, int> difficulty;
+        std::vector<MadeCrest> crests;
         int repaired = 0;
-        std::vector<Bitmap> finals;
-        std::vector<std::vector<int>> allKinds;
-        for (int c = 0; c < count; ++c) {
-            const CrestDesign& design = designs[static_cast<size_t>(c)];
-            Bitmap crest = Draw(design);
-            std::vector<int> stageKinds;
-            for (int stage = 0; stage < kStagesPerSide * kStagesPerSide; ++stage) {
-                StageChoice choice;
-                const int flips = Repair(crest, stage, choice);
+        for (const CrestDesign& design : designs) {
+            MadeCrest made;
+            made.design = &design;
+            made.slot = static_cast<int>(crests.size());
+            made.picture = Draw(design);
+            for (int stage = 0; stage < kStages; ++stage) {
+                const int flips = Repair(made.picture, stage);
                 if (flips < 0) {
                     throw std::runtime_error(design.name + " stage " + std::to_string(stage) +
                                              " cannot be made solvable by line logic; redraw it");
                 }
                 repaired += flips;
-                stageKinds.push_back(choice.kind);
-                ++kinds[choice.kind];
-                if (choice.kind != Open) {
-                    ++difficulty[choice.passes];
-                }
             }
-            const int ax = (c % kPerRow) * kCrest, ay = (c / kPerRow) * kCrest;
-            for (int y = 0; y < kCrest; ++y) {
-                for (int x = 0; x < kCrest; ++x) {
-                    if (crest[static_cast<size_t>(x + y * kCrest)]) {
-                        atlas[(static_cast<size_t>(ay + y) * static_cast<size_t>(sheetW) + static_cast<size_t>(ax + x)) * 4 + 3] = 255;
-                    }
-                }
-            }
-            for (int stage = 0; stage < 25; ++stage) {
-                const int row = stage / 5, column = stage % 5;
-                index += "{\"name\":\"" + design.name + "_" + std::to_string(row + 1) + "_" +
-                         std::to_string(column + 1) + "\",\"x\":" + std::to_string(ax + column * kStage) +
-                         ",\"y\":" + std::to_string(ay + row * kStage) + ",\"w\":20,\"h\":20}";
-                index += c == count - 1 && stage == 24 ? "\n" : ",\n";
-            }
-            master += "{\"kamonName\":\"" + design.name + "\",\"kamonJpnName\":\"" + Escape(design.jpnName) +
-                      "\",\"stageKind\":[";
-            for (int s = 0; s < 25; ++s) {
-                master += std::to_string(stageKinds[static_cast<size_t>(s)]) + (s < 24 ? "," : "");
-            }
-            master += c == count - 1 ? "]}\n" : "]},\n";
-            finals.push_back(crest);
-            allKinds.push_back(stageKinds);
+            made.plan = PlanCrest(made.picture);
+            crests.push_back(std::move(made));
         }
-        index += "]}\n";
-        master += "]}\n";
+        const std::vector<const MadeCrest*> order = CollectionOrder(crests);
 
         std::filesystem::create_directories(assets / "kamonDataAtlas");
         std::filesystem::create_directories(assets / "levels");
-        content::WritePng(assets / "kamonDataAtlas" / "KamonData Atlas.png", sheetW, sheetH, atlas);
-        WriteText(assets / "kamonDataAtlas" / "KamonData Atlas.json", index);
-        WriteText(assets / "levels" / "master.json", master);
+        WriteAtlas(assets / "kamonDataAtlas", crests);
+        WriteText(assets / "levels" / "master.json", MasterText(order));
         WritePlaceholders(assets / "ui" / "placeholders");
         content::WriteUiArt(assets / "ui");
         content::WriteSounds(assets / "sounds");
-
         if (!sheetFile.empty()) {
-            // Three pixels per cell; stage lines in grey; inverted stages on blue, open ones on green.
-            std::vector<int> shown;
-            for (int c = 0; c < count; ++c) {
-                shown.push_back(c);
-            }
-            if (!focus.empty()) {
-                shown.clear();
-                for (const int f : focus) {
-                    shown.push_back(f - 1);
-                }
-            }
-            const int kScale = focus.empty() ? 3 : 6, kCell = kCrest * kScale + 12;
-            const int kColumns = focus.empty() ? 8 : 3;
-            const int shownCount = static_cast<int>(shown.size());
-            const int w = kColumns * kCell, h = ((shownCount + kColumns - 1) / kColumns) * kCell;
-            std::vector<std::uint8_t> sheet(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
-            for (int slot = 0; slot < shownCount; ++slot) {
-                const int c = shown[static_cast<size_t>(slot)];
-                const int ox = (slot % kColumns) * kCell + 6, oy = (slot / kColumns) * kCell + 6;
-                for (int y = 0; y < kCrest * kScale; ++y) {
-                    for (int x = 0; x < kCrest * kScale; ++x) {
-                        const int cx = x / kScale, cy = y / kScale;
-                        const int stage = (cy / kStage) * 5 + cx / kStage;
-                        const int kind = allKinds[static_cast<size_t>(c)][static_cast<size_t>(stage)];
-                        std::uint8_t r = 250, g = 250, b = 250;
-                        if (kind == TargetHanten) r = 215, g = 228, b = 250;
-                        if (kind == Open) r = 225, g = 245, b = 225;
-                        if (finals[static_cast<size_t>(c)][static_cast<size_t>(cx + cy * kCrest)]) r = g = b = 20;
-                        if ((x % (kStage * kScale) == 0 || y % (kStage * kScale) == 0) && x > 0 && y > 0) r = g = b = 170;
-                        const std::size_t at = (static_cast<size_t>(oy + y) * static_cast<size_t>(w) + static_cast<size_t>(ox + x)) * 4;
-                        sheet[at] = r, sheet[at + 1] = g, sheet[at + 2] = b, sheet[at + 3] = 255;
-                    }
-                }
-            }
-            content::WritePng(sheetFile, w, h, sheet);
+            WriteContactSheet(sheetFile, order, focus);
         }
-
+        PrintSummary(order, repaired, report);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        std::printf("%d crests: %d Target, %d TargetHanten, %d Open stages; %d pixels changed for line logic\n",
-                    count, kinds[Target], kinds[TargetHanten], kinds[Open], repaired);
-        std::printf("difficulty (line passes: stages):");
-        for (const auto& [passes, stages] : difficulty) {
-            std::printf(" %d:%d", passes, stages);
-        }
-        std::printf("\nwritten in %.2f s\n", seconds);
+        std::printf("written in %.2f s\n", seconds);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "kenmora_content: " << error.what() << '\n';

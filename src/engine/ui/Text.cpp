@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RenderVersion.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Fonts.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ void Text::SetAlignment(Align horizontal, VerticalAlign vertical) {
 }
 
 void Text::SetWrap(bool wrap) { RenderVersion::Set(m_wrap, wrap); }
+
+void Text::SetShrinkToFit(bool shrink) { RenderVersion::Set(m_shrinkToFit, shrink); }
+
+void Text::SetRevealed(int characters) { RenderVersion::Set(m_revealed, characters < 0 ? -1 : characters); }
 
 void Text::SetFont(std::string path) { RenderVersion::Set(m_font, std::move(path)); }
 
@@ -49,17 +54,45 @@ void Text::Draw(DrawContext& context) {
     style.pixelSize = std::max(1, static_cast<int>(std::lround(m_fontSize * scale)));
     style.wrapWidth = m_wrap ? std::max(1, static_cast<int>(local.width * scale)) : 0;
     style.align = static_cast<int>(m_align);
-    if (!m_image || m_imageStyle != style || m_imageText != m_text || m_imageDevice != &context.device) {
+    const bool shrinks = m_shrinkToFit && !m_wrap;
+    if (!m_image || m_imageStyle != style || m_imageText != m_text || m_imageDevice != &context.device ||
+        m_imageShrinks != shrinks || (shrinks && m_imageRectWidth != local.width)) {
+        m_drawnStyle = style;
         m_image = context.device.RenderText(style, m_text);
+        const float room = local.width * scale;
+        if (shrinks && m_image && static_cast<float>(m_image->width()) > room && room >= 1) {
+            m_drawnStyle.pixelSize = std::max(1, static_cast<int>(std::floor(static_cast<float>(style.pixelSize) * room /
+                                                                             static_cast<float>(m_image->width()))));
+            m_image = context.device.RenderText(m_drawnStyle, m_text);
+        }
         m_imageStyle = style;
         m_imageText = m_text;
         m_imageDevice = &context.device;
+        m_imageRectWidth = local.width;
+        m_imageShrinks = shrinks;
+        m_prefixImage.reset();
+        m_prefixCharacters = -1;
     }
     if (!m_image) {
         return;
     }
     const float w = static_cast<float>(m_image->width()) / scale;
     const float h = static_cast<float>(m_image->height()) / scale;
+    // The share of the image's width the revealed characters take.
+    float shown = 1;
+    if (m_revealed >= 0 && static_cast<std::size_t>(m_revealed) < utf8::CharacterCount(m_text)) {
+        if (m_revealed == 0) {
+            return;
+        }
+        if (m_prefixCharacters != m_revealed) {
+            m_prefixImage = context.device.RenderText(m_drawnStyle, utf8::FirstCharacters(m_text, static_cast<std::size_t>(m_revealed)));
+            m_prefixCharacters = m_revealed;
+        }
+        if (!m_prefixImage) {
+            return;
+        }
+        shown = std::min(1.0f, static_cast<float>(m_prefixImage->width()) / static_cast<float>(m_image->width()));
+    }
     float x = local.x;
     if (m_align == Align::Center) {
         x = local.x + (local.width - w) / 2;
@@ -74,7 +107,7 @@ void Text::Draw(DrawContext& context) {
     }
     // Whole pixels keep glyphs crisp when the text is not rotated.
     Vec2 corners[4];
-    QuadCorners(context.toScreen, {x, y, w, h}, corners);
+    QuadCorners(context.toScreen, {x, y, w * shown, h}, corners);
     if (context.toScreen.IsAxisAligned()) {
         const Vec2 offset{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
         for (Vec2& corner : corners) {
@@ -89,8 +122,8 @@ void Text::Draw(DrawContext& context) {
                                      Vec2{-0.7f, 0.7f}, Vec2{0.7f, -0.7f}, Vec2{-0.7f, -0.7f}}) {
             const Vec2 by{std::round(direction.x * r), std::round(direction.y * r)};
             const Vertex under[4] = {{corners[0] + by, rim, {0, 0}},
-                                     {corners[1] + by, rim, {1, 0}},
-                                     {corners[2] + by, rim, {1, 1}},
+                                     {corners[1] + by, rim, {shown, 0}},
+                                     {corners[2] + by, rim, {shown, 1}},
                                      {corners[3] + by, rim, {0, 1}}};
             context.device.DrawText(*m_image, under);
         }
@@ -99,14 +132,14 @@ void Text::Draw(DrawContext& context) {
         const Color shade = m_shadow.WithAlpha(m_shadow.a * color.a);
         const Vec2 by{std::round(m_shadowOffset.x * scale), std::round(-m_shadowOffset.y * scale)};
         const Vertex under[4] = {{corners[0] + by, shade, {0, 0}},
-                                 {corners[1] + by, shade, {1, 0}},
-                                 {corners[2] + by, shade, {1, 1}},
+                                 {corners[1] + by, shade, {shown, 0}},
+                                 {corners[2] + by, shade, {shown, 1}},
                                  {corners[3] + by, shade, {0, 1}}};
         context.device.DrawText(*m_image, under);
     }
     const Vertex quad[4] = {{corners[0], color, {0, 0}},
-                            {corners[1], color, {1, 0}},
-                            {corners[2], color, {1, 1}},
+                            {corners[1], color, {shown, 0}},
+                            {corners[2], color, {shown, 1}},
                             {corners[3], color, {0, 1}}};
     context.device.DrawText(*m_image, quad);
 }

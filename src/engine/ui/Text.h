@@ -23,6 +23,12 @@ public:
     void SetAlignment(Align horizontal, VerticalAlign vertical = VerticalAlign::Middle);
     // Wraps lines at the rectangle's width.
     void SetWrap(bool wrap);
+    // Draws a line wider than the rectangle at the largest whole pixel size that fits it.
+    void SetShrinkToFit(bool shrink);
+    // Draws only the first `characters` characters, where the whole text would put them; a negative
+    // count draws all.
+    void SetRevealed(int characters);
+    int revealed() const { return m_revealed; }
     // The font file; empty: the current language's font.
     void SetFont(std::string path);
     const std::string& font() const { return m_font; }
@@ -42,15 +48,23 @@ private:
     Align m_align = Align::Left;
     VerticalAlign m_verticalAlign = VerticalAlign::Middle;
     bool m_wrap = false;
+    bool m_shrinkToFit = false;
+    int m_revealed = -1;
     Color m_shadow = Color::Clear();
     Vec2 m_shadowOffset{0, 0};
     Color m_outline = Color::Clear();
     float m_outlineWidth = 0;
 
     std::shared_ptr<TextImage> m_image;
-    TextStyle m_imageStyle;
+    TextStyle m_imageStyle;  // asked for
+    TextStyle m_drawnStyle;  // drawn at: smaller where the text is shrunk to fit
     std::string m_imageText;
     const RenderDevice* m_imageDevice = nullptr;
+    float m_imageRectWidth = 0;
+    bool m_imageShrinks = false;
+    // The revealed characters alone, for the width they take.
+    std::shared_ptr<TextImage> m_prefixImage;
+    int m_prefixCharacters = -1;
 };
 
 }  // namespace engine

@@ -1,0 +1,94 @@
+#include "StageRating.h"
+
+#include <algorithm>
+
+namespace checker {
+
+Picture Transformed(const Picture& picture, int side, int turns, bool mirrored) {
+    Picture out(picture.size());
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            int sx = mirrored ? side - 1 - x : x, sy = y;
+            for (int t = 0; t < turns % 4; ++t) {
+                // Reading the source a quarter counter-clockwise turns the result clockwise.
+                const int nx = sy, ny = side - 1 - sx;
+                sx = nx, sy = ny;
+            }
+            out[static_cast<size_t>(x + y * side)] = picture[static_cast<size_t>(sx + sy * side)];
+        }
+    }
+    return out;
+}
+
+std::string SymmetryKey(const Picture& picture, int side) {
+    std::string best;
+    for (const bool mirrored : {false, true}) {
+        for (int turns = 0; turns < 4; ++turns) {
+            const Picture t = Transformed(picture, side, turns, mirrored);
+            std::string key(t.size(), '.');
+            for (std::size_t i = 0; i < t.size(); ++i) {
+                key[i] = t[i] ? '#' : '.';
+            }
+            if (best.empty() || key < best) {
+                best = std::move(key);
+            }
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// Rows become columns: solving it rows first solves the picture columns first.
+Picture Transposed(const Picture& picture, int side) {
+    Picture out(picture.size());
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            out[static_cast<size_t>(y + x * side)] = picture[static_cast<size_t>(x + y * side)];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Solving HowSolved(const Picture& picture, int side, bool rowsFirst) {
+    const Picture read = rowsFirst ? picture : Transposed(picture, side);
+    const StageReport report = CheckStage(side, side, read);
+    Solving solving;
+    solving.solvable = report.solvable;
+    int before = 0;
+    for (const int decided : report.decidedAfterPass) {
+        if (decided > before) {
+            solving.decided.push_back(decided - before);
+        }
+        before = decided;
+    }
+    return solving;
+}
+
+bool SolvedInOneSweep(const Picture& picture, int side) {
+    for (const bool rowsFirst : {true, false}) {
+        const Solving solving = HowSolved(picture, side, rowsFirst);
+        if (solving.solvable && solving.sweeps() <= 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Rating(const Picture& picture, int side) {
+    const Solving solving = HowSolved(picture, side, true);
+    if (!solving.solvable) {
+        return 0;
+    }
+    const int sweeps = solving.sweeps();
+    int level = std::clamp(sweeps - 1, 1, 5);
+    const int cells = side * side;
+    if (sweeps >= 3 && solving.decided.front() * 4 < cells) {
+        ++level;  // little to start from: the first sweep leaves three quarters of the grid open
+    }
+    return std::min(level, 5);
+}
+
+}  // namespace checker
