@@ -189,7 +189,7 @@ std::vector<CrestDesign> AllCrests() {
     }());
 
     // Lozenges.
-    add({"菱", "Diamond", "菱", "마름모"}, Bordered(Lozenge(0, 0, 49, 33) - Lozenge(0, 0, 30, 19)));
+    add({"菱", "Diamond", "菱", "마름모"}, TwiceBordered(Lozenge(0, 0, 49, 33) - Lozenge(0, 0, 28, 17)));
     add({"三つ盛り菱", "Three Stacked Diamonds", "三叠菱", "세 겹 마름모"}, Bordered(Lozenge(0, 22, 25, 17) | Lozenge(-24, -14, 25, 17) | Lozenge(24, -14, 25, 17)));
     add({"四つ割菱", "Quartered Diamond", "四分菱", "네 쪽 마름모"}, Bordered(Lozenge(0, 0, 49, 35) - Box(0, 0, 2.6, 50) - Box(0, 0, 50, 2.6)));
     add({"松皮菱", "Pine-Bark Diamond", "松皮菱", "소나무 껍질 마름모"}, Bordered([] {
@@ -223,8 +223,8 @@ std::vector<CrestDesign> AllCrests() {
                             Square(-24, 0, 15.5, 45));
     add({"平四つ目", "Four Squares", "平四目", "네 눈"}, Bordered(RoundedSquare(-21, 21, 18, 7) - Square(-21, 21, 6, 45) | RoundedSquare(21, 21, 18, 7) - Square(21, 21, 6, 45) |
                                                                    RoundedSquare(-21, -21, 18, 7) - Square(-21, -21, 6, 45) | RoundedSquare(21, -21, 18, 7) - Square(21, -21, 6, 45)));
-    add({"丸に平四つ目", "Four Squares in a Circle", "圆中平四目", "원 안의 네 눈"}, TwiceBordered(OuterRing(6) | Square(-14.5, 14.5, 11.5) | Square(14.5, 14.5, 11.5) | Square(-14.5, -14.5, 11.5) |
-            Square(14.5, -14.5, 11.5)));
+    add({"丸に隅立て四つ目", "Four Squares on Point in a Circle", "圆中角立四目", "원 안의 세운 네 눈"},
+        OuterRing(6) | Bordered(Square(0, 19, 12, 45) | Square(0, -19, 12, 45) | Square(19, 0, 12, 45) | Square(-19, 0, 12, 45)));
     add({"四つ目結", "Four Tied Squares", "四目结", "네 눈 매듭"}, [] {
         Shape eyes = Nothing();
         for (const P c : {P{0, 24}, P{0, -24}, P{24, 0}, P{-24, 0}}) {

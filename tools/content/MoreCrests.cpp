@@ -67,7 +67,7 @@ Shape Sailboat() {
 
 // A crane whose spread wings make a ring, head raised to the left, tail feathers below.
 Shape CraneRing() {
-    const Shape wings = Arc(0, 0, 38, 9, 120, 280) - Around(Capsule(0, 34, 0, 44, 1.2), 18, 8);
+    const Shape wings = Arc(0, 0, 38, 10, 120, 280) - (Around(Capsule(0, 39, 0, 46, 1.3), 20, 8) & Sector(0, 0, 115, 290));
     const Shape neck = Stroke({{-10, -10}, {-14, 14}, {-22, 30}}, 7);
     const Shape head = Disc(-24, 33, 7);
     const Shape crown = Disc(-22, 38, 3) - Nothing();
@@ -121,11 +121,12 @@ Shape Dragonfly() {
 
 // Mount Fuji with its snow cap, over a band of cloud.
 Shape Fuji() {
-    const Shape mountain = Polygon({{-48, -20}, {-14, 30}, {-6, 34}, {6, 34}, {14, 30}, {48, -20}});
-    const Shape snow = Polygon({{-20, 21}, {-14, 30}, {-6, 34}, {6, 34}, {14, 30}, {20, 21}, {12, 16}, {5, 22}, {-2, 14}, {-10, 20}});
-    const Shape ridge = Capsule(-24, 2, -34, -14, 1.2) | Capsule(22, 4, 32, -12, 1.2);
-    const Shape cloud = (Disc(-30, -30, 10) | Disc(-14, -26, 12) | Disc(6, -30, 10) | Disc(24, -26, 11) | Box(0, -36, 40, 6)) - (Disc(-14, -26, 6) | Disc(24, -26, 5));
-    return ((mountain - snow - ridge - Box(0, -30, 50, 14)) | cloud | Ring(0, 0, 0, 0)) & Disc(0, 0, 49.6);
+    const Shape mountain = Polygon({{-48, -24}, {-12, 30}, {12, 30}, {48, -24}});
+    const Shape cap = Polygon({{-22, 16}, {-12, 32}, {12, 32}, {22, 16}, {14, 10}, {8, 16}, {2, 8}, {-6, 16}, {-14, 10}});
+    const Shape ridges = Capsule(-26, 0, -36, -16, 1.3) | Capsule(26, 0, 36, -16, 1.3) | Capsule(-8, 4, -14, -12, 1.3);
+    const Shape cloud = (Disc(-30, -30, 9) | Disc(-14, -26, 11) | Disc(6, -30, 9) | Disc(24, -27, 10) | Box(0, -36, 40, 6)) -
+                        (Arc(-14, -26, 5.5, 2.2, 10, 160) | Arc(24, -27, 4.5, 2.2, 10, 160));
+    return ((mountain - (cap & Inset(mountain, 2.6)) - ridges - Box(0, -33, 50, 12)) | cloud) & Disc(0, 0, 49.6);
 }
 
 // A crescent moon behind a drifting cloud.
@@ -190,19 +191,19 @@ Shape Eggplant() {
     return ((fruit - calyx) - shine) | calyx | stem;
 }
 
-// A pine: a leaning trunk and three layers of needles.
+// A pine: a leaning trunk and three fans of needles.
 Shape Pine() {
-    const Shape trunk = Stroke({{-6, -46}, {0, -24}, {-10, 0}, {-2, 20}}, 7);
-    const Shape branch = Stroke({{-6, -8}, {20, -4}}, 4) | Stroke({{-6, 10}, {-26, 18}}, 4);
-    auto clump = [](double cx, double cy, double w) {
-        const Shape top = Ellipse(cx, cy, w, w * 0.45) - Ellipse(cx, cy - w * 0.16, w * 0.8, w * 0.3);
+    const Shape trunk = Stroke({{-6, -46}, {2, -26}, {-8, -4}, {0, 16}}, 7);
+    const Shape branch = Stroke({{-4, -10}, {18, -2}}, 4) | Stroke({{-6, 6}, {-22, 14}}, 4);
+    auto fan = [](double cx, double cy, double r) {
         Shape needles = Nothing();
-        for (int i = -3; i <= 3; ++i) {
-            needles = needles | Capsule(cx, cy - w * 0.1, cx + i * w * 0.26, cy + w * 0.42, 1.0);
+        for (int i = 0; i <= 8; ++i) {
+            const double a = Radians(10 + 20.0 * i);
+            needles = needles | Capsule(cx, cy, cx + r * std::cos(a), cy + r * std::sin(a), 1.1);
         }
-        return top | (needles & Ellipse(cx, cy, w, w * 0.45));
+        return ((Disc(cx, cy, r) & LeftOf(cx - 1, cy, cx + 1, cy)) - Disc(cx, cy, r * 0.3)) - needles;
     };
-    return trunk | branch | clump(-2, 34, 28) | clump(22, 4, 22) | clump(-28, 22, 18);
+    return trunk | branch | fan(0, 18, 26) | fan(22, -6, 19) | fan(-26, 8, 16);
 }
 
 // Bamboo leaves: three leaves on a bent stem, one drooping.

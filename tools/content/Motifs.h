@@ -99,16 +99,19 @@ inline Shape Scalloped(double cx, double cy, double r, int n, double bump, doubl
     return all;
 }
 
-// The points of a shape at least d inside its edge (sampled in sixteen directions).
+// The points of a shape at least d inside its edge: sampled in 24 directions at d and at half d, so
+// a gap narrower than d is not stepped over.
 inline Shape Inset(Shape s, double d) {
     return [=](P p) {
         if (!s(p)) {
             return false;
         }
-        for (int i = 0; i < 16; ++i) {
-            const double a = 2 * kPi * i / 16;
-            if (!s({p.x + d * std::cos(a), p.y + d * std::sin(a)})) {
-                return false;
+        for (const double r : {d, d / 2}) {
+            for (int i = 0; i < 24; ++i) {
+                const double a = 2 * kPi * i / 24;
+                if (!s({p.x + r * std::cos(a), p.y + r * std::sin(a)})) {
+                    return false;
+                }
             }
         }
         return true;
@@ -122,7 +125,7 @@ inline Shape Outlined(Shape s, double w) { return s - Inset(s, w); }
 // is drawn.
 inline Shape Bordered(Shape s, double at = 3, double w = 1.6) { return s - (Inset(s, at) - Inset(s, at + w)); }
 
-// Two fine lines inside the edge.
-inline Shape TwiceBordered(Shape s) { return Bordered(Bordered(s, 3, 1.6), 6.6, 1.6); }
+// Two fine lines inside the edge, both measured from it.
+inline Shape TwiceBordered(Shape s) { return s - (Inset(s, 3) - Inset(s, 4.6)) - (Inset(s, 6.6) - Inset(s, 8.2)); }
 
 }  // namespace content::motifs
