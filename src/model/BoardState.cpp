@@ -41,6 +41,8 @@ void BoardState::set(int x, int y, State state) {
     if (cell == state) {
         return;
     }
+    m_redo_queue.clear();
+    m_redo_groups.clear();
     m_undo_queue.push_back(UndoAction{x, y, cell});
     updateBoxCount(cell, state);
     cell = state;
@@ -75,11 +77,48 @@ bool BoardState::loadState() {
     }
     const std::int32_t marker = m_saved_states.back();
     m_saved_states.pop_back();
+    // The cells as they are before each is taken back, newest first; redone oldest first.
+    std::vector<UndoAction> again;
     while (static_cast<std::int32_t>(m_undo_queue.size()) > marker) {
+        const UndoAction& newest = m_undo_queue.back();
+        again.push_back({newest.x, newest.y, get(newest.x, newest.y)});
         undo();
+    }
+    if (!again.empty()) {
+        m_redo_queue.insert(m_redo_queue.end(), again.rbegin(), again.rend());
+        m_redo_groups.push_back(static_cast<std::int32_t>(again.size()));
     }
     updatePazzleData();
     return true;
+}
+
+bool BoardState::redo() {
+    if (m_redo_groups.empty()) {
+        return false;
+    }
+    const auto count = static_cast<std::size_t>(m_redo_groups.back());
+    m_redo_groups.pop_back();
+    std::vector<UndoAction> steps(m_redo_queue.end() - static_cast<std::ptrdiff_t>(count), m_redo_queue.end());
+    m_redo_queue.resize(m_redo_queue.size() - count);
+    // Set outside set(), which would forget the rest of what can be redone.
+    saveState();
+    for (const UndoAction& step : steps) {
+        State& cell = m_state[static_cast<size_t>(xy_to_i(step.x, step.y))];
+        if (cell == step.state) {
+            continue;
+        }
+        m_undo_queue.push_back(UndoAction{step.x, step.y, cell});
+        updateBoxCount(cell, step.state);
+        cell = step.state;
+    }
+    updatePazzleData();
+    return true;
+}
+
+void BoardState::writeTime() {
+    if (!m_undo_queue.empty() || m_isLoaded) {
+        updatePazzleData();
+    }
 }
 
 int BoardState::currentStateAge() const {
@@ -139,6 +178,9 @@ void BoardState::writePazzleData() {
     record.saved_states = m_saved_states;
     record.state = m_state;
     record.box_count = m_box_count;
+    record.redo_queue = m_redo_queue;
+    record.redo_groups = m_redo_groups;
+    record.elapsed_seconds = m_elapsed_source ? m_elapsed_source() : m_stored_elapsed;
     StateIO::UpdatePazzleData(record);
 }
 
@@ -155,6 +197,9 @@ bool BoardState::loadPazzleData() {
     m_saved_states = std::move(record->saved_states);
     m_state = std::move(record->state);
     m_box_count = record->box_count;
+    m_redo_queue = std::move(record->redo_queue);
+    m_redo_groups = std::move(record->redo_groups);
+    m_stored_elapsed = record->elapsed_seconds;
     return true;
 }
 
@@ -182,6 +227,22 @@ std::optional<std::string> BoardState::misfit(const PazzleData& record) const {
             return std::string("saved_states are not increasing sizes of undo_queue");
         }
         previous = marker;
+    }
+    std::int64_t redoCells = 0;
+    for (const std::int32_t group : record.redo_groups) {
+        if (group <= 0) {
+            return std::string("redo_groups holds an action of no cells");
+        }
+        redoCells += group;
+    }
+    if (redoCells != static_cast<std::int64_t>(record.redo_queue.size())) {
+        return "redo_groups count " + std::to_string(redoCells) + " cells, redo_queue holds " +
+               std::to_string(record.redo_queue.size());
+    }
+    for (const UndoAction& action : record.redo_queue) {
+        if (outOfBounds(action.x, action.y) || !IsCellState(action.state)) {
+            return std::string("redo_queue holds a change outside the grid or of an unknown state");
+        }
     }
     const auto boxes = std::count(record.state.begin(), record.state.end(), State::Box);
     if (boxes != record.box_count) {

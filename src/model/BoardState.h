@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonRecord.h"
 #include "model/Board.h"
 
 // The player's grid of one puzzle: cell changes with an undo history, snapshot markers that group
@@ -26,7 +29,8 @@ public:
         friend bool operator==(const UndoAction&, const UndoAction&) = default;
     };
 
-    // The in-progress record: the grid with its history, for the crest and stage it belongs to.
+    // The in-progress record: the grid with its history, for the crest and stage it belongs to. The
+    // redo history and the time are missing from records of older versions: nothing to redo, no time.
     struct PazzleData {
         std::string version;
         std::string kamonName;
@@ -35,6 +39,12 @@ public:
         std::vector<std::int32_t> saved_states;  // oldest (smallest) first
         std::vector<State> state;              // index x + y * width
         std::int32_t box_count = 0;
+        // The actions taken back, to do again: each the cells it sets and the state it sets them to,
+        // in the order they are set; the action to redo first is the last one. redo_groups holds each
+        // action's number of cells, in the same order.
+        std::vector<UndoAction> redo_queue;
+        std::vector<std::int32_t> redo_groups;
+        std::int32_t elapsed_seconds = 0;  // the play time so far, penalties included
 
         static void Fields(auto& self, auto&& field) {
             field("version", self.version);
@@ -44,6 +54,9 @@ public:
             field("saved_states", self.saved_states);
             field("state", self.state);
             field("box_count", self.box_count);
+            field("redo_queue", self.redo_queue);
+            field("redo_groups", self.redo_groups);
+            field("elapsed_seconds", self.elapsed_seconds, engine::json::Range{0, std::numeric_limits<std::int32_t>::max()});
         }
     };
 
@@ -66,13 +79,23 @@ public:
     BoardState(int width, int height, std::string kamonName, int stageId);
 
     // Sets one cell, recording the change and writing the record; no change when it already has state.
+    // A change forgets what could be redone.
     void set(int x, int y, State state);
     // Reverts the newest change and returns its cell; (0, 0) and no change when there is none.
     CellPosition undo();
     // Marks a snapshot at the current size of the history.
     void saveState();
-    // Restores the newest snapshot; false when there is none.
+    // Restores the newest snapshot; false when there is none. The changes it takes back can be redone
+    // as one action.
     bool loadState();
+    // Does the newest action taken back by loadState again, as one action; false when there is none.
+    bool redo();
+    bool canRedo() const { return !m_redo_groups.empty(); }
+    // Where the play time comes from when the record is written, and the time the resumed record held.
+    void setElapsedSource(std::function<std::int32_t()> source) { m_elapsed_source = std::move(source); }
+    std::int32_t storedElapsedSeconds() const { return m_stored_elapsed; }
+    // Writes the record now (the time moves on without a change), when there is a history to keep.
+    void writeTime();
     // The number of changes since the newest snapshot.
     int currentStateAge() const;
     bool isSaved() const { return !m_saved_states.empty(); }
@@ -100,6 +123,7 @@ public:
     int stageId() const { return m_stageId; }
     const std::vector<UndoAction>& undoQueue() const { return m_undo_queue; }
     const std::vector<std::int32_t>& savedStates() const { return m_saved_states; }
+    const std::vector<UndoAction>& redoQueue() const { return m_redo_queue; }
 
 private:
     void writePazzleData();
@@ -107,6 +131,10 @@ private:
 
     std::vector<UndoAction> m_undo_queue;      // newest at the back
     std::vector<std::int32_t> m_saved_states;  // newest at the back
+    std::vector<UndoAction> m_redo_queue;      // the action to redo first at the back
+    std::vector<std::int32_t> m_redo_groups;   // cells of each action to redo, in the same order
+    std::function<std::int32_t()> m_elapsed_source;
+    std::int32_t m_stored_elapsed = 0;
     std::int32_t m_box_count = 0;
     bool m_isLoaded = false;
     std::string m_kamonName;

@@ -30,6 +30,12 @@ void ElapsedTime::stop() {
     m_stopped = true;
 }
 
+void ElapsedTime::carryOver(std::int32_t seconds) {
+    if (!m_stopped && seconds > 0) {
+        m_elapsed += seconds;
+    }
+}
+
 void ElapsedTime::addPenaltyTime() {
     m_elapsed += m_next_penalty;
     if (m_next_penalty < penalty_cap) {

@@ -19,6 +19,8 @@ public:
     void pause(bool paused);
     // Ends timing for good.
     void stop();
+    // Counts seconds played before this timer was made (a resumed puzzle's time); ignored once stopped.
+    void carryOver(std::int32_t seconds);
     // Adds the next penalty, then makes the following one larger until the cap is reached.
     void addPenaltyTime();
     // The seconds counted so far, including the running slice and penalties.

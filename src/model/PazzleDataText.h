@@ -9,8 +9,8 @@
 #include "engine/core/JsonRecord.h"
 #include "model/BoardState.h"
 
-// The in-progress record's JSON text, kept from one write to the next: the two histories' items are
-// written once each and the text grows or shrinks with them; the rest is written afresh. The text
+// The in-progress record's JSON text, kept from one write to the next: the undo history's and its
+// markers' items are written once each and the text grows or shrinks with them; the rest is written afresh. The text
 // is always exactly what json::ToJson writes for the record.
 class PazzleDataText {
 public:
@@ -26,10 +26,10 @@ public:
             }
             first = false;
             engine::json::detail::WriteName(m_text, name);
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::vector<BoardState::UndoAction>>) {
+            // The two long histories by their names; the redo lists, short, are written afresh.
+            if (name == "undo_queue") {
                 m_undo.AppendTo(m_text);
-            } else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
+            } else if (name == "saved_states") {
                 m_saved.AppendTo(m_text);
             } else {
                 engine::json::WriteValue(m_text, value);

@@ -10,6 +10,9 @@ Picmi::Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
     m_io_handler = std::make_unique<IOHandlerNoHints>(m_map, *m_state, m_timer);
     m_gameClear = false;
     m_autoFill = autoFill;
+    m_timer->carryOver(m_state->storedElapsedSeconds());
+    std::shared_ptr<ElapsedTime> timer = m_timer;
+    m_state->setElapsedSource([timer] { return timer->elapsedSecs(); });
     if (m_state->isLoaded()) {
         m_streaks->updateAll();
         // A resumed grid can already be the solution (the app stopped in the frame it was won).
@@ -76,6 +79,16 @@ void Picmi::loadState() {
     if (m_state->loadState()) {
         m_streaks->updateAll();
     }
+}
+
+bool Picmi::redo() {
+    BoardState::WriteBatch batch(*m_state);
+    if (!m_state->redo()) {
+        return false;
+    }
+    m_streaks->updateAll();
+    testGameClear();
+    return true;
 }
 
 CellPosition Picmi::undo() {

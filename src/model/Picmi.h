@@ -43,6 +43,10 @@ public:
     int currentStateAge() const { return m_state->currentStateAge(); }
     // Restores the newest snapshot and re-checks every line.
     void loadState();
+    // Does the newest action taken back again and re-checks every line (it may win); false when there
+    // is nothing to redo.
+    bool redo();
+    bool canRedo() const { return m_state->canRedo(); }
     // Reverts the newest change and re-checks every line; returns the reverted cell.
     CellPosition undo();
     // Reveals one wrong or undecided cell at random, with a penalty; (0, 0) when there is none.
@@ -53,6 +57,8 @@ public:
     void giveup();
 
     void setPaused(bool paused) { m_timer->pause(paused); }
+    // Writes the in-progress record with the time played so far.
+    void storeTime() { m_state->writeTime(); }
     int elapsedSecs() const { return m_timer->elapsedSecs(); }
     void endGame() { m_timer->stop(); }
 

@@ -64,7 +64,8 @@ TEST_F(BoardStateTest, EveryChangeWritesTheWholeRecord) {
     state.set(2, 1, State::Cross);
     EXPECT_EQ(stored(), R"({"version":")" + engine::AppVersion::Text() +
                             R"(","kamonName":"A","stageId":3,"undo_queue":[{"x":1,"y":0,"state":0},)"
-                            R"({"x":2,"y":1,"state":0}],"saved_states":[0],"state":[0,1,0,0,0,2],"box_count":1})");
+                            R"({"x":2,"y":1,"state":0}],"saved_states":[0],"state":[0,1,0,0,0,2],"box_count":1,)"
+                            R"("redo_queue":[],"redo_groups":[],"elapsed_seconds":0})");
 }
 
 TEST_F(BoardStateTest, RestoringASnapshotTakesBackTheWholeAction) {
@@ -186,6 +187,10 @@ TEST_F(BoardStateTest, ARecordThatDoesNotFitIsKeptAsideAndThePuzzleStartsFresh) 
         {"marker above undo size", head + R"("saved_states":[1],)" + cells + R"(,"box_count":1})"},
         {"negative marker", head + R"("saved_states":[-1],)" + cells + R"(,"box_count":1})"},
         {"box count", head + cells + R"(,"box_count":2})"},
+        {"redo outside", head + cells + R"(,"box_count":1,"redo_queue":[{"x":5,"y":0,"state":1}],"redo_groups":[1]})"},
+        {"redo groups short", head + cells + R"(,"box_count":1,"redo_queue":[{"x":1,"y":0,"state":1}],"redo_groups":[]})"},
+        {"redo group empty", head + cells + R"(,"box_count":1,"redo_groups":[0]})"},
+        {"negative time", head + cells + R"(,"box_count":1,"elapsed_seconds":-4})"},
     };
     for (const auto& c : cases) {
         services.store().SetString(CO::KEY_PAZZLE_PREFS, c.text);
@@ -253,4 +258,43 @@ TEST_F(BoardStateTest, TheStoredTextAfterEveryChangeIsTheRecordWrittenAfresh) {
     }
 }
 
+// Redo does an action taken back again as one action; a new change forgets what could be redone;
+// both survive leaving, and a record without them (an older version's) resumes with nothing to redo.
+TEST_F(BoardStateTest, RedoDoesTheActionsTakenBackAgainUntilANewChange) {
+    {
+        BoardState state(3, 2, "A", 0);
+        state.saveState();
+        state.set(0, 0, State::Box);
+        state.set(1, 0, State::Box);
+        state.saveState();
+        state.set(2, 1, State::Cross);
+        ASSERT_TRUE(state.loadState());
+        ASSERT_TRUE(state.loadState());
+        EXPECT_EQ(Rows(state), (std::vector<std::string>{"...", "..."}));
+        ASSERT_TRUE(state.canRedo());
+        EXPECT_TRUE(state.redo());
+        EXPECT_EQ(Rows(state), (std::vector<std::string>{"##.", "..."})) << "the first action, both its cells";
+        EXPECT_EQ(storedRecord().redo_groups, (std::vector<std::int32_t>{1}));
+    }
+    {
+        BoardState resumed(3, 2, "A", 0);
+        ASSERT_TRUE(resumed.isLoaded());
+        EXPECT_TRUE(resumed.redo());
+        EXPECT_EQ(Rows(resumed), (std::vector<std::string>{"##.", "..x"})) << "kept across leaving";
+        EXPECT_FALSE(resumed.redo());
+        EXPECT_TRUE(resumed.loadState()) << "a redone action is one action to take back";
+        EXPECT_EQ(Rows(resumed), (std::vector<std::string>{"##.", "..."}));
+        resumed.set(2, 0, State::Box);
+        EXPECT_FALSE(resumed.canRedo()) << "a new change forgets what could be redone";
+        EXPECT_TRUE(storedRecord().redo_queue.empty());
+    }
+    services.store().SetString(CO::KEY_PAZZLE_PREFS,
+                               R"({"kamonName":"A","stageId":0,"undo_queue":[],"saved_states":[],"state":[1,0,0,0,0,2],"box_count":1})");
+    BoardState older(3, 2, "A", 0);
+    EXPECT_TRUE(older.isLoaded());
+    EXPECT_FALSE(older.canRedo());
+    EXPECT_EQ(older.storedElapsedSeconds(), 0);
+}
+
 }  // namespace
+

@@ -302,3 +302,49 @@ TEST_F(PicmiTest, EachCallWritesTheRecordAtMostOnceAndExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Redo brings back what was taken back, until a new change; the time played is stored with the grid
+// and carried on by the resumed game.
+TEST_F(PicmiTest, RedoBringsBackActionsAndTheTimeIsKeptAcrossLeaving) {
+    auto clock = std::make_shared<engine::ManualClock>();
+    {
+        Picmi game(Map({"##", ".."}), "A", 0, true, clock);
+        Act(game, 0, 0, State::Box);
+        game.loadState();
+        EXPECT_TRUE(game.canRedo());
+        Act(game, 1, 0, State::Box);
+        EXPECT_FALSE(game.canRedo()) << "a new change forgets what could be redone";
+        Act(game, 0, 0, State::Box);
+        ASSERT_TRUE(game.isGameClear());
+    }
+    services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+    {
+        Picmi game(Map({"###", "...", "..."}), "A", 0, true, clock);
+        Act(game, 0, 0, State::Box);
+        Act(game, 1, 0, State::Box);
+        game.loadState();
+        game.loadState();
+        EXPECT_TRUE(game.redo());
+        EXPECT_TRUE(game.redo());
+        EXPECT_FALSE(game.redo());
+        EXPECT_EQ(Rows(game.boardState())[0], "##.");
+        EXPECT_EQ(game.remainingBoxCount(), 1);
+        Act(game, 2, 0, State::Box);
+        EXPECT_TRUE(game.isGameClear());
+    }
+    services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+    {
+        Picmi game(Map({"##", ".."}), "A", 0, true, clock);
+        Act(game, 0, 0, State::Box);
+        clock->Advance(std::chrono::seconds(30));
+        game.storeTime();
+        EXPECT_EQ(storedRecord().elapsed_seconds, 30);
+    }
+    Picmi resumed(Map({"##", ".."}), "A", 0, true, clock);
+    clock->Advance(std::chrono::seconds(5));
+    EXPECT_EQ(resumed.elapsedSecs(), 35);
+}
+
+}  // namespace
