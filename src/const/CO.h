@@ -36,6 +36,7 @@ struct CO {
     static constexpr std::string_view KEY_DAILYBONUS_PREFS = "KEY_DAILYBONUS_PREFS";
     static constexpr std::string_view KEY_PAZZLE_PREFS = "KEY_PAZZLE_PREFS";
     static constexpr std::string_view KEY_REMINDERREVIEW_PREFS = "KEY_REMINDERREVIEW_PREFS";
+    static constexpr std::string_view KEY_STAGE_RECORDS_PREFS = "KEY_STAGE_RECORDS_PREFS";
 
     // The keys of the notices that tell the player the store failed.
     static constexpr std::string_view MSG_SAVE_FAILED = "MSG_SAVE_FAILED";

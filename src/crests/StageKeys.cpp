@@ -1,5 +1,7 @@
 #include "crests/StageKeys.h"
 
+#include <algorithm>
+
 #include "crests/StagePartsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Required.h"
@@ -61,15 +63,14 @@ void StageKeys::OnStateBegin() {
     const int tiles = static_cast<int>(_stageParts.size());
     // Back from sharing, the focus stays on the share button.
     if (!(focused() == kShare && m_group->Available(_Share))) {
+        // The stored stage, or (just solved) the next one still to play after it in reading order.
         int first = tiles;  // the back button
-        if (Touchable(_StageId.Value())) {
-            first = _StageId.Value();
-        } else {
-            for (int stage = 0; stage < tiles; ++stage) {
-                if (Touchable(stage)) {
-                    first = stage;
-                    break;
-                }
+        const int stored = std::clamp(_StageId.Value(), 0, std::max(0, tiles - 1));
+        for (int step = 0; step < tiles; ++step) {
+            const int stage = (stored + step) % tiles;
+            if (Touchable(stage)) {
+                first = stage;
+                break;
             }
         }
         m_group->FocusIndex(first);

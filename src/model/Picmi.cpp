@@ -118,6 +118,7 @@ CellPosition Picmi::hint() {
     m_state->set(cell.x, cell.y, State::Nothing);
     setState(cell.x, cell.y, m_map.get(cell.x, cell.y) == State::Box ? State::Box : State::Cross);
     m_timer->addPenaltyTime();
+    ++m_hints;
     return cell;
 }
 
@@ -127,4 +128,7 @@ void Picmi::solve() {
     m_timer->stop();
 }
 
-void Picmi::giveup() { m_state->deletePazzleData(); }
+void Picmi::giveup() {
+    m_givenUp = true;
+    m_state->deletePazzleData();
+}

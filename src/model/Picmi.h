@@ -51,14 +51,20 @@ public:
     CellPosition undo();
     // Reveals one wrong or undecided cell at random, with a penalty; (0, 0) when there is none.
     CellPosition hint();
+    // How many hints this game has given.
+    int hintsUsed() const { return m_hints; }
     // Shows the solution and stops the timer.
     void solve();
     // Deletes the stored in-progress puzzle.
     void giveup();
 
     void setPaused(bool paused) { m_timer->pause(paused); }
-    // Writes the in-progress record with the time played so far.
-    void storeTime() { m_state->writeTime(); }
+    // Writes the in-progress record with the time played so far; nothing once given up.
+    void storeTime() {
+        if (!m_givenUp) {
+            m_state->writeTime();
+        }
+    }
     int elapsedSecs() const { return m_timer->elapsedSecs(); }
     void endGame() { m_timer->stop(); }
 
@@ -80,5 +86,7 @@ private:
     std::shared_ptr<ElapsedTime> m_timer;
     bool m_gameClear = false;
     bool m_autoFill = false;
+    int m_hints = 0;
+    bool m_givenUp = false;
     std::mt19937 m_random{std::random_device{}()};
 };

@@ -84,6 +84,8 @@ void KeyboardKeys::Update() {
             halves = true;
         } else if (event.down && (event.key == "Backspace" || event.key == "Pad Y") && backButton != nullptr) {
             backButton->Press();
+        } else if (event.down && (event.key == "R" || event.key == "Pad X") && redoButton != nullptr) {
+            redoButton->Press();
         } else if (event.down && (event.key == "Escape" || event.key == "Pad Back") && retireButton != nullptr) {
             retireButton->Press();
         }

@@ -13,8 +13,8 @@ class Button;
 }
 
 // Lets the keyboard and a game controller drive the on-screen keys: the arrows and the d-pad are the
-// cross key, Z or Space (A) fill, X or Shift (B) cross, Backspace (Y) is the back key and Escape
-// (Back) the retire question. Holding a key holds the on-screen key; the key pressed last wins.
+// cross key, Z or Space (A) fill, X or Shift (B) cross, Backspace (Y) is the back key, R (X) the
+// redo key and Escape (Back) the retire question. Holding a key holds the on-screen key; the key pressed last wins.
 class KeyboardKeys : public engine::Component {
 public:
     // The pointer id the keyboard presses the on-screen keys with.
@@ -23,6 +23,7 @@ public:
     CrossKeyScript* crossKey = nullptr;
     EnterKeyScript* enterKey = nullptr;
     engine::Button* backButton = nullptr;
+    engine::Button* redoButton = nullptr;
     engine::Button* retireButton = nullptr;
 
     // Lets go of every key and stops listening (a dialog or the clear), or listens again.

@@ -23,7 +23,7 @@ void PazzleAreaController::OnClear() {
         tween->SetEase(engine::Ease::OutQuad);
         return tween;
     };
-    auto tiles = fade(_tilesArea_canvasGroup, 0, 1.0f);
+    auto tiles = fade(_tilesArea_canvasGroup, 0, kTilesFadeSeconds);
     engine::Ref<PazzleAreaController> self(this);
     tiles->OnComplete([self] {
         if (PazzleAreaController* area = self.get()) {
@@ -31,8 +31,8 @@ void PazzleAreaController::OnClear() {
         }
     });
     auto sequence = engine::Engine::Current().tweens().CreateSequence();
-    sequence->Append(fade(_completeArea_canvasGroup, 1, 0.5f))
+    sequence->Append(fade(_completeArea_canvasGroup, 1, kPictureFadeSeconds))
         .Append(tiles)
-        .Join(fade(_recordHintsArea_canvasGroup, 0, 1.0f))
-        .Join(fade(_columnHintsArea_canvasGroup, 0, 1.0f));
+        .Join(fade(_recordHintsArea_canvasGroup, 0, kTilesFadeSeconds))
+        .Join(fade(_columnHintsArea_canvasGroup, 0, kTilesFadeSeconds));
 }

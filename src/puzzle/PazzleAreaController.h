@@ -14,6 +14,11 @@ class Image;
 // The whole puzzle area; plays the fade from the grid to the finished picture.
 class PazzleAreaController : public engine::Component {
 public:
+    // The picture comes in, then the grid and its hints go: short, as the player has just seen the
+    // picture appear cell by cell.
+    static constexpr float kPictureFadeSeconds = 0.25f;
+    static constexpr float kTilesFadeSeconds = 0.45f;
+
     engine::GameObject* _completeArea = nullptr;
     engine::GameObject* _recordHintsArea = nullptr;
     engine::GameObject* _columnHintsArea = nullptr;

@@ -7,6 +7,9 @@
 #include "crests/CommonScript.h"
 #include "crests/DisplayStageLabel.h"
 #include "crests/DisplayStageLevel.h"
+#include "frame/SaveTogether.h"
+#include "puzzle/PlayClock.h"
+#include "puzzle/RecordStageTime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/fsm/GraphSteps.h"
@@ -87,9 +90,11 @@ constexpr Vec2 kEnterKeyPosition{-250, 300};
 constexpr Vec2 kEnterKeySize{320, 460};
 constexpr float kEnterHalfOffset = 118;
 constexpr Vec2 kEnterHalfSize{320, 224};
-// The back key above the action key, the retire button and the stage's label in the top left corner.
-constexpr Vec2 kBackButtonPosition{-250, 660};
-constexpr float kBackButtonSize = 170;
+// The back key and the redo key side by side above the action key, the retire button and the
+// stage's label in the top left corner, with its difficulty and the time under it.
+constexpr Vec2 kBackButtonPosition{-335, 660};
+constexpr Vec2 kRedoButtonPosition{-165, 660};
+constexpr float kBackButtonSize = 150;
 constexpr Vec2 kRetireButtonPosition{96, -96};
 constexpr float kRetireButtonSize = 132;
 constexpr Vec2 kLabelPosition{330, -96};
@@ -98,7 +103,7 @@ constexpr Vec2 kLabelSize{300, 80};
 constexpr Vec2 kShareButtonPosition{-96, -96};
 constexpr float kShareButtonSize = 132;
 // How long the finished picture stays before the map, unless the player holds it.
-constexpr float kLookSeconds = 2.5f;
+constexpr float kLookSeconds = 0.7f;
 const Color kFlash = colors::kGold;
 // The keys, dimmed while they take no input (after the clear).
 constexpr float kKeysOffAlpha = 0.35f;
@@ -107,6 +112,12 @@ constexpr float kEnterMarkSize = 96;
 constexpr float kCrossKeyAlpha = 0.88f;
 constexpr float kLabelFontSize = 46;
 constexpr float kLevelFontSize = 34;
+constexpr float kTimeFontSize = 40;
+// The card beside the finished picture: "Solved!", the time and "New best".
+constexpr Vec2 kSolvedCardPosition{250, -408};
+constexpr Vec2 kSolvedCardSize{440, 230};
+constexpr float kSolvedFontSize = 64;
+constexpr float kSolvedTimeFontSize = 40;
 constexpr float kIconShare = 0.56f;
 constexpr float kShareIconShare = 0.55f;
 constexpr Color kPressedTint = Color::Bytes(170, 170, 170);
@@ -119,7 +130,7 @@ constexpr float kGuideAlpha = 0.12f;
 constexpr float kGuideFocusLength = 220;
 // The clear: the flash ripples this long before the picture fades in; after a share the button
 // comes back once the picture is taken.
-constexpr float kFlashSeconds = 1.8f;
+constexpr float kFlashSeconds = 0.7f;
 constexpr float kShareSettleSeconds = 0.1f;
 
 // A plain image covering a sprite of one colour: a 1x1 texture.
@@ -200,9 +211,14 @@ struct PuzzleObjects {
     GameObject* enterKey;
     GameObject* keys;
     Button* back;
+    Button* redo;
     Button* retire;
     Text* label;
     Text* level;
+    Text* time;
+    GameObject* solved;  // the card that says the picture is solved
+    Text* solvedTime;
+    GameObject* newBest;
     GameObject* vibration;
     CommonScript* common;
     KeyboardKeys* keyboard;
@@ -353,6 +369,9 @@ void BuildKeys(PuzzleObjects& o) {
     }
 
     o.back = &IconButton(*o.keys, "BackButton", {1, 0}, kBackButtonPosition, kBackButtonSize, "undo");
+    o.redo = &IconButton(*o.keys, "RedoButton", {1, 0}, kRedoButtonPosition, kBackButtonSize, "undo");
+    o.redo->gameObject().FindChild("Icon")->rect().SetLocalScale({-1, 1});  // the undo arrow, mirrored
+    o.redo->SetInteractable(false);
     o.retire = &IconButton(*o.keys, "RetireButton", {0, 1}, kRetireButtonPosition, kRetireButtonSize, "retire");
     o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, kLabelSize, "", kLabelFontSize, colors::kInk, Text::Align::Left);
     o.label->rect().SetAnchors({0, 1}, {0, 1});
@@ -363,11 +382,17 @@ void BuildKeys(PuzzleObjects& o) {
     o.level->rect().SetAnchors({0, 1}, {0, 1});
     o.level->rect().SetAnchoredPosition(kLabelPosition + Vec2{0, -kLabelSize.y * 0.75f});
     o.level->SetRaycastTarget(false);
+    o.time = &ui::MakeText(*o.canvas, "PlayTime", {0, 0}, kLabelSize, "0:00", kTimeFontSize, colors::kInk, Text::Align::Left);
+    o.time->rect().SetAnchors({0, 1}, {0, 1});
+    o.time->rect().SetAnchoredPosition(kLabelPosition + Vec2{0, -kLabelSize.y * 1.5f});
+    o.time->SetRaycastTarget(false);
+    o.time->gameObject().AddComponent<PlayClock>();
 
     o.keyboard = &o.canvas->AddComponent<KeyboardKeys>();
     o.keyboard->crossKey = &cross;
     o.keyboard->enterKey = &enter;
     o.keyboard->backButton = o.back;
+    o.keyboard->redoButton = o.redo;
     o.keyboard->retireButton = o.retire;
 }
 
@@ -388,6 +413,25 @@ void BuildClearOverlay(PuzzleObjects& o) {
     shareIcon.gameObject().SetActive(false);
     share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
     share.gameObject().SetActive(false);
+    // The solved card in the free space between the time and the cross key, so the finished
+    // picture stays whole.
+    Image& card = ui::MakeImage(*o.canvas, "Solved", kSolvedCardPosition, kSolvedCardSize, colors::kInk.WithAlpha(0.85f),
+                                UiSprite("rounded"));
+    card.rect().SetAnchors({0, 1}, {0, 1});
+    card.SetRaycastTarget(false);
+    o.solved = &card.gameObject();
+    GameObject& band = card.gameObject();
+    ui::MakeText(band, "Title", {0, 45}, {kSolvedCardSize.x, 80}, Localize::Get("MSG_SOLVED"), kSolvedFontSize,
+                 colors::kPaper, Text::Align::Center)
+        .SetRaycastTarget(false);
+    o.solvedTime = &ui::MakeText(band, "Time", {-100, -55}, {180, 56}, "", kSolvedTimeFontSize, colors::kPaper, Text::Align::Center);
+    o.solvedTime->SetRaycastTarget(false);
+    Text& best = ui::MakeText(band, "NewBest", {90, -55}, {220, 56}, Localize::Get("MSG_NEW_BEST"), kSolvedTimeFontSize,
+                              colors::kGold, Text::Align::Center);
+    best.SetRaycastTarget(false);
+    best.SetShrinkToFit(true);
+    o.newBest = &best.gameObject();
+    o.solved->SetActive(false);
     o.focus = &MakeFocusOutline(*o.canvas);
     o.focus->SetName("ShareFocus");
     o.focus->SetActive(false);
@@ -586,6 +630,21 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
         picture->SetSprite(common->GetKamonPartsSprite(p->Get(Param::KamonName), p->Get(Param::StageId), StageKind::Open,
                                                        StageState::Complete));
     });
+    // The time under the label, and the redo key usable while there is something to redo.
+    Ref<PlayClock> clock(o.time->gameObject().GetComponent<PlayClock>());
+    Button* redoButton = o.redo;
+    LoadPazzle* loaded = &load;
+    StateMachine* owner = &flow;
+    start.Add<fsm::Invoke>([clock, redoButton, loaded, owner] {
+        std::shared_ptr<Picmi> game = loaded->_Output.GetValue().game;
+        if (PlayClock* c = clock.get()) {
+            c->SetGame(game);
+        }
+        Picmi* g = game.get();
+        Engine::Current().watchers().ObserveEveryValueChanged<bool>(
+            owner, [g] { return g->canRedo() && !g->isGameClear(); },
+            [redoButton](const bool& can) { redoButton->SetInteractable(can); });
+    });
     started = &start;
     return load;
 }
@@ -603,6 +662,12 @@ State& AddPlay(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& p
     restore.Add<LoadState>()._Input.Connect(load._Output);
     restore.Then(play);
     backKey._NextState.Connect(restore);
+    auto& redoKey = play.Add<fsm::OnButtonClick>(*o.redo);
+    State& redo = flow.AddState("Redo");
+    LoadPazzle* game = &load;
+    redo.Add<fsm::Invoke>([game] { game->_Output.GetValue().game->redo(); });
+    redo.Then(play);
+    redoKey._NextState.Connect(redo);
 
     State& retire = flow.AddState("Retire");
     retire.Add<fsm::Invoke>([o] { SetKeysListening(o, false); });
@@ -621,7 +686,8 @@ State& AddPlay(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& p
 // pending, so leaving from here on loses nothing. Then the flash plays out, the picture fades in
 // and the player has a moment to see it (and to share it); a key but an arrow, or a tap, skips to
 // the map.
-void AddClear(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& parameters, CheckStageClear& clear) {
+void AddClear(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& parameters, LoadPazzle& load,
+              CheckStageClear& clear) {
     State& cleared = flow.AddState("Cleared");
     cleared.Add<fsm::Invoke>([o] {
         SetKeysListening(o, false);
@@ -629,9 +695,20 @@ void AddClear(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& pa
     });
     cleared.Add<SetParameter<bool>>(parameters, Param::IsStageClear, Flexible<bool>(true));
     cleared.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::STAGE_SCENE)));
+    cleared.Add<SaveTogether>();
     BindToParameters(cleared.Add<SavePositionData>(), parameters);
-    auto& flashing = cleared.Add<fsm::Wait>(kFlashSeconds);
-    auto& skipFlash = cleared.Add<fsm::OnAnyPress>();
+    auto& time = cleared.Add<RecordStageTime>();
+    time._Input.Connect(load._Output);
+    time._KamonName.BindParameter(parameters, Param::KamonName);
+    time._StageId.BindParameter(parameters, Param::StageId);
+    time._timeText = &o.solvedTime->gameObject();
+    time._newBestText = o.newBest;
+    GameObject* banner = o.solved;
+    cleared.Add<fsm::Invoke>([banner] { banner->SetActive(true); });
+    // The write above is made as the state ends: the flash is a state of its own.
+    State& flash = cleared.Then(flow.AddState("Flash"));
+    auto& flashing = flash.Add<fsm::Wait>(kFlashSeconds);
+    auto& skipFlash = flash.Add<fsm::OnAnyPress>();
     skipFlash._IgnoreArrows = true;
     clear._NextState.Connect(cleared);
     State& fade = flow.AddState("Fade");
@@ -672,7 +749,7 @@ void BuildPazzleScene(Scene& scene) {
     LoadPazzle& load = AddPuzzleStart(flow, o, parameters, sources, start);
     CheckStageClear* clear = nullptr;
     AddPlay(flow, o, parameters, load, *start, clear);
-    AddClear(flow, o, parameters, *clear);
+    AddClear(flow, o, parameters, load, *clear);
     // The flow starts at its first state, the records.
 }
 

@@ -126,9 +126,10 @@ ParticleSystem::Settings PetalSettings() {
 const ParticleSystem::Settings kPetals = PetalSettings();
 
 // The durations of the celebrations, in seconds.
-constexpr float kCenterSec = 0.6f;
-constexpr float kLightSec = 0.8f;
-constexpr float kFitSec = 0.55f;
+// A stage's clear repeats the picture the player has just seen: it is brief.
+constexpr float kCenterSec = 0.15f;
+constexpr float kLightSec = 0.25f;
+constexpr float kFitSec = 0.4f;
 constexpr float kCrestSec[6] = {0.6f, 0.5f, 1.2f, 0.35f, 0.5f, 0.8f};
 // How long new petals keep coming after the plate springs.
 constexpr float kPetalsSec = 0.9f;

@@ -222,7 +222,7 @@ TEST_F(FlowTest, AStoredSolvedGridIsWonWhenItOpens) {
 // A key but an arrow, or a tap, during the flash, the fade or the look goes straight to the map;
 // the key that won does not count, nor keys held from before.
 TEST_F(FlowTest, AKeyOrATapDuringTheClearSkipsToTheMap) {
-    for (const int wait : {10, 130, 200}) {
+    for (const int wait : {10, 55, 95}) {  // frames into the flash, the fade and the look
         store().DeleteKey(CO::KEY_PAZZLE_PREFS);
         Restart();
         Open(0);
@@ -234,7 +234,7 @@ TEST_F(FlowTest, AKeyOrATapDuringTheClearSkipsToTheMap) {
         EXPECT_EQ(CurrentScene(), "PazzleScene") << "a release is not a press";
         // During the flash and the fade an arrow goes on nowhere: the finished picture and its share
         // button are still to come (on the picture an arrow focuses the share button).
-        if (wait < 200) {
+        if (wait < 95) {
             for (const char* arrow : {"Left", "Down", "Pad Right"}) {
                 Tap(arrow);
             }

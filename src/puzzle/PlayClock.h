@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+class Picmi;
+namespace engine {
+class Text;
+}
+
+// Shows the game's time on its object's text, in whole seconds with the penalties; the timer stands
+// while a dialog is open or the app is in the background, and the time is stored with the grid when
+// the app goes to the background or the puzzle is left.
+class PlayClock : public engine::Component {
+public:
+    void SetGame(std::shared_ptr<Picmi> game);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    void Show();
+    void StoreTime();
+
+    std::shared_ptr<Picmi> m_game;
+    engine::Text* m_text = nullptr;
+    int m_shown = -1;
+    bool m_background = false;
+};
