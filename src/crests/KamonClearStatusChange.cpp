@@ -7,6 +7,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "records/Parameters.h"
+#include "records/StageRecords.h"
 
 KamonClearStatusChange::KamonClearStatusChange() : _ProgressData(std::make_shared<ProgressData>()) {}
 
@@ -27,7 +28,10 @@ void KamonClearStatusChange::OnStateBegin() {
     }
     data->kamonState = KamonState::Complete;
     _parameterContainer->Set(Param::ProgressData, progress);
-    engine::EngineAnalytics::LevelComplete(name, CO::KAMON_ALL_CLEAR_STAGE_ID);
+    // The crest's time is its stages' best times added up, when any was timed.
+    std::optional<long long> seconds;
+    if (const std::int64_t total = StageRecords::Load().CrestSeconds(name); total > 0) seconds = total;
+    engine::EngineAnalytics::LevelComplete(name, CO::KAMON_ALL_CLEAR_STAGE_ID, seconds);
     engine::AnalyticsService::LevelEnd(name);
     const long long complete = progress->Count(KamonState::Complete);
     engine::EngineAnalytics::CustomEvent("kamon_complete_all", {{"count", complete}});

@@ -6,6 +6,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/fsm/ParameterContainer.h"
 #include "records/Parameters.h"
+#include "records/StageRecords.h"
 
 StageClearStatusChange::StageClearStatusChange() : _ProgressData(std::make_shared<ProgressData>()) {}
 
@@ -24,8 +25,11 @@ void StageClearStatusChange::OnStateBegin() {
     _parameterContainer->Set(Param::ProgressData, progress);
     _parameterContainer->Set(Param::IsStageClear, false);
     _parameterContainer->Set(Param::ClearStageId, 0);
-    // The report names the stage that was cleared, read before the reset.
-    engine::EngineAnalytics::LevelComplete(name, stage);
+    // The report names the stage that was cleared, read before the reset, and the time it took.
+    std::optional<long long> seconds;
+    const StageRecords times = StageRecords::Load();
+    if (const StageRecords::Record* record = times.Find(name, stage)) seconds = record->lastSeconds;
+    engine::EngineAnalytics::LevelComplete(name, stage, seconds);
     char count[16];
     std::snprintf(count, sizeof count, "%04d", progress->Count(KamonState::Complete));
     engine::AnalyticsService::SetUserProperty("clear_kamon_count", count);

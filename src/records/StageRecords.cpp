@@ -7,7 +7,12 @@
 #include "engine/platform/StoredRecords.h"
 
 StageRecords StageRecords::Load() {
-    return engine::StoredRecords::Load<StageRecords>(CO::KEY_STAGE_RECORDS_PREFS).value_or(StageRecords{});
+    StageRecords stored = engine::StoredRecords::Load<StageRecords>(CO::KEY_STAGE_RECORDS_PREFS).value_or(StageRecords{});
+    std::erase_if(stored.records, [](const Record& record) {
+        return record.kamonName.empty() || record.stageId < 0 || record.bestSeconds < 0 || record.lastSeconds < 0 ||
+               record.plays < 1;
+    });
+    return stored;
 }
 
 void StageRecords::Save(StageRecords& records) { engine::StoredRecords::Save(CO::KEY_STAGE_RECORDS_PREFS, records); }

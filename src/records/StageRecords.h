@@ -12,9 +12,10 @@
 struct StageRecords {
     struct Record {
         std::string kamonName;
-        std::int32_t stageId = 0;
-        std::int32_t bestSeconds = 0;
-        std::int32_t lastSeconds = 0;
+        // -1 until read: a stored record whose stage or times do not fit is dropped, never taken as 0.
+        std::int32_t stageId = -1;
+        std::int32_t bestSeconds = -1;
+        std::int32_t lastSeconds = -1;
         std::int32_t plays = 0;
         std::int32_t hints = 0;
 
@@ -37,7 +38,8 @@ struct StageRecords {
         field("records", self.records);
     }
 
-    // The stored records; none when nothing is stored or the text cannot be read (it is then kept aside).
+    // The stored records; none when nothing is stored or the text cannot be read, and without any
+    // record whose stage or times do not fit (the text as stored is then kept aside).
     static StageRecords Load();
     static void Save(StageRecords& records);
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Platform.h"
 #include "records/Parameters.h"
+#include "records/StageRecords.h"
 #include "shell/ControllAudio.h"
 #include "support/EngineSupport.h"
 #include "support/FrameSupport.h"
@@ -88,6 +89,18 @@ TEST_F(ClearStatus, TheLastIncompleteStageCompletesTheCrest) {
                                       {"engine", "kamon_complete_all", {{"count", 1LL}}},
                                       {"service", "kamon_complete_all", {{"count", 1LL}}},
                                   }));
+}
+
+TEST_F(ClearStatus, TheReportsCarryTheStageTimeAndTheCrestTotal) {
+    StageRecords records;
+    records.Solved("k001", 0, 50, 0);
+    records.Solved("k001", 1, 40, 0);
+    records.Solved("k001", 1, 65, 0);  // slower: the best stays 40, the last is 65
+    StageRecords::Save(records);
+    EXPECT_EQ(Record(1), "Complete");
+    ASSERT_EQ(analytics->reports.size(), 7u);
+    EXPECT_EQ(analytics->reports[0].params, (engine::AnalyticsParams{{"level_name", "k001"}, {"level_index", 1LL}, {"seconds", 65LL}}));
+    EXPECT_EQ(analytics->reports[3].params, (engine::AnalyticsParams{{"level_name", "k001"}, {"level_index", 100LL}, {"seconds", 90LL}}));
 }
 
 TEST_F(ClearStatus, AStageLeftIncompleteLeavesTheCrestInPlay) {

@@ -38,8 +38,10 @@ AnalyticsSink& Analytics::Sink() {
 
 void EngineAnalytics::LevelStart(const std::string& levelName) { Send("engine", "level_start", {{"level_name", levelName}}); }
 
-void EngineAnalytics::LevelComplete(const std::string& levelName, int levelIndex) {
-    Send("engine", "level_complete", {{"level_name", levelName}, {"level_index", static_cast<long long>(levelIndex)}});
+void EngineAnalytics::LevelComplete(const std::string& levelName, int levelIndex, std::optional<long long> seconds) {
+    AnalyticsParams params{{"level_name", levelName}, {"level_index", static_cast<long long>(levelIndex)}};
+    if (seconds) params.emplace_back("seconds", *seconds);
+    Send("engine", "level_complete", std::move(params));
 }
 
 void EngineAnalytics::ScreenVisit(const std::string& screenName) {

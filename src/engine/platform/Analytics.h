@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/AnalyticsSink.h"
@@ -20,7 +21,8 @@ public:
 class EngineAnalytics {
 public:
     static void LevelStart(const std::string& levelName);
-    static void LevelComplete(const std::string& levelName, int levelIndex);
+    // seconds, when known, is how long the level took.
+    static void LevelComplete(const std::string& levelName, int levelIndex, std::optional<long long> seconds = std::nullopt);
     static void ScreenVisit(const std::string& screenName);
     static void CustomEvent(const std::string& name, const AnalyticsParams& params);
 };
