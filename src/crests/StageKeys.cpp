@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "crests/StagePartsController.h"
+#include "crests/StageTimesView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Required.h"
 #include "engine/ui/Button.h"
@@ -30,7 +31,7 @@ void StageKeys::OnStateAwake() {
     m_group->SetAvailable([this, tiles](const engine::Selectable& target) {
         for (int stage = 0; stage < tiles; ++stage) {
             if (&target.gameObject() == _stageParts[static_cast<std::size_t>(stage)]) {
-                return Touchable(stage);
+                return Touchable(stage) || (_Times != nullptr && _Times->Timed(stage));
             }
         }
         return true;
@@ -40,6 +41,15 @@ void StageKeys::OnStateAwake() {
     engine::Button* back = _Back;
     m_group->SetBack([back] { back->Press(); });
     m_group->SetFallback(_Back);
+    // A solved tile only shows its time.
+    m_group->SetConfirmHandler([this, tiles](engine::Selectable*) {
+        const int stage = focused();
+        return stage >= 0 && stage < tiles && !Touchable(stage);
+    });
+}
+
+bool StageKeys::focusShown() const {
+    return m_group != nullptr && m_group->TakesKeys() && m_group->shown();
 }
 
 bool StageKeys::Touchable(int stage) const {

@@ -16,6 +16,7 @@
 #include "crests/MapRules.h"
 #include "crests/StageClearStatusChange.h"
 #include "crests/StageKeys.h"
+#include "crests/StageTimesView.h"
 #include "crests/StagePartsController.h"
 #include "crests/StagePositionChange.h"
 #include "crests/StageStart.h"
@@ -30,6 +31,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Utf8.h"
 #include "engine/fsm/GraphSteps.h"
+#include "engine/ui/HoverTrigger.h"
 #include "engine/ui/OnButtonClick.h"
 #include "engine/res/Resources.h"
 #include "engine/tween/AuthoredTweens.h"
@@ -90,6 +92,12 @@ constexpr float kPlateFontSize = 32;
 constexpr Vec2 kInfoPosition{kPlatePosition.x, kPlatePosition.y - 58};
 constexpr Vec2 kInfoSize{300, 40};
 constexpr float kInfoFontSize = 24;
+// Under the line: the crest's best times added up.
+constexpr Vec2 kTotalPosition{kInfoPosition.x, kInfoPosition.y - 36};
+constexpr float kTotalFontSize = 22;
+// A solved tile's best time, along its foot.
+constexpr Vec2 kTileTimeSize{CO::STAGE_TILE_SIZE * 0.9f, CO::STAGE_TILE_SIZE * 0.26f};
+constexpr float kTileTimeFontSize = CO::STAGE_TILE_SIZE * 0.18f;
 constexpr float kCrestLightSize = 300;
 constexpr Vec2 kSharePosition{kPlatePosition.x, kPlatePosition.y - 150};
 constexpr float kShareSize = 75;
@@ -154,6 +162,7 @@ struct MapObjects {
     GameObject* plate;
     GameObject* plateText;
     Text* info;
+    StageTimesView* times;
     GameObject* crestLight;
     GameObject* compleate;
     GameObject* compleateImage;
@@ -208,6 +217,29 @@ GameObject& BuildTile(GameObject& parent, int stage) {
     return tile;
 }
 
+// Over the tiles: a spot on each that sees the mouse, and the badge with a solved tile's best time.
+void BuildTileTimes(MapObjects& o) {
+    StageTimesView& times = o.board->AddComponent<StageTimesView>();
+    times._stageParts = o.parts;
+    times._TilesGroup = o.tiles;
+    GameObject& spots = ui::MakeObject(*o.board, "TimeSpots", {0, 0}, {0, 0});
+    for (GameObject* tile : o.parts) {
+        Image& spot = ui::MakeImage(spots, "Spot", tile->rect().anchoredPosition(), tile->rect().sizeDelta(), Color::Clear());
+        times._spots.push_back(&spot.gameObject().AddComponent<HoverTrigger>());
+        spot.gameObject().SetActive(false);
+    }
+    Image& badge = ui::MakeImage(*o.board, "TileTime", {0, 0}, kTileTimeSize, colors::kInk.WithAlpha(0.8f), UiSprite("rounded"));
+    badge.SetRaycastTarget(false);
+    Text& badgeText = ui::MakeText(badge.gameObject(), "Text", {0, 0}, kTileTimeSize - Vec2{6, 2}, "", kTileTimeFontSize,
+                                   colors::kPaper);
+    badgeText.SetRaycastTarget(false);
+    badgeText.SetShrinkToFit(true);
+    times._badge = &badge.gameObject();
+    times._badgeText = &badgeText;
+    badge.gameObject().SetActive(false);
+    o.times = &times;
+}
+
 // The board: the map's frame and backing, and its 25 tiles.
 void BuildBoard(MapObjects& o) {
     o.board = &ui::MakeObject(*o.canvas, "Board", kBoardPosition, {0, 0});
@@ -227,6 +259,7 @@ void BuildBoard(MapObjects& o) {
         o.parts.push_back(&tile);
         o.golds.push_back(tile.FindChild("Gold"));
     }
+    BuildTileTimes(o);
 }
 
 // The name plate with the line under it, the petals that fly from it and the crest's light.
@@ -241,6 +274,9 @@ void BuildPlate(MapObjects& o) {
     o.plate->AddComponent<AuthoredTweens>();
     o.info = &ui::MakeText(*o.board, "Info", kInfoPosition, kInfoSize, "", kInfoFontSize, colors::kUmber);
     o.info->SetRaycastTarget(false);
+    Text& total = ui::MakeText(*o.board, "TotalTime", kTotalPosition, kInfoSize, "", kTotalFontSize, colors::kUmber);
+    total.SetRaycastTarget(false);
+    o.times->_totalText = &total;
 
     // The petals that fly from the plate when the crest is complete.
     GameObject& particles = ui::MakeObject(*o.board, "Petals", kPlatePosition, {0, 0});
@@ -389,6 +425,11 @@ InstantiateStageParts& AddBuildMap(State& state, const MapObjects& o, ParameterC
         const auto crests = master._GameMaster.GetValue();
         info->SetText(MapRules::ProgressLine(crests->NumberOf(name), crests->Find(name),
                                              parameters->Get(Param::ProgressData)->Find(name)));
+    });
+    StageTimesView* times = o.times;
+    state.Add<fsm::Invoke>([parameters, times] {
+        const std::string name = parameters->Get(Param::KamonName);
+        times->Show(name, parameters->Get(Param::ProgressData)->Find(name));
     });
     return build;
 }
@@ -628,6 +669,8 @@ void AddMapIdle(StateMachine& flow, const MapObjects& o, ParameterContainer& par
     keys._StageId.BindParameter(parameters, Param::StageId);
     keys._Share = o.shareButton;
     keys._Reward = o.reward;
+    keys._Times = o.times;
+    o.times->_keys = &keys;
     auto& shared = idle.Add<fsm::OnButtonClick>(*o.shareButton);
     // The picture the share takes at the end of this frame is the crest and its plate: the share
     // button, Back, the points and the reward key are not in it, and come back after it.

@@ -11,13 +11,17 @@
 #include "crests/DisplayStageLabel.h"
 #include "crests/StageKeys.h"
 #include "crests/StagePartsController.h"
+#include "crests/StageTimesView.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "records/PositionData.h"
 #include "records/ProgressData.h"
+#include "records/StageRecords.h"
 #include "model/StateIO.h"
 #include "shell/DialogHandler.h"
 #include "support/EngineSupport.h"
@@ -278,6 +282,47 @@ TEST_F(Map, KeysMoveOverTheTouchableTilesStartAStageAndGoBack) {
     EXPECT_EQ(loaded().back(), "TitleScene");
     EXPECT_EQ(PositionData::LoadPositionData()->kamonName, "k001");
     EXPECT_TRUE(Engine::Current().Find("Collection")->activeSelf()) << "back in the list of crests";
+}
+
+// A solved tile shows its best time while the focus or the mouse is on it; the crest's total is
+// under the plate; a confirm key on a solved tile starts nothing.
+TEST_F(Map, ASolvedTileShowsItsBestTimeUnderTheFocusOrTheMouse) {
+    TargetCrest({2, 4, 12});
+    StageRecords times;
+    times.Solved("k001", 3, 75, 0);
+    times.Solved("k001", 3, 90, 0);  // slower: the best stays
+    times.Solved("k001", 7, 200, 0);
+    times.Solved("k001", 12, 30, 0);  // unsolved again in the progress: not shown
+    StageRecords::Save(times);
+    UseKeys();
+    BootInto("StageScene", "k001", 0);
+    Step(2);
+    auto& view = *Engine::Current().FindComponent<StageTimesView>();
+    const auto text = [](const char* name) { return Engine::Current().Find(name)->GetComponentInChildren<engine::Text>()->text(); };
+    EXPECT_EQ(text("TotalTime"), "Total 4:35") << "the solved stages' best times added up";
+    ASSERT_EQ(Keys()->focused(), 2);
+    EXPECT_EQ(view.shownStage(), -1) << "an unsolved tile has no time";
+    Tap("Right");
+    EXPECT_EQ(Keys()->focused(), 3) << "a timed solved tile takes the focus";
+    EXPECT_EQ(view.shownStage(), 3);
+    EXPECT_TRUE(Engine::Current().Find("TileTime")->activeSelf());
+    EXPECT_EQ(text("TileTime"), "Best 1:15");
+    Tap("Return");
+    Step(30);
+    EXPECT_EQ(loaded().back(), "StageScene") << "a solved tile starts nothing";
+    Tap("Right");
+    EXPECT_EQ(Keys()->focused(), 4) << "an untimed solved tile is passed over";
+    EXPECT_FALSE(Engine::Current().Find("TileTime")->activeSelf());
+    // The mouse over stage 7 shows its time, whatever the focus.
+    engine::GameObject* spot = Engine::Current().Find("TimeSpots")->children()[7].get();
+    engine::PointerEvent move;
+    move.kind = engine::PointerEvent::Kind::Move;
+    move.pointerId = -1;
+    move.position = spot->GetComponentInParent<engine::Canvas>()->toScreen().Apply(spot->rect().CanvasPosition());
+    engine().input().Queue(move);
+    Step();
+    EXPECT_EQ(view.shownStage(), 7);
+    EXPECT_EQ(text("TileTime"), "Best 3:20");
 }
 
 // A complete crest's share button is reached by keys; sharing keeps the focus on it, and the
