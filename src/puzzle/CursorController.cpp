@@ -72,6 +72,12 @@ void CursorController::Move(CROSS_KEY_STATUS input, bool warp) {
     DisplayCoursor(old);
 }
 
+void CursorController::MoveTo(CellPosition cell) {
+    const CellPosition old = _pos;
+    _pos = {std::clamp(cell.x, 0, _game->width() - 1), std::clamp(cell.y, 0, _game->height() - 1)};
+    DisplayCoursor(old);
+}
+
 State CursorController::GetTileStatus() const { return _game->stateAt(_pos.x, _pos.y); }
 
 State CursorController::GetPostTileStatus(State nowTileStatus, ENTER_KEY_STATUS input) {

@@ -39,9 +39,13 @@ public:
     void init(Picmi& game, float tilesize, bool lineGuid);
     void DisplayCoursor(CellPosition oldPos);
     void Move(CROSS_KEY_STATUS input, bool warp);
+    // Puts the cursor on a cell of the grid (a touch on it).
+    void MoveTo(CellPosition cell);
     Board::State GetTileStatus() const;
     static Board::State GetPostTileStatus(Board::State nowTileStatus, ENTER_KEY_STATUS input);
     void ChangeTileStatus(Board::State tileStatus);
+    Picmi* game() const { return _game; }
+    float tilesize() const { return _tilesize; }
 
 protected:
     void Awake() override;

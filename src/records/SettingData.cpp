@@ -29,6 +29,7 @@ std::shared_ptr<SettingData> Defaults() {
     fresh->vibrate = false;
     fresh->autoFill = true;
     fresh->lineGuid = true;
+    fresh->touchCells = true;
     return fresh;
 }
 

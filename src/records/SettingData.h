@@ -13,6 +13,7 @@ struct SettingData {
     bool vibrate = false;
     bool autoFill = false;
     bool lineGuid = false;
+    bool touchCells = true;  // a tap or a drag on the grid changes cells
 
     static void Fields(auto& self, auto&& field) {
         field("version", self.version);
@@ -23,6 +24,7 @@ struct SettingData {
         field("vibrate", self.vibrate);
         field("autoFill", self.autoFill);
         field("lineGuid", self.lineGuid);
+        field("touchCells", self.touchCells);
     }
 
     // The stored settings (read in the old layout when versions 1.0.0 to 1.0.3 wrote them), or the

@@ -48,6 +48,8 @@
 #include "puzzle/StartPazzle.h"
 #include "puzzle/TileController.h"
 #include "puzzle/TilesAreaController.h"
+#include "puzzle/GridTouch.h"
+#include "puzzle/Loupe.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PointViews.h"
 #include "scenes/SceneParameters.h"
@@ -207,6 +209,8 @@ struct PuzzleObjects {
     Image* picture;
     GridLines* grid;
     GameObject* cursor;
+    GridTouch* touch;  // taps and drags on the cells
+    Loupe* loupe;
     GameObject* crossKey;
     GameObject* enterKey;
     GameObject* keys;
@@ -278,6 +282,11 @@ void BuildPuzzleArea(PuzzleObjects& o) {
     frame.SetSprite(UiSprite("cursor"));
     frame.SetColor(colors::kVermilion);
     frame.SetRaycastTarget(false);
+    // Over the cells, the catcher of taps and drags on them.
+    GameObject& touch = ui::MakeStretched(*o.tiles, "Touch");
+    touch.AddComponent<Image>().SetColor(Color::Clear());
+    o.touch = &touch.AddComponent<GridTouch>();
+    o.touch->_tilesArea = o.tiles;
 
     const Template hint = HintTemplate();
     o.rows = &o.area->AddChild("RecordHintsArea");
@@ -396,6 +405,20 @@ void BuildKeys(PuzzleObjects& o) {
     o.keyboard->retireButton = o.retire;
 }
 
+// The cells under a finger, enlarged beside it: a rim of ink round the cells.
+void BuildLoupe(PuzzleObjects& o) {
+    Image& rim = ui::MakeImage(*o.canvas, "Loupe", {0, 0}, {0, 0}, colors::kInk, UiSprite("rounded"));
+    rim.SetRaycastTarget(false);
+    Loupe& loupe = rim.gameObject().AddComponent<Loupe>();
+    loupe.nothingSprite = Plain(colors::kPaper);
+    loupe.boxSprite = Plain(colors::kInk);
+    loupe.crossSprite = UiSprite("tile_cross");
+    loupe.markSprite = UiSprite("cursor");
+    loupe.markColor = colors::kVermilion;
+    loupe.Build();
+    o.loupe = &loupe;
+}
+
 // Over everything once the picture is finished: a catcher that takes a tap anywhere on to the map,
 // the share button, its focus outline and the toast that names the saved picture.
 void BuildClearOverlay(PuzzleObjects& o) {
@@ -451,6 +474,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
 
     BuildPuzzleArea(o);
     BuildKeys(o);
+    BuildLoupe(o);
     BuildClearOverlay(o);
     return o;
 }
@@ -459,6 +483,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
 void SetKeysListening(const PuzzleObjects& o, bool listening) {
     o.keys->GetComponent<CanvasGroup>()->SetBlocksRaycasts(listening);
     o.keyboard->SetListening(listening);
+    o.touch->SetListening(listening);
     if (!listening) {
         o.crossKey->GetComponent<KeyScript>()->reset();
         o.enterKey->GetComponent<KeyScript>()->reset();
@@ -564,6 +589,8 @@ void BuildCursor(const PuzzleObjects& o) {
     cursor._vibrationManager = o.vibration;
     BuildCursorGraph(*o.cursor, *o.crossKey->GetComponent<ParameterContainer>());
     BuildActionGraph(*o.enterKey->GetComponent<ParameterContainer>(), *o.cursor);
+    o.touch->_cursor = &cursor;
+    o.touch->_loupe = o.loupe;
 }
 
 // The label's own graph: the stage of the stored place, read once by the flow's loader.
@@ -635,6 +662,12 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
     Button* redoButton = o.redo;
     LoadPazzle* loaded = &load;
     StateMachine* owner = &flow;
+    GridTouch* touch = o.touch;
+    start.Add<fsm::Invoke>([touch, p] {
+        const std::shared_ptr<SettingData> settings = p->Get(Param::SettingData);
+        touch->touchCells = settings == nullptr || settings->touchCells;
+        touch->SetListening(true);
+    });
     start.Add<fsm::Invoke>([clock, redoButton, loaded, owner] {
         std::shared_ptr<Picmi> game = loaded->_Output.GetValue().game;
         if (PlayClock* c = clock.get()) {

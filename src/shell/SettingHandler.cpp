@@ -37,7 +37,7 @@ namespace {
 // control at least 132 units (7 mm on a phone) in both directions.
 constexpr Vec2 kPanelSize{1500, 1010};
 constexpr float kTitleY = 450;
-constexpr float kRowY[] = {310, 170, 30, -110, -250};
+constexpr float kRowY[] = {310, 170, 30, -110, -250, -390};
 constexpr float kSwitchX = -590;
 constexpr float kCaptionX = -230;
 constexpr Vec2 kCaptionSize{520, 70};
@@ -49,7 +49,8 @@ constexpr Vec2 kHandleSize{40, 64};
 constexpr Vec2 kSwitchSize{132, 132};
 constexpr Vec2 kTrackSize{150, 72};
 constexpr float kKnobSize = 60;
-constexpr Vec2 kBackPosition{0, -410};
+// Back at the right of the last row, whose caption leaves that side free.
+constexpr Vec2 kBackPosition{430, -390};
 constexpr Vec2 kBackSize{340, 132};
 // Holding Left or Right on a slider moves it again after this long, then at this pace.
 constexpr float kRepeatDelay = 0.3f;
@@ -145,6 +146,8 @@ const Template& SettingTemplate() {
         h._AutoFillText = &CaptionWithHint(panel, "AutoFillText", kRowY[3], h._AutoFillHint);
         h._LineGuide = &Switch(panel, "LineGuide", kRowY[4]);
         h._LineGuideText = &CaptionWithHint(panel, "LineGuideText", kRowY[4], h._LineGuideHint);
+        h._TouchCells = &Switch(panel, "TouchCells", kRowY[5]);
+        h._TouchCellsText = &CaptionWithHint(panel, "TouchCellsText", kRowY[5], h._TouchCellsHint);
         h._backButton = &ui::MakeButton(panel, "BackButton", kBackPosition, kBackSize, "", 44, colors::kIndigo, colors::kPaper);
         h._BackText = h._backButton->gameObject().GetComponentInChildren<Text>(true);
         // The outline of the focused control.
@@ -175,7 +178,7 @@ SettingHandler& SettingHandler::ShowDialog() {
     keys.SetModal(true);
     keys.SetMoves(FocusGroup::Moves::Sequence);
     keys.SetTargets({dialog._BgmButton, dialog._BgmSlider, dialog._SeButton, dialog._SeSlider, dialog._Vibrate,
-                     dialog._AutoFill, dialog._LineGuide, dialog._backButton});
+                     dialog._AutoFill, dialog._LineGuide, dialog._TouchCells, dialog._backButton});
     keys.FocusIndex(0);
     keys.SetOutline(dialog._focus);
     keys.SetArrowHandler([self](ArrowStep step) {
@@ -220,6 +223,8 @@ void SettingHandler::Start() {
     _LineGuideText->SetText(Localize::Get("MSG_LINE_GUIDE"));
     _AutoFillHint->SetText(Localize::Get("MSG_AUTO_FILL_HINT"));
     _LineGuideHint->SetText(Localize::Get("MSG_LINE_GUIDE_HINT"));
+    _TouchCellsText->SetText(Localize::Get("MSG_TOUCH_CELLS"));
+    _TouchCellsHint->SetText(Localize::Get("MSG_TOUCH_CELLS_HINT"));
     _BackText->SetText(Localize::Get("MSG_BACK"));
 
     SetBGMImage(_settingData->bgm);
@@ -235,6 +240,7 @@ void SettingHandler::Start() {
     _Vibrate->SetIsOn(_settingData->vibrate, true);
     _AutoFill->SetIsOn(_settingData->autoFill, true);
     _LineGuide->SetIsOn(_settingData->lineGuid, true);
+    _TouchCells->SetIsOn(_settingData->touchCells, true);
 
     _BgmButton->onClick().AddListener([self] { if (SettingHandler* d = self.get()) d->TurnBGM(); });
     _SeButton->onClick().AddListener([self] { if (SettingHandler* d = self.get()) d->TurnSE(); });
@@ -242,6 +248,7 @@ void SettingHandler::Start() {
     _Vibrate->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnVibrate(); });
     _AutoFill->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnAutoFill(); });
     _LineGuide->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnLineGuide(); });
+    _TouchCells->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnTouchCells(); });
 
     EngineAnalytics::ScreenVisit("Setting");
 }
@@ -317,6 +324,11 @@ void SettingHandler::TurnAutoFill() {
 
 void SettingHandler::TurnLineGuide() {
     _settingData->lineGuid = !_settingData->lineGuid;
+    saveSettingData();
+}
+
+void SettingHandler::TurnTouchCells() {
+    _settingData->touchCells = !_settingData->touchCells;
     saveSettingData();
 }
 

@@ -50,10 +50,11 @@ public:
     engine::Toggle* _Vibrate = nullptr;
     engine::Toggle* _AutoFill = nullptr;
     engine::Toggle* _LineGuide = nullptr;
+    engine::Toggle* _TouchCells = nullptr;
     std::shared_ptr<const engine::Sprite> _Play, _Mute;
     engine::Text *_TitleText = nullptr, *_BgmText = nullptr, *_SeText = nullptr, *_VibrateText = nullptr,
                  *_AutoFillText = nullptr, *_LineGuideText = nullptr, *_BackText = nullptr, *_AutoFillHint = nullptr,
-                 *_LineGuideHint = nullptr;
+                 *_LineGuideHint = nullptr, *_TouchCellsText = nullptr, *_TouchCellsHint = nullptr;
     engine::Image* _background = nullptr;
     engine::GameObject* _focus = nullptr;
 
@@ -63,6 +64,7 @@ public:
     void TurnVibrate();
     void TurnAutoFill();
     void TurnLineGuide();
+    void TurnTouchCells();
     void ChangeBGMVolume(float volume);
     void ChangeSEVolume(float volume);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -100,6 +101,41 @@ TEST_F(EventSystemTest, AClickNeedsTheReleaseOverTheSameControl) {
     fixture.Pointer(Kind::Up, Screen({0, 0}));
     fixture.Step(3);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 1, 3}));
+}
+
+// A handler of the right button, as the puzzle's grid is.
+class RightTaker : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnPointerDown(PointerEventData& d) override { log->push_back(std::string("down") + (d.secondary ? " right" : "")); }
+    void OnPointerUp(PointerEventData& d) override { log->push_back(std::string("up") + (d.secondary ? " right" : "")); }
+    void OnDrag(PointerEventData&) override { log->push_back("drag"); }
+    float DragThreshold() const override { return 0; }
+    bool TakesSecondary() const override { return true; }
+};
+
+TEST_F(EventSystemTest, TheRightButtonReachesOnlyAHandlerThatTakesItAndNeverClicks) {
+    Button& button = ui::MakeButton(fixture.canvas(), "button", {-400, 0}, {200, 100}, "", 20);
+    int clicks = 0;
+    button.onClick().AddListener([&] { ++clicks; });
+    Image& grid = ui::MakeImage(fixture.canvas(), "grid", {400, 0}, {200, 200}, Color::White());
+    grid.gameObject().AddComponent<RightTaker>().log = &log;
+    const auto right = [&](Kind kind, Vec2 at) {
+        PointerEvent event;
+        event.kind = kind;
+        event.pointerId = -2;
+        event.secondary = true;
+        event.position = Screen(at);
+        fixture.engine().input().Queue(event);
+    };
+    right(Kind::Down, {-400, 0});
+    right(Kind::Up, {-400, 0});
+    right(Kind::Down, {400, 0});
+    right(Kind::Move, {420, 10});
+    right(Kind::Up, {420, 10});
+    fixture.Step(4);
+    EXPECT_EQ(clicks, 0) << "a right click is not a click";
+    EXPECT_EQ(log, (std::vector<std::string>{"down right", "drag", "up right"}));
 }
 
 TEST_F(EventSystemTest, DisabledAndGroupedControlsDoNotRespond) {

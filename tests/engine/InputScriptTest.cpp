@@ -20,7 +20,9 @@ TEST(InputScript, LinesBecomeEventsAtTheirFrames) {
         "{\"frame\":6,\"up\":[30,40],\"id\":2}\n"
         "{\"frame\":6,\"keydown\":\"Left\"}\n"
         "{\"frame\":9,\"keyup\":\"Left\"}\n"
-        "{\"frame\":9,\"screenshot\":\"shot.png\"}\n");
+        "{\"frame\":9,\"screenshot\":\"shot.png\"}\n"
+        "{\"frame\":10,\"rtap\":[60,80]}\n"
+        "{\"frame\":12,\"hover\":[100,100]}\n");
     InputSystem input;
     input.SetScreenSize({960, 540});  // half size: positions are halved
     std::vector<std::string> events;
@@ -28,7 +30,7 @@ TEST(InputScript, LinesBecomeEventsAtTheirFrames) {
         const char* kinds[] = {"down", "move", "up", "cancel"};
         events.push_back(std::string(kinds[static_cast<int>(e.kind)]) + " " + std::to_string(e.pointerId) + " " +
                          std::to_string(static_cast<int>(e.position.x)) + "," +
-                         std::to_string(static_cast<int>(e.position.y)));
+                         std::to_string(static_cast<int>(e.position.y)) + (e.secondary ? " right" : ""));
     });
     std::vector<std::string> shots;
     for (long frame = 0; frame <= script.lastFrame(); ++frame) {
@@ -44,7 +46,8 @@ TEST(InputScript, LinesBecomeEventsAtTheirFrames) {
     // Pointer events are dispatched as the frame starts; the keys are listed after them.
     EXPECT_EQ(events, (std::vector<std::string>{"down 0 50,100", "frame 3 Z down", "up 0 50,100", "down 2 5,10",
                                                 "frame 4 Z up", "move 2 15,20", "up 2 15,20", "frame 6 Left down",
-                                                "frame 9 Left up"}));
+                                                "frame 9 Left up", "down -2 30,40 right", "up -2 30,40 right",
+                                                "move -1 50,50"}));
     EXPECT_EQ(shots, (std::vector<std::string>{"shot.png"}));
 }
 

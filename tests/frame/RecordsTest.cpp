@@ -184,6 +184,7 @@ TEST_F(RecordsTest, PositionAndSettingsDefaults) {
     EXPECT_FALSE(settings->vibrate);
     EXPECT_TRUE(settings->autoFill);
     EXPECT_TRUE(settings->lineGuid);
+    EXPECT_TRUE(settings->touchCells);
     EXPECT_TRUE(services.store().Writes().empty());
 }
 
@@ -199,6 +200,7 @@ TEST_F(RecordsTest, SettingsOfVersionOneZeroTwoReadInTheOldLayout) {
     EXPECT_FALSE(settings->autoFill);
     EXPECT_TRUE(settings->lineGuid);
     EXPECT_FALSE(settings->vibrate) << "the old layout has no vibrate";
+    EXPECT_TRUE(settings->touchCells);
     EXPECT_TRUE(settings->version.empty());
 }
 
@@ -208,6 +210,7 @@ TEST_F(RecordsTest, AMissingMemberReadsAsItsZeroValueNotItsDefault) {
     EXPECT_FALSE(settings->autoFill);
     EXPECT_FALSE(settings->se);
     EXPECT_TRUE(settings->lineGuid);
+    EXPECT_TRUE(settings->touchCells) << "settings stored before touching cells: on";
 }
 
 TEST_F(RecordsTest, ARecordThatIsNotJsonGivesTheDefaultsAndIsKeptAside) {

@@ -90,9 +90,11 @@ TEST_F(Settings, EachControlChangesTheMixerAndIsSavedAtOnce) {
 
     dialog._AutoFill->SetIsOn(false);
     dialog._LineGuide->SetIsOn(false);
+    dialog._TouchCells->SetIsOn(false);
     const auto saved = SettingData::LoadSettingData();
     EXPECT_FALSE(saved->autoFill);
     EXPECT_FALSE(saved->lineGuid);
+    EXPECT_FALSE(saved->touchCells);
 }
 
 // Keys only, from the title: Settings, music off, the effects louder, close; the next start plays

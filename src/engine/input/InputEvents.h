@@ -10,13 +10,15 @@ namespace engine {
 struct PointerEvent {
     enum class Kind { Down, Move, Up, Cancel };
     Kind kind = Kind::Down;
-    // Fingers are numbered from 0 in the order they touch; the mouse is -1.
+    // Fingers are numbered from 0 in the order they touch; the mouse is -1, its right button -2.
     int pointerId = 0;
     Vec2 position;
     // Where the press began.
     Vec2 pressPosition;
     // Movement since the previous event of the same pointer.
     Vec2 delta;
+    // The mouse's right button: only a handler that takes it sees its press.
+    bool secondary = false;
 };
 
 // A key or controller button going down or up. Keys carry SDL's key names ("Left", "Z", "Space",

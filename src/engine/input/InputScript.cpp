@@ -96,6 +96,20 @@ InputScript InputScript::Parse(std::string_view text) {
             add(frame, pointer(PointerEvent::Kind::Move, ReadPosition(*mv, line)));
         } else if (const auto u = json.find("up"); u != json.end()) {
             add(frame, pointer(PointerEvent::Kind::Up, ReadPosition(*u, line)));
+        } else if (const auto r = json.find("rtap"); r != json.end()) {
+            // The mouse's right button, pressed and let go.
+            const Vec2 at = ReadPosition(*r, line);
+            for (const auto kind : {PointerEvent::Kind::Down, PointerEvent::Kind::Up}) {
+                Step step = pointer(kind, at);
+                step.pointer.pointerId = -2;
+                step.pointer.secondary = true;
+                add(kind == PointerEvent::Kind::Down ? frame : frame + 1, std::move(step));
+            }
+        } else if (const auto h = json.find("hover"); h != json.end()) {
+            // The mouse moved with no button down.
+            Step step = pointer(PointerEvent::Kind::Move, ReadPosition(*h, line));
+            step.pointer.pointerId = -1;
+            add(frame, std::move(step));
         } else if (const auto kd = json.find("keydown"); kd != json.end()) {
             add(frame, key(*kd, true));
         } else if (const auto ku = json.find("keyup"); ku != json.end()) {

@@ -15,6 +15,8 @@ namespace engine {
 //
 //     {"frame":30,"tap":[x,y]}                 down on that frame, up on the next (pointer 0)
 //     {"frame":31,"down":[x,y],"id":0}         also "move" and "up"; id defaults to 0
+//     {"frame":32,"rtap":[x,y]}                the mouse's right button, down and up on the next frame
+//     {"frame":33,"hover":[x,y]}               the mouse moved with no button down
 //     {"frame":50,"keydown":"Left"}            also "keyup"
 //     {"frame":60,"key":"Z"}                   down on that frame, up on the next
 //     {"frame":70,"screenshot":"FILE"}         a screenshot at the end of that frame

@@ -251,11 +251,12 @@ struct SdlApp::Impl {
         return next;
     }
 
-    void Pointer(PointerEvent::Kind kind, int id, Vec2 position) {
+    void Pointer(PointerEvent::Kind kind, int id, Vec2 position, bool secondary = false) {
         PointerEvent event;
         event.kind = kind;
         event.pointerId = id;
         event.position = position;
+        event.secondary = secondary;
         engine->input().Queue(event);
     }
 
@@ -270,15 +271,21 @@ struct SdlApp::Impl {
                 case SDL_QUIT: quit = true; break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                        Pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1,
-                                Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    if (e.button.which != SDL_TOUCH_MOUSEID &&
+                        (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)) {
+                        const bool right = e.button.button == SDL_BUTTON_RIGHT;
+                        Pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                right ? -2 : -1, Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                right);
                     }
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                        Pointer(PointerEvent::Kind::Move, -1,
-                                Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                        const Vec2 at = Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                        Pointer(PointerEvent::Kind::Move, -1, at);
+                        if ((e.motion.state & SDL_BUTTON_RMASK) != 0) {
+                            Pointer(PointerEvent::Kind::Move, -2, at, true);  // a drag with the right button
+                        }
                     }
                     break;
                 case SDL_MOUSEWHEEL: {

@@ -14,6 +14,7 @@ struct PointerEventData {
     Vec2 delta;          // movement since the last event of this pointer
     GameObject* pressed = nullptr;  // the object that took the press
     bool dragging = false;
+    bool secondary = false;  // the mouse's right button
 };
 
 // Components receive pointer events by implementing these.
@@ -21,6 +22,8 @@ class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& data) = 0;
+    // Whether it takes the mouse's right button too; a right press reaches nothing else.
+    virtual bool TakesSecondary() const { return false; }
 };
 class IPointerUpHandler {
 public:

@@ -78,6 +78,7 @@ PointerEventData Data(const PointerEvent& event, Vec2 pressPosition) {
     data.position = event.position;
     data.pressPosition = pressPosition;
     data.delta = event.delta;
+    data.secondary = event.secondary;
     return data;
 }
 
@@ -116,6 +117,25 @@ void EventSystem::Dispatch(const PointerEvent& event) {
     switch (event.kind) {
         case PointerEvent::Kind::Down: {
             GameObject* hit = Raycast(event.position);
+            if (event.secondary) {
+                // The right button goes only to a press handler that takes it, and never clicks.
+                GameObject* target = FindHandler<IPointerDownHandler>(hit);
+                bool takes = false;
+                Send<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { takes = takes || h.TakesSecondary(); });
+                if (!takes) {
+                    break;
+                }
+                Press press;
+                press.pressPosition = event.position;
+                press.downTarget = target;
+                press.dragTarget = FindHandler<IDragHandler>(hit) == target ? target : nullptr;
+                press.eligibleForClick = false;
+                m_presses[event.pointerId] = press;
+                PointerEventData data = Data(event, event.position);
+                data.pressed = target;
+                Send<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+                break;
+            }
             Press press;
             press.pressPosition = event.position;
             press.downTarget = FindHandler<IPointerDownHandler>(hit);
