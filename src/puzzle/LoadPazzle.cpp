@@ -22,7 +22,7 @@ void LoadPazzle::OnStateBegin() {
     try {
         const Level level = LevelLoader::load(kamonName, stageId, kind == StageKind::TargetHanten);
         const BoardMap map(level.width(), level.height(), level.map());
-        auto game = std::make_shared<Picmi>(map, kamonName, stageId, settings->autoFill);
+        auto game = std::make_shared<Picmi>(map, kamonName, stageId, settings->autoFill, engine::Clock::Following());
         _Output.SetValue(PazzleGame{std::move(game)});
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("cannot load the puzzle: ") + error.what() + "; back to the title");

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+
+#include "engine/platform/Clock.h"
+
 #include <functional>
 
 #include "engine/input/InputScript.h"
@@ -93,6 +97,39 @@ TEST_F(FlowTest, TheBackKeyTakesBackTheLastActionAndIsOffWithNothingToTakeBack) 
     Tap("Backspace");
     EXPECT_EQ(Shown()[3][3], '.');
     EXPECT_FALSE(back->interactable());
+}
+
+// The time under the label: whole seconds of play, still while a question is open, stored when the
+// puzzle is left and counted on when it is opened again.
+TEST_F(FlowTest, TheTimeIsStillWhileAQuestionIsOpenAndGoesOnAfterLeavingAndComingBack) {
+    auto clock = std::make_shared<engine::ManualClock>(engine::Clock::System()->Now());
+    engine::Clock::Install(clock);
+    const auto shown = [] { return engine::Engine::Current().Find("PlayTime")->GetComponent<engine::Text>()->text(); };
+    Restart();
+    Open(0);
+    Tap("Z");  // a move: the puzzle is stored from here on
+    clock->Advance(std::chrono::seconds(42));
+    Step();
+    EXPECT_EQ(shown(), "0:42");
+    Tap("Escape");
+    ASSERT_EQ(DialogHandler::OpenCount(), 1);
+    clock->Advance(std::chrono::seconds(100));
+    Step();
+    EXPECT_EQ(shown(), "0:42") << "still while the question is open";
+    Tap("Escape");
+    Step(2);
+    ASSERT_EQ(DialogHandler::OpenCount(), 0);
+    clock->Advance(std::chrono::seconds(3));
+    Step();
+    EXPECT_EQ(shown(), "0:45");
+    Restart();  // the game is closed here
+    clock->Advance(std::chrono::hours(5));
+    Open(0);
+    EXPECT_EQ(shown(), "0:45") << "the time away does not count";
+    clock->Advance(std::chrono::seconds(20));
+    Step();
+    EXPECT_EQ(shown(), "1:05");
+    engine::Clock::Install(nullptr);
 }
 
 TEST_F(FlowTest, RetiringAsksFirstAndOnlyYesDeletesThePuzzle) {

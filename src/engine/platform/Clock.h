@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<Clock> System();
     // The clock the app reads dates from: the system's unless a test installs another.
     static const Clock& Current();
+    // A clock that reads Current() each time: what it follows changes when a test installs a clock.
+    static std::shared_ptr<const Clock> Following();
     static void Install(std::shared_ptr<Clock> clock);
 };
 
