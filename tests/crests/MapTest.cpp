@@ -284,6 +284,21 @@ TEST_F(Map, KeysMoveOverTheTouchableTilesStartAStageAndGoBack) {
     EXPECT_TRUE(Engine::Current().Find("Collection")->activeSelf()) << "back in the list of crests";
 }
 
+// The focus opens on the stored stage when it is still to play (left unsolved), else on the next one
+// still to play after it in reading order (back from solving it).
+TEST_F(Map, TheFocusOpensOnTheNextStageStillToPlay) {
+    const std::pair<int, int> cases[] = {{2, 4}, {4, 4}, {5, 12}, {13, 4}, {24, 4}};  // stored stage, focused
+    for (const auto& [stored, expected] : cases) {
+        Restart();
+        TargetCrest({4, 12});
+        UseKeys();
+        BootInto("StageScene", "k001", stored);
+        Step(2);
+        ASSERT_NE(Keys(), nullptr);
+        EXPECT_EQ(Keys()->focused(), expected) << "from stage " << stored;
+    }
+}
+
 // A solved tile shows its best time while the focus or the mouse is on it; the crest's total is
 // under the plate; a confirm key on a solved tile starts nothing.
 TEST_F(Map, ASolvedTileShowsItsBestTimeUnderTheFocusOrTheMouse) {
