@@ -14,8 +14,8 @@ const url = process.argv[2];
 const shots = process.argv[3];
 fs.mkdirSync(shots, { recursive: true });
 
-// The first stage of the first crest: rows 11 to 19 end in runs of these lengths.
-const kStageRuns = { 11: 1, 12: 2, 13: 4, 14: 5, 15: 6, 16: 7, 17: 7, 18: 8, 19: 9 };
+// The first stage of the first crest: rows 7 to 19 end in runs of these lengths.
+const kStageRuns = { 7: 1, 8: 2, 9: 3, 10: 3, 11: 4, 12: 5, 13: 5, 14: 6, 15: 6, 16: 6, 17: 6, 18: 6, 19: 6 };
 
 class Game {
   constructor(page, width, height, touch) {
@@ -176,8 +176,12 @@ async function main() {
     figures.push(`clear flash, ${flash.length} frames in 1 s: median ${flash[flash.length >> 1].toFixed(2)} ms, ` +
       `slowest ${flash[flash.length - 1].toFixed(2)} ms`);
     // The finished picture's share button (top right): the page has no share sheet here, so the
-    // picture is downloaded. Shared, the picture waits; a tap on it goes on to the map.
-    await game.page.waitForTimeout(3000);
+    // picture is downloaded. An arrow (nothing during the flash and the fade) puts the keys' focus on
+    // the button, which holds the picture; shared, the picture waits; a tap on it goes on to the map.
+    for (let i = 0; i < 20; ++i) {
+      await game.page.keyboard.press('ArrowRight', { delay: 20 });
+      await game.page.waitForTimeout(80);
+    }
     const download = game.page.waitForEvent('download', { timeout: 5000 });
     await game.tap(809, 34, 100);
     const picture = await download;
