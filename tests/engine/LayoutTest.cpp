@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "support/EngineSupport.h"
@@ -20,6 +21,15 @@ protected:
     testing_support::EngineFixture fixture;
     GameObject& parent = ui::MakeObject(fixture.canvas(), "parent", {100, 50}, {400, 200});
 };
+
+// Two edges that meet on a half pixel, computed along different sums, land on the same pixel edge
+// (a crest map's tiles at 2532x1170 opened a seam when the bottom of one rounded down and the top of
+// the next rounded up).
+TEST(PixelEdge, EdgesEitherSideOfAHalfByFloatErrorRoundAlike) {
+    const std::pair<float, float> cases[] = {{292.49998f, 293}, {292.50002f, 293}, {292.5f, 293}, {97.49999f, 98},
+                                             {10.4f, 10},       {10.6f, 11},       {-0.5f, 0},     {-1.50001f, -1}};
+    for (const auto& [at, edge] : cases) EXPECT_EQ(PixelEdge(at), edge) << at;
+}
 
 TEST_F(LayoutTest, AnchorsPivotAndSizeResolveAgainstTheParent) {
     struct Case {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,11 @@ struct Vertex {
     Color color;
     Vec2 uv;
 };
+
+// The pixel edge nearest a screen position, halves up. The position is first taken to the nearest
+// 1/256 pixel, so that two edges that meet, computed along different sums (a tile's bottom, the next
+// tile's top), round alike even when float error puts them either side of a half.
+inline float PixelEdge(float v) { return std::floor(std::round(v * 256.0f) / 256.0f + 0.5f); }
 
 // A screen rectangle in whole pixels.
 struct PixelRect {

@@ -148,10 +148,10 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, c
                            static_cast<int>(std::round(sw)), static_cast<int>(std::round(sh))};
         // On whole pixels: pictures that meet (a crest's tiles) share their rounded edges, so no
         // seam opens between them at any size.
-        const float x0 = std::round(std::min(quad[0].position.x, quad[1].position.x));
-        const float x1 = std::round(std::max(quad[0].position.x, quad[1].position.x));
-        const float y0 = std::round(std::min(quad[0].position.y, quad[3].position.y));
-        const float y1 = std::round(std::max(quad[0].position.y, quad[3].position.y));
+        const float x0 = PixelEdge(std::min(quad[0].position.x, quad[1].position.x));
+        const float x1 = PixelEdge(std::max(quad[0].position.x, quad[1].position.x));
+        const float y0 = PixelEdge(std::min(quad[0].position.y, quad[3].position.y));
+        const float y1 = PixelEdge(std::max(quad[0].position.y, quad[3].position.y));
         if (x1 <= x0 || y1 <= y0) {
             return;
         }
@@ -179,7 +179,7 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, c
     for (int i = 0; i < 4; ++i) {
         Vec2 at = quad[i].position;
         if (aligned) {
-            at = {std::round(at.x), std::round(at.y)};  // as above: edges that meet stay met
+            at = {PixelEdge(at.x), PixelEdge(at.y)};  // as above: edges that meet stay met
         }
         vertices[i] = {{at.x, at.y}, ToSdl(quad[i].color), {quad[i].uv.x, quad[i].uv.y}};
     }
@@ -216,8 +216,8 @@ bool SnapSpan(float a, float b, int clipLo, int clipHi, int& lo, int& hi) {
         hi = lo + width;
         return true;
     }
-    lo = static_cast<int>(std::lround(a));
-    hi = static_cast<int>(std::lround(b));
+    lo = static_cast<int>(PixelEdge(a));
+    hi = static_cast<int>(PixelEdge(b));
     return hi > lo;
 }
 

@@ -26,9 +26,9 @@ PixelRect ScreenBounds(const Affine2& toScreen, const RectF& local) {
         y0 = std::min(y0, c.y);
         y1 = std::max(y1, c.y);
     }
-    const int left = static_cast<int>(std::floor(x0 + 0.5f));
-    const int top = static_cast<int>(std::floor(y0 + 0.5f));
-    return {left, top, static_cast<int>(std::floor(x1 + 0.5f)) - left, static_cast<int>(std::floor(y1 + 0.5f)) - top};
+    const int left = static_cast<int>(PixelEdge(x0));
+    const int top = static_cast<int>(PixelEdge(y0));
+    return {left, top, static_cast<int>(PixelEdge(x1)) - left, static_cast<int>(PixelEdge(y1)) - top};
 }
 
 }  // namespace
