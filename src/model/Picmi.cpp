@@ -27,7 +27,12 @@ Picmi::Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
 
 void Picmi::setState(int x, int y, State state) {
     BoardState::WriteBatch batch(*m_state);
-    m_io_handler->set(x, y, state);
+    if (m_showMistakes && state == State::Box && m_state->get(x, y) == State::Nothing) {
+        m_io_handler->setBox(x, y);  // a wrong box is a cross and a penalty
+        state = m_state->get(x, y);
+    } else {
+        m_io_handler->set(x, y, state);
+    }
     m_streaks->update(x, y);
     testGameClear();
     if (state == State::Box && m_autoFill) {
@@ -120,6 +125,35 @@ CellPosition Picmi::hint() {
     m_timer->addPenaltyTime();
     ++m_hints;
     return cell;
+}
+
+HintStep Picmi::takeHint(CellPosition near) {
+    HintStep step = HintFinder(m_map, *m_state).Next(near);
+    if (step.kind == HintStep::Kind::None || m_gameClear) {
+        return {};
+    }
+    if (step.kind == HintStep::Kind::Reveal) {
+        const CellPosition cell = step.cells.front();
+        m_state->saveState();
+        setState(cell.x, cell.y, step.states.front());
+    }
+    m_timer->addPenaltyTime();
+    ++m_hints;
+    return step;
+}
+
+std::vector<CellPosition> Picmi::checkMistakes() {
+    m_timer->addPenaltyTime();
+    return HintFinder(m_map, *m_state).WrongCells();
+}
+
+void Picmi::setShowMistakes(bool show) {
+    m_showMistakes = show;
+    if (show) {
+        m_io_handler = std::make_unique<IOHandlerHints>(m_map, *m_state, m_timer);
+    } else {
+        m_io_handler = std::make_unique<IOHandlerNoHints>(m_map, *m_state, m_timer);
+    }
 }
 
 void Picmi::solve() {

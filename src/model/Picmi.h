@@ -8,6 +8,7 @@
 #include "model/BoardMap.h"
 #include "model/BoardState.h"
 #include "model/ElapsedTime.h"
+#include "model/HintFinder.h"
 #include "model/IOHandler.h"
 #include "model/Streaks.h"
 
@@ -51,6 +52,15 @@ public:
     CellPosition undo();
     // Reveals one wrong or undecided cell at random, with a penalty; (0, 0) when there is none.
     CellPosition hint();
+    // The hint that explains: the next step from the player's grid (see HintFinder::Next), nearest
+    // near where it has a choice. A revealed cell is set (one undo step). Every hint but None adds a
+    // penalty and counts.
+    HintStep takeHint(CellPosition near);
+    // The wrong cells of the grid (reading order); a check adds a penalty.
+    std::vector<CellPosition> checkMistakes();
+    // With mistakes shown at once, a box on a cell the picture leaves empty becomes a cross and a
+    // penalty.
+    void setShowMistakes(bool show);
     // How many hints this game has given.
     int hintsUsed() const { return m_hints; }
     // Shows the solution and stops the timer.
@@ -86,6 +96,7 @@ private:
     std::shared_ptr<ElapsedTime> m_timer;
     bool m_gameClear = false;
     bool m_autoFill = false;
+    bool m_showMistakes = false;
     int m_hints = 0;
     bool m_givenUp = false;
     std::mt19937 m_random{std::random_device{}()};

@@ -262,6 +262,51 @@ TEST_F(ShippedContentTest, AStageOfEveryCrestPlayedThroughTheGameWins) {
     }
 }
 
+// The hint from an empty grid, and from each grid its hints lead to, names a line that decides cells,
+// exactly all the cells line logic decides in it, each as the picture has it; a stage of every crest
+// is solved by hints alone, never needing a revealed cell.
+TEST_F(ShippedContentTest, AStageOfEveryCrestIsSolvedByItsHintsAlone) {
+    testing_support::InstalledServices services;
+    engine::Resources::Install(std::make_shared<engine::FileResources>(kAssets, engine::DecodeImageFile));
+    int hints = 0;
+    for (const KamonMaster& crest : master->kamonMasters) {
+        const auto playable = std::find_if(crest.stageKind.begin(), crest.stageKind.end(), IsPlayable);
+        const int stage = static_cast<int>(playable - crest.stageKind.begin());
+        const Level level = LevelLoader::load(crest.kamonName, stage, *playable == StageKind::TargetHanten);
+        Picmi game(BoardMap(level.width(), level.height(), level.map()), crest.kamonName, stage, false);
+        const auto solution = [&](int x, int y) { return level.map()[static_cast<size_t>(x + y * 20)]; };
+        for (int step = 0; step < 400 && !game.isGameClear(); ++step) {
+            const HintStep hint = game.takeHint({0, 0});
+            ++hints;
+            ASSERT_EQ(hint.kind, HintStep::Kind::Line) << crest.kamonName << " stage " << stage << " step " << step;
+            ASSERT_FALSE(hint.cells.empty());
+            for (std::size_t i = 0; i < hint.cells.size(); ++i) {
+                const CellPosition cell = hint.cells[i];
+                EXPECT_EQ(hint.states[i] == Board::State::Box, solution(cell.x, cell.y) == Board::State::Box)
+                    << crest.kamonName << " " << cell.x << "," << cell.y;
+                game.saveState();
+                game.setState(cell.x, cell.y, hint.states[i]);
+            }
+            // Nothing more follows in that line: the hint gave all it decides.
+            std::vector<bool> picture;
+            std::vector<checker::Cell> cells;
+            for (int i = 0; i < 20; ++i) {
+                const int x = hint.row ? i : hint.index, y = hint.row ? hint.index : i;
+                picture.push_back(solution(x, y) == Board::State::Box);
+                const Board::State mark = game.stateAt(x, y);
+                cells.push_back(mark == Board::State::Box     ? checker::Cell::Filled
+                                : mark == Board::State::Cross ? checker::Cell::Empty
+                                                              : checker::Cell::Unknown);
+            }
+            std::vector<checker::Cell> more = cells;
+            ASSERT_TRUE(checker::SolveLine(checker::ClueOf(picture), more));
+            EXPECT_EQ(more, cells) << crest.kamonName << (hint.row ? " row " : " column ") << hint.index;
+        }
+        EXPECT_TRUE(game.isGameClear()) << crest.kamonName << " stage " << stage;
+    }
+    std::printf("hints: %d over %zu stages\n", hints, master->kamonMasters.size());
+}
+
 TEST_F(ShippedContentTest, TheTextTableHasEveryKeyInEveryLanguage) {
     const std::string csv = Read(kAssets / "Localize.csv");
     std::istringstream lines(csv);

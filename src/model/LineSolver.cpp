@@ -1,4 +1,4 @@
-#include "LineSolver.h"
+#include "model/LineSolver.h"
 
 #include <algorithm>
 
