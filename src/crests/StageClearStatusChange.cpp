@@ -27,8 +27,7 @@ void StageClearStatusChange::OnStateBegin() {
     _parameterContainer->Set(Param::ClearStageId, 0);
     // The report names the stage that was cleared, read before the reset, and the time it took.
     std::optional<long long> seconds;
-    const StageRecords times = StageRecords::Load();
-    if (const StageRecords::Record* record = times.Find(name, stage)) seconds = record->lastSeconds;
+    if (const auto record = StageRecords::Load().Find(name, stage)) seconds = record->lastSeconds;
     engine::EngineAnalytics::LevelComplete(name, stage, seconds);
     char count[16];
     std::snprintf(count, sizeof count, "%04d", progress->Count(KamonState::Complete));

@@ -25,8 +25,8 @@ void StageTimesView::Show(const std::string& kamonName, const KamonData* progres
     for (std::size_t stage = 0; stage < m_best.size(); ++stage) {
         const bool solved = progress != nullptr && stage < progress->stageStates.size() &&
                             progress->stageStates[stage] == StageState::Complete;
-        const StageRecords::Record* record = solved ? records.Find(kamonName, static_cast<int>(stage)) : nullptr;
-        if (record != nullptr) {
+        const auto record = solved ? records.Find(kamonName, static_cast<int>(stage)) : std::nullopt;
+        if (record) {
             m_best[stage] = record->bestSeconds;
             total += record->bestSeconds;
         }

@@ -47,6 +47,7 @@ void KeyboardKeys::Drive(const std::vector<std::string>& held, bool cross) {
 }
 
 void KeyboardKeys::Release() {
+    m_padY = -1;
     m_directions.clear();
     m_halves.clear();
     Drive(m_directions, true);
@@ -82,12 +83,35 @@ void KeyboardKeys::Update() {
         } else if (HalfOffset(event.key, unused)) {
             update(m_halves);
             halves = true;
-        } else if (event.down && (event.key == "Backspace" || event.key == "Pad Y") && backButton != nullptr) {
+        } else if (event.key == "Pad Y") {
+            if (event.down) {
+                m_padY = 0;
+                m_padYHinted = false;
+            } else if (m_padY >= 0) {
+                if (!m_padYHinted && backButton != nullptr) {
+                    backButton->Press();
+                }
+                m_padY = -1;
+            }
+        } else if (event.down && event.key == "Backspace" && backButton != nullptr) {
             backButton->Press();
+        } else if (event.down && event.key == "H" && hintButton != nullptr) {
+            hintButton->Press();
+        } else if (event.down && event.key == "C" && checkButton != nullptr) {
+            checkButton->Press();
         } else if (event.down && (event.key == "R" || event.key == "Pad X") && redoButton != nullptr) {
             redoButton->Press();
         } else if (event.down && (event.key == "Escape" || event.key == "Pad Back") && retireButton != nullptr) {
             retireButton->Press();
+        }
+    }
+    if (m_padY >= 0 && !m_padYHinted) {
+        m_padY += engine::Engine::Current().time().unscaledDeltaTime();
+        if (m_padY >= kHoldSeconds && hintButton != nullptr) {
+            m_padYHinted = true;
+            hintButton->Press();
+        } else {
+            engine::Engine::Current().RequestFrame();
         }
     }
     if (directions) {

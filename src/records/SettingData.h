@@ -14,6 +14,7 @@ struct SettingData {
     bool autoFill = false;
     bool lineGuid = false;
     bool touchCells = true;  // a tap or a drag on the grid changes cells
+    bool showMistakes = false;  // a wrong fill becomes a cross at once, with a penalty
 
     static void Fields(auto& self, auto&& field) {
         field("version", self.version);
@@ -25,6 +26,7 @@ struct SettingData {
         field("autoFill", self.autoFill);
         field("lineGuid", self.lineGuid);
         field("touchCells", self.touchCells);
+        field("showMistakes", self.showMistakes);
     }
 
     // The stored settings (read in the old layout when versions 1.0.0 to 1.0.3 wrote them), or the

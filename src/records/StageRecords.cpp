@@ -17,13 +17,13 @@ StageRecords StageRecords::Load() {
 
 void StageRecords::Save(StageRecords& records) { engine::StoredRecords::Save(CO::KEY_STAGE_RECORDS_PREFS, records); }
 
-const StageRecords::Record* StageRecords::Find(const std::string& kamonName, int stageId) const {
+std::optional<StageRecords::Record> StageRecords::Find(const std::string& kamonName, int stageId) const {
     for (const Record& record : records) {
         if (record.kamonName == kamonName && record.stageId == stageId) {
-            return &record;
+            return record;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool StageRecords::Solved(const std::string& kamonName, int stageId, std::int32_t seconds, std::int32_t hints) {

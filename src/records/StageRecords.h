@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ struct StageRecords {
     static StageRecords Load();
     static void Save(StageRecords& records);
 
-    // The record of a stage, or null when it was never solved.
-    const Record* Find(const std::string& kamonName, int stageId) const;
+    // The record of a stage (a copy), or nothing when it was never solved.
+    std::optional<Record> Find(const std::string& kamonName, int stageId) const;
     // Notes a solve of seconds with hints hints; true when it is the stage's best (its first solve,
     // or faster than the best before).
     bool Solved(const std::string& kamonName, int stageId, std::int32_t seconds, std::int32_t hints);

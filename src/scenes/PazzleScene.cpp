@@ -48,7 +48,9 @@
 #include "puzzle/StartPazzle.h"
 #include "puzzle/TileController.h"
 #include "puzzle/TilesAreaController.h"
+#include "puzzle/CellMarks.h"
 #include "puzzle/GridTouch.h"
+#include "puzzle/PuzzleHelp.h"
 #include "puzzle/Loupe.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PointViews.h"
@@ -120,6 +122,12 @@ constexpr Vec2 kSolvedCardPosition{250, -408};
 constexpr Vec2 kSolvedCardSize{440, 230};
 constexpr float kSolvedFontSize = 64;
 constexpr float kSolvedTimeFontSize = 40;
+// The hint and check keys, top right, and what they say.
+constexpr float kHelpButtonSize = 132;
+constexpr Vec2 kHintButtonPosition{-256, -96};
+constexpr Vec2 kCheckButtonPosition{-96, -96};
+constexpr float kHelpFontSize = 30;
+constexpr float kHelpTextSize = 34;
 constexpr float kIconShare = 0.56f;
 constexpr float kShareIconShare = 0.55f;
 constexpr Color kPressedTint = Color::Bytes(170, 170, 170);
@@ -217,6 +225,9 @@ struct PuzzleObjects {
     Button* back;
     Button* redo;
     Button* retire;
+    Button* hint;   // the hint that explains
+    Button* check;  // the mistake check
+    PuzzleHelp* help;
     Text* label;
     Text* level;
     Text* time;
@@ -334,6 +345,18 @@ Button& IconButton(GameObject& keys, const char* name, Vec2 anchor, Vec2 at, flo
     return button;
 }
 
+// A round key with a word on it (the hint and the check keys, top right).
+Button& WordButton(GameObject& keys, const char* name, Vec2 at, const std::string& word) {
+    Button& button = IconButton(keys, name, {1, 1}, at, kHelpButtonSize, "undo");
+    GameObject* icon = button.gameObject().FindChild("Icon");
+    icon->SetActive(false);
+    Text& label = ui::MakeText(button.gameObject(), "Word", {0, 0}, {kHelpButtonSize - 16, kHelpButtonSize - 16}, word,
+                               kHelpFontSize, colors::kPaper);
+    label.SetShrinkToFit(true);
+    label.SetRaycastTarget(false);
+    return button;
+}
+
 // The keys, in a group that can stop taking input: the cross key, the two-part action key, the
 // back key above it, the retire button in the top corner, and the keyboard that drives them.
 void BuildKeys(PuzzleObjects& o) {
@@ -382,6 +405,8 @@ void BuildKeys(PuzzleObjects& o) {
     o.redo->gameObject().FindChild("Icon")->rect().SetLocalScale({-1, 1});  // the undo arrow, mirrored
     o.redo->SetInteractable(false);
     o.retire = &IconButton(*o.keys, "RetireButton", {0, 1}, kRetireButtonPosition, kRetireButtonSize, "retire");
+    o.hint = &WordButton(*o.keys, "HintButton", kHintButtonPosition, Localize::Get("MSG_HINT"));
+    o.check = &WordButton(*o.keys, "CheckButton", kCheckButtonPosition, Localize::Get("MSG_CHECK"));
     o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, kLabelSize, "", kLabelFontSize, colors::kInk, Text::Align::Left);
     o.label->rect().SetAnchors({0, 1}, {0, 1});
     o.label->rect().SetAnchoredPosition(kLabelPosition);
@@ -403,6 +428,28 @@ void BuildKeys(PuzzleObjects& o) {
     o.keyboard->backButton = o.back;
     o.keyboard->redoButton = o.redo;
     o.keyboard->retireButton = o.retire;
+    o.keyboard->hintButton = o.hint;
+    o.keyboard->checkButton = o.check;
+    // What a hint or a check says, on a card where the Solved card shows at the clear.
+    Image& card = ui::MakeImage(*o.canvas, "HelpCard", kSolvedCardPosition, kSolvedCardSize, colors::kInk.WithAlpha(0.85f),
+                                UiSprite("rounded"));
+    card.rect().SetAnchors({0, 1}, {0, 1});
+    card.SetRaycastTarget(false);
+    Text& said = ui::MakeText(card.gameObject(), "Said", {0, 0}, kSolvedCardSize - Vec2{40, 30}, "", kHelpTextSize,
+                              colors::kPaper);
+    said.SetWrap(true);
+    said.SetShrinkToFit(true);
+    said.SetRaycastTarget(false);
+    card.gameObject().SetActive(false);
+    GameObject& marks = ui::MakeObject(*o.tiles, "CellMarks", {0, 0}, {0, 0});
+    marks.rect().SetAnchors({0, 1}, {0, 1});
+    marks.rect().SetPivot({0, 1});
+    CellMarks& cellMarks = marks.AddComponent<CellMarks>();
+    cellMarks.frameSprite = UiSprite("cursor");
+    o.help = &o.canvas->AddComponent<PuzzleHelp>();
+    o.help->_marks = &cellMarks;
+    o.help->_card = &card.gameObject();
+    o.help->_cardText = &said;
 }
 
 // The cells under a finger, enlarged beside it: a rim of ink round the cells.
@@ -590,6 +637,7 @@ void BuildCursor(const PuzzleObjects& o) {
     BuildCursorGraph(*o.cursor, *o.crossKey->GetComponent<ParameterContainer>());
     BuildActionGraph(*o.enterKey->GetComponent<ParameterContainer>(), *o.cursor);
     o.touch->_cursor = &cursor;
+    o.help->_cursor = &cursor;
     o.touch->_loupe = o.loupe;
 }
 
@@ -663,10 +711,14 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
     LoadPazzle* loaded = &load;
     StateMachine* owner = &flow;
     GridTouch* touch = o.touch;
-    start.Add<fsm::Invoke>([touch, p] {
+    PuzzleHelp* help = o.help;
+    start.Add<fsm::Invoke>([touch, help, loaded = &load, p] {
         const std::shared_ptr<SettingData> settings = p->Get(Param::SettingData);
         touch->touchCells = settings == nullptr || settings->touchCells;
         touch->SetListening(true);
+        std::shared_ptr<Picmi> game = loaded->_Output.GetValue().game;
+        game->setShowMistakes(settings != nullptr && settings->showMistakes);
+        help->SetGame(game);
     });
     start.Add<fsm::Invoke>([clock, redoButton, loaded, owner] {
         std::shared_ptr<Picmi> game = loaded->_Output.GetValue().game;
@@ -701,6 +753,17 @@ State& AddPlay(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& p
     redo.Add<fsm::Invoke>([game] { game->_Output.GetValue().game->redo(); });
     redo.Then(play);
     redoKey._NextState.Connect(redo);
+    PuzzleHelp* help = o.help;
+    auto& hintKey = play.Add<fsm::OnButtonClick>(*o.hint);
+    State& hint = flow.AddState("Hint");
+    hint.Add<fsm::Invoke>([help] { help->Hint(); });
+    hint.Then(play);
+    hintKey._NextState.Connect(hint);
+    auto& checkKey = play.Add<fsm::OnButtonClick>(*o.check);
+    State& check = flow.AddState("Check");
+    check.Add<fsm::Invoke>([help] { help->Check(); });
+    check.Then(play);
+    checkKey._NextState.Connect(check);
 
     State& retire = flow.AddState("Retire");
     retire.Add<fsm::Invoke>([o] { SetKeysListening(o, false); });
@@ -725,6 +788,9 @@ void AddClear(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& pa
     cleared.Add<fsm::Invoke>([o] {
         SetKeysListening(o, false);
         o.keys->GetComponent<CanvasGroup>()->SetAlpha(kKeysOffAlpha);
+        // The share button takes the corner the hint and check keys held.
+        o.hint->gameObject().SetActive(false);
+        o.check->gameObject().SetActive(false);
     });
     cleared.Add<SetParameter<bool>>(parameters, Param::IsStageClear, Flexible<bool>(true));
     cleared.Add<SetParameter<std::string>>(parameters, Param::SceneName, Flexible<std::string>(std::string(CO::STAGE_SCENE)));

@@ -40,6 +40,8 @@ constexpr float kTitleY = 450;
 constexpr float kRowY[] = {310, 170, 30, -110, -250, -390};
 constexpr float kSwitchX = -590;
 constexpr float kCaptionX = -230;
+// The vibration row has room on its right for a second switch.
+constexpr float kRightColumn = 700;
 constexpr Vec2 kCaptionSize{520, 70};
 constexpr Vec2 kHintSize{560, 50};
 constexpr float kSliderX = 400;
@@ -56,18 +58,22 @@ constexpr Vec2 kBackSize{340, 132};
 constexpr float kRepeatDelay = 0.3f;
 constexpr float kRepeatEvery = 0.07f;
 
-Text& Caption(GameObject& panel, const char* name, float y) {
-    Text& text = ui::MakeText(panel, name, {kCaptionX, y}, kCaptionSize, "", 42, colors::kInk, Text::Align::Left);
+Text& Caption(GameObject& panel, const char* name, float y, float column = 0) {
+    Text& text = ui::MakeText(panel, name, {kCaptionX + column, y}, kCaptionSize, "", 42, colors::kInk, Text::Align::Left);
     text.SetRaycastTarget(false);
+    text.SetShrinkToFit(true);
     return text;
 }
 
 // A caption with a line under it that says what the setting does.
-Text& CaptionWithHint(GameObject& panel, const char* name, float y, Text*& hint) {
-    Text& text = Caption(panel, name, y + 22);
-    hint = &ui::MakeText(panel, (std::string(name) + "Hint").c_str(), {kCaptionX + (kHintSize.x - kCaptionSize.x) / 2, y - 30},
-                         kHintSize, "", 28, colors::kUmber, Text::Align::Left);
+Text& CaptionWithHint(GameObject& panel, const char* name, float y, Text*& hint, float column = 0) {
+    Text& text = Caption(panel, name, y + 22, column);
+    const float width = column == 0 ? kHintSize.x : kCaptionSize.x;
+    hint = &ui::MakeText(panel, (std::string(name) + "Hint").c_str(),
+                         {kCaptionX + column + (width - kCaptionSize.x) / 2, y - 30}, {width, kHintSize.y}, "", 28,
+                         colors::kUmber, Text::Align::Left);
     hint->SetRaycastTarget(false);
+    hint->SetShrinkToFit(column != 0);  // the right column is narrower
     return text;
 }
 
@@ -105,8 +111,8 @@ Slider& VolumeSlider(GameObject& panel, const char* name, float y, Image*& fillI
 
 // An on/off switch read at a glance: a track with a knob, red and to the right when on, with its
 // word; the whole area a finger needs takes the touch.
-Toggle& Switch(GameObject& panel, const char* name, float y) {
-    Image& area = ui::MakeImage(panel, name, {kSwitchX, y}, {kSwitchSize.x + 40, kSwitchSize.y}, Color::Clear());
+Toggle& Switch(GameObject& panel, const char* name, float y, float column = 0) {
+    Image& area = ui::MakeImage(panel, name, {kSwitchX + column, y}, {kSwitchSize.x + 40, kSwitchSize.y}, Color::Clear());
     Image& track = ui::MakeImage(area.gameObject(), "Track", {0, 12}, kTrackSize, colors::kPaperDark, UiSprite("rounded"));
     track.SetRaycastTarget(false);
     Image& knob = ui::MakeImage(track.gameObject(), "Knob", {0, 0}, {kKnobSize, kKnobSize}, colors::kPaper, UiSprite("disc"));
@@ -142,6 +148,8 @@ const Template& SettingTemplate() {
         h._SeSliderHelper = &h._SeSlider->gameObject().AddComponent<SliderHelper>();
         h._Vibrate = &Switch(panel, "Vibrate", kRowY[2]);
         h._VibrateText = &Caption(panel, "VibrateText", kRowY[2]);
+        h._ShowMistakes = &Switch(panel, "ShowMistakes", kRowY[2], kRightColumn);
+        h._ShowMistakesText = &CaptionWithHint(panel, "ShowMistakesText", kRowY[2], h._ShowMistakesHint, kRightColumn);
         h._AutoFill = &Switch(panel, "AutoFill", kRowY[3]);
         h._AutoFillText = &CaptionWithHint(panel, "AutoFillText", kRowY[3], h._AutoFillHint);
         h._LineGuide = &Switch(panel, "LineGuide", kRowY[4]);
@@ -178,7 +186,7 @@ SettingHandler& SettingHandler::ShowDialog() {
     keys.SetModal(true);
     keys.SetMoves(FocusGroup::Moves::Sequence);
     keys.SetTargets({dialog._BgmButton, dialog._BgmSlider, dialog._SeButton, dialog._SeSlider, dialog._Vibrate,
-                     dialog._AutoFill, dialog._LineGuide, dialog._TouchCells, dialog._backButton});
+                     dialog._ShowMistakes, dialog._AutoFill, dialog._LineGuide, dialog._TouchCells, dialog._backButton});
     keys.FocusIndex(0);
     keys.SetOutline(dialog._focus);
     keys.SetArrowHandler([self](ArrowStep step) {
@@ -225,6 +233,8 @@ void SettingHandler::Start() {
     _LineGuideHint->SetText(Localize::Get("MSG_LINE_GUIDE_HINT"));
     _TouchCellsText->SetText(Localize::Get("MSG_TOUCH_CELLS"));
     _TouchCellsHint->SetText(Localize::Get("MSG_TOUCH_CELLS_HINT"));
+    _ShowMistakesText->SetText(Localize::Get("MSG_SHOW_MISTAKES"));
+    _ShowMistakesHint->SetText(Localize::Get("MSG_SHOW_MISTAKES_HINT"));
     _BackText->SetText(Localize::Get("MSG_BACK"));
 
     SetBGMImage(_settingData->bgm);
@@ -241,6 +251,7 @@ void SettingHandler::Start() {
     _AutoFill->SetIsOn(_settingData->autoFill, true);
     _LineGuide->SetIsOn(_settingData->lineGuid, true);
     _TouchCells->SetIsOn(_settingData->touchCells, true);
+    _ShowMistakes->SetIsOn(_settingData->showMistakes, true);
 
     _BgmButton->onClick().AddListener([self] { if (SettingHandler* d = self.get()) d->TurnBGM(); });
     _SeButton->onClick().AddListener([self] { if (SettingHandler* d = self.get()) d->TurnSE(); });
@@ -249,6 +260,7 @@ void SettingHandler::Start() {
     _AutoFill->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnAutoFill(); });
     _LineGuide->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnLineGuide(); });
     _TouchCells->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnTouchCells(); });
+    _ShowMistakes->onValueChanged().AddListener([self](bool) { if (SettingHandler* d = self.get()) d->TurnShowMistakes(); });
 
     EngineAnalytics::ScreenVisit("Setting");
 }
@@ -324,6 +336,11 @@ void SettingHandler::TurnAutoFill() {
 
 void SettingHandler::TurnLineGuide() {
     _settingData->lineGuid = !_settingData->lineGuid;
+    saveSettingData();
+}
+
+void SettingHandler::TurnShowMistakes() {
+    _settingData->showMistakes = !_settingData->showMistakes;
     saveSettingData();
 }
 

@@ -51,10 +51,12 @@ public:
     engine::Toggle* _AutoFill = nullptr;
     engine::Toggle* _LineGuide = nullptr;
     engine::Toggle* _TouchCells = nullptr;
+    engine::Toggle* _ShowMistakes = nullptr;
     std::shared_ptr<const engine::Sprite> _Play, _Mute;
     engine::Text *_TitleText = nullptr, *_BgmText = nullptr, *_SeText = nullptr, *_VibrateText = nullptr,
                  *_AutoFillText = nullptr, *_LineGuideText = nullptr, *_BackText = nullptr, *_AutoFillHint = nullptr,
-                 *_LineGuideHint = nullptr, *_TouchCellsText = nullptr, *_TouchCellsHint = nullptr;
+                 *_LineGuideHint = nullptr, *_TouchCellsText = nullptr, *_TouchCellsHint = nullptr,
+                 *_ShowMistakesText = nullptr, *_ShowMistakesHint = nullptr;
     engine::Image* _background = nullptr;
     engine::GameObject* _focus = nullptr;
 
@@ -65,6 +67,7 @@ public:
     void TurnAutoFill();
     void TurnLineGuide();
     void TurnTouchCells();
+    void TurnShowMistakes();
     void ChangeBGMVolume(float volume);
     void ChangeSEVolume(float volume);
 

@@ -185,6 +185,7 @@ TEST_F(RecordsTest, PositionAndSettingsDefaults) {
     EXPECT_TRUE(settings->autoFill);
     EXPECT_TRUE(settings->lineGuid);
     EXPECT_TRUE(settings->touchCells);
+    EXPECT_FALSE(settings->showMistakes);
     EXPECT_TRUE(services.store().Writes().empty());
 }
 

@@ -22,8 +22,8 @@ TEST_F(StageRecordsTest, TheBestTimeIsKeptWhenASlowerSolveFollows) {
     StageRecords records;
     EXPECT_TRUE(records.Solved("k001", 3, 90, 0)) << "the first solve is the best";
     EXPECT_FALSE(records.Solved("k001", 3, 120, 1));
-    const StageRecords::Record* record = records.Find("k001", 3);
-    ASSERT_NE(record, nullptr);
+    const auto record = records.Find("k001", 3);
+    ASSERT_TRUE(record);
     EXPECT_EQ(record->bestSeconds, 90);
     EXPECT_EQ(record->lastSeconds, 120);
     EXPECT_EQ(record->plays, 2);
@@ -31,8 +31,8 @@ TEST_F(StageRecordsTest, TheBestTimeIsKeptWhenASlowerSolveFollows) {
     EXPECT_TRUE(records.Solved("k001", 3, 60, 0)) << "faster is a new best";
     EXPECT_EQ(records.Find("k001", 3)->bestSeconds, 60);
     EXPECT_FALSE(records.Solved("k001", 3, 60, 0)) << "equal is not a new best";
-    EXPECT_EQ(records.Find("k001", 4), nullptr);
-    EXPECT_EQ(records.Find("k002", 3), nullptr);
+    EXPECT_FALSE(records.Find("k001", 4));
+    EXPECT_FALSE(records.Find("k002", 3));
 }
 
 TEST_F(StageRecordsTest, TheRecordsAreStoredAndTheCrestTotalAddsItsBestTimes) {
@@ -61,8 +61,8 @@ TEST_F(StageRecordsTest, ARecordThatDoesNotFitIsDroppedAndTheTextKeptAside) {
     for (const std::string& text : texts) {
         services.store().SetString(CO::KEY_STAGE_RECORDS_PREFS, text);
         const StageRecords loaded = StageRecords::Load();
-        EXPECT_EQ(loaded.Find("k001", 1), nullptr) << text;
-        EXPECT_EQ(loaded.Find("k001", 0), nullptr) << "a stage that does not fit is not read as stage 0: " << text;
+        EXPECT_FALSE(loaded.Find("k001", 1)) << text;
+        EXPECT_FALSE(loaded.Find("k001", 0)) << "a stage that does not fit is not read as stage 0: " << text;
         if (text != texts[0]) {
             ASSERT_EQ(loaded.records.size(), 1u) << text;
             EXPECT_EQ(loaded.Find("k002", 4)->bestSeconds, 70) << "the records that fit are kept";

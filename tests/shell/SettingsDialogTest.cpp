@@ -91,7 +91,9 @@ TEST_F(Settings, EachControlChangesTheMixerAndIsSavedAtOnce) {
     dialog._AutoFill->SetIsOn(false);
     dialog._LineGuide->SetIsOn(false);
     dialog._TouchCells->SetIsOn(false);
+    dialog._ShowMistakes->SetIsOn(true);
     const auto saved = SettingData::LoadSettingData();
+    EXPECT_TRUE(saved->showMistakes);
     EXPECT_FALSE(saved->autoFill);
     EXPECT_FALSE(saved->lineGuid);
     EXPECT_FALSE(saved->touchCells);
