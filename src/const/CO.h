@@ -37,6 +37,7 @@ struct CO {
     static constexpr std::string_view KEY_PAZZLE_PREFS = "KEY_PAZZLE_PREFS";
     static constexpr std::string_view KEY_REMINDERREVIEW_PREFS = "KEY_REMINDERREVIEW_PREFS";
     static constexpr std::string_view KEY_STAGE_RECORDS_PREFS = "KEY_STAGE_RECORDS_PREFS";
+    static constexpr std::string_view KEY_TUTORIAL_PREFS = "KEY_TUTORIAL_PREFS";
 
     // The keys of the notices that tell the player the store failed.
     static constexpr std::string_view MSG_SAVE_FAILED = "MSG_SAVE_FAILED";

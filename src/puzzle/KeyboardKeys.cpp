@@ -101,7 +101,8 @@ void KeyboardKeys::Update() {
             checkButton->Press();
         } else if (event.down && (event.key == "R" || event.key == "Pad X") && redoButton != nullptr) {
             redoButton->Press();
-        } else if (event.down && (event.key == "Escape" || event.key == "Pad Back") && retireButton != nullptr) {
+        } else if (event.down && (event.key == "Escape" || event.key == "Pad Back") && retireButton != nullptr &&
+                   retireKeys) {
             retireButton->Press();
         }
     }

@@ -30,6 +30,8 @@ public:
     engine::Button* hintButton = nullptr;
     engine::Button* checkButton = nullptr;
     static constexpr float kHoldSeconds = 0.5f;
+    // Off while something else takes Escape (the teaching, which it skips).
+    bool retireKeys = true;
 
     // Lets go of every key and stops listening (a dialog or the clear), or listens again.
     void SetListening(bool listening);

@@ -51,6 +51,7 @@
 #include "puzzle/CellMarks.h"
 #include "puzzle/GridTouch.h"
 #include "puzzle/PuzzleHelp.h"
+#include "puzzle/Tutorial.h"
 #include "puzzle/Loupe.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PointViews.h"
@@ -128,6 +129,13 @@ constexpr Vec2 kHintButtonPosition{-256, -96};
 constexpr Vec2 kCheckButtonPosition{-96, -96};
 constexpr float kHelpFontSize = 30;
 constexpr float kHelpTextSize = 34;
+// The teaching's card, over the hint's card and a little taller, its keys and type.
+constexpr Vec2 kTutorialCardPosition{250, -420};
+constexpr Vec2 kTutorialCardSize{440, 260};
+constexpr Vec2 kTutorialButtonSize{170, 60};
+constexpr float kTutorialButtonFont = 28;
+constexpr float kTutorialCountFont = 26;
+constexpr float kTutorialTextSize = 29;
 constexpr float kIconShare = 0.56f;
 constexpr float kShareIconShare = 0.55f;
 constexpr Color kPressedTint = Color::Bytes(170, 170, 170);
@@ -228,6 +236,7 @@ struct PuzzleObjects {
     Button* hint;   // the hint that explains
     Button* check;  // the mistake check
     PuzzleHelp* help;
+    Tutorial* tutorial;  // the first-run teaching
     Text* label;
     Text* level;
     Text* time;
@@ -345,6 +354,54 @@ Button& IconButton(GameObject& keys, const char* name, Vec2 anchor, Vec2 at, flo
     return button;
 }
 
+// A small text key on a card.
+Button& CardButton(GameObject& card, const char* name, Vec2 at, const std::string& word) {
+    Button& button = ui::MakeButton(card, name, at, kTutorialButtonSize, word, kTutorialButtonFont, colors::kPaper, colors::kInk);
+    button.gameObject().GetComponentInChildren<Text>(true)->SetShrinkToFit(true);
+    return button;
+}
+
+// The first-run teaching: its card in the left column (over the hint's), with the step, what to do,
+// Skip, and Got it for the last step; and an outline round the control of each step.
+void BuildTutorial(PuzzleObjects& o, EnterKeyScript& enter) {
+    Image& card = ui::MakeImage(*o.canvas, "TutorialCard", kTutorialCardPosition, kTutorialCardSize,
+                                colors::kIndigo.WithAlpha(0.95f), UiSprite("rounded"));
+    card.rect().SetAnchors({0, 1}, {0, 1});
+    Tutorial& tutorial = o.canvas->AddComponent<Tutorial>();
+    const Vec2 size = kTutorialCardSize;
+    tutorial._count = &ui::MakeText(card.gameObject(), "Count", {-size.x / 2 + 70, size.y / 2 - 30}, {120, 40}, "",
+                                    kTutorialCountFont, colors::kGold);
+    tutorial._count->SetRaycastTarget(false);
+    tutorial._text = &ui::MakeText(card.gameObject(), "Say", {0, 22}, {size.x - 40, size.y - 150}, "", kTutorialTextSize,
+                                   colors::kPaper);
+    tutorial._text->SetWrap(true);
+    tutorial._text->SetShrinkToFit(true);
+    tutorial._text->SetRaycastTarget(false);
+    const float buttonY = -size.y / 2 + kTutorialButtonSize.y / 2 + 14;
+    tutorial._skip = &CardButton(card.gameObject(), "Skip", {size.x / 2 - kTutorialButtonSize.x / 2 - 16, buttonY},
+                                 Localize::Get("MSG_TUTORIAL_SKIP"));
+    tutorial._ok = &CardButton(card.gameObject(), "GotIt", {-size.x / 2 + kTutorialButtonSize.x / 2 + 16, buttonY},
+                               Localize::Get("MSG_TUTORIAL_OK"));
+    tutorial._card = &card.gameObject();
+    tutorial._undo = o.back;
+    tutorial._keyboard = o.keyboard;
+    // Round the cross key, the fill half, the cross half, the whole action key, the undo key and the
+    // column numbers (inside the puzzle's area, which clips what lies beyond it).
+    const std::pair<GameObject*, float> targets[] = {
+        {o.crossKey, 24}, {&enter._spImage->gameObject(), 16}, {&enter._shImage->gameObject(), 16},
+        {o.enterKey, 24}, {&o.back->gameObject(), 20},          {o.columns, 0}};
+    for (const auto& [target, margin] : targets) {
+        GameObject& outline = MakeFocusOutline(*target);
+        outline.SetName("TutorialOutline");
+        outline.rect().SetAnchors({0, 0}, {1, 1});
+        outline.rect().SetSizeDelta({2 * margin, 2 * margin});
+        outline.SetActive(false);
+        tutorial._outlines.push_back(&outline);
+    }
+    card.gameObject().SetActive(false);
+    o.tutorial = &tutorial;
+}
+
 // A round key with a word on it (the hint and the check keys, top right).
 Button& WordButton(GameObject& keys, const char* name, Vec2 at, const std::string& word) {
     Button& button = IconButton(keys, name, {1, 1}, at, kHelpButtonSize, "undo");
@@ -450,6 +507,7 @@ void BuildKeys(PuzzleObjects& o) {
     o.help->_marks = &cellMarks;
     o.help->_card = &card.gameObject();
     o.help->_cardText = &said;
+    BuildTutorial(o, enter);
 }
 
 // The cells under a finger, enlarged beside it: a rim of ink round the cells.
@@ -638,6 +696,7 @@ void BuildCursor(const PuzzleObjects& o) {
     BuildActionGraph(*o.enterKey->GetComponent<ParameterContainer>(), *o.cursor);
     o.touch->_cursor = &cursor;
     o.help->_cursor = &cursor;
+    o.tutorial->_cursor = &cursor;
     o.touch->_loupe = o.loupe;
 }
 
@@ -720,6 +779,8 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
         game->setShowMistakes(settings != nullptr && settings->showMistakes);
         help->SetGame(game);
     });
+    Tutorial* tutorial = o.tutorial;
+    start.Add<fsm::Invoke>([tutorial, loaded = &load] { tutorial->Begin(loaded->_Output.GetValue().game); });
     start.Add<fsm::Invoke>([clock, redoButton, loaded, owner] {
         std::shared_ptr<Picmi> game = loaded->_Output.GetValue().game;
         if (PlayClock* c = clock.get()) {

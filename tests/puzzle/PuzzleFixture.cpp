@@ -1,6 +1,7 @@
 #include "puzzle/PuzzleFixture.h"
 
 #include "engine/res/SpriteAtlas.h"
+#include "records/TutorialRecord.h"
 
 using engine::Engine;
 
@@ -26,6 +27,10 @@ PuzzleFixture::PuzzleFixture(std::vector<std::vector<std::string>> stages, std::
         kindList += (stage ? "," : "") + std::to_string(kind);
     }
     resources().memory().AddAtlas(std::string(CO::KAMON_ATLAS_PATH), atlas);
+    // The first-run teaching is behind the player unless a test starts it (TutorialTest).
+    TutorialRecord taught;
+    taught.done = true;
+    TutorialRecord::Save(taught);
     resources().memory().AddText(std::string(CO::MASTER_FILE_NAME),
                                  R"({"kamonMasters":[{"kamonName":"t001","kamonJpnName":"試し","stageKind":[)" +
                                      kindList + "]}]}");

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "const/CO.h"
+#include "engine/platform/SqlitePreferencesStore.h"
 #include "engine/sdl/SdlImages.h"
 #include "support/EngineSupport.h"
 
@@ -75,6 +77,9 @@ protected:
     std::string Run(bool headless, const std::string& size, const std::string& input, const fs::path& shot) {
         const fs::path data = folder.path() / (shot.stem().string() + "-data");
         const fs::path log = folder.path() / (shot.stem().string() + ".log");
+        // A player past the first-run teaching: its card and outlines are not what is compared here.
+        fs::create_directories(data);
+        engine::SqlitePreferencesStore(data / "prefs.sqlite3").SetString(CO::KEY_TUTORIAL_PREFS, R"({"version":"1.1.0","done":true})");
         // The GL driver's own allocations are not the game's to answer for.
         std::string command = std::string(headless ? "" : "SDL_RENDER_DRIVER=opengl ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 2560x1440x24' ") + KENMORA_BINARY +
                               (headless ? " --headless" : "") + " --frames 40 --size " + size + " --data-dir " +

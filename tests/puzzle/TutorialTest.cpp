@@ -1,0 +1,129 @@
+// The first-run teaching: its six steps by keys and by taps, skipping it at any step, and never
+// again once finished or skipped.
+
+#include <gtest/gtest.h>
+
+#include "const/CO.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Analytics.h"
+#include "engine/ui/Canvas.h"
+#include "puzzle/PuzzleFixture.h"
+#include "puzzle/Tutorial.h"
+#include "records/TutorialRecord.h"
+#include "shell/DialogHandler.h"
+
+namespace {
+
+using Kind = engine::PointerEvent::Kind;
+using Step = Tutorial::Step;
+
+class TutorialTest : public ::testing::Test, public PuzzleFixture {
+public:
+    TutorialTest() : PuzzleFixture({std::vector<std::string>(20, std::string(10, '#'))}) {
+        engine::Analytics::Install(analytics);
+        store().DeleteKey(CO::KEY_TUTORIAL_PREFS);  // a player who has not seen it
+        Open(0);
+    }
+    ~TutorialTest() override { engine::Analytics::Install(nullptr); }
+    Tutorial& tutorial() { return *engine::Engine::Current().FindComponent<Tutorial>(); }
+    std::vector<std::string> Events() {
+        std::vector<std::string> events;
+        for (const auto& report : analytics->reports) {
+            if (report.event.rfind("tutorial", 0) == 0) events.push_back(report.event);
+        }
+        return events;
+    }
+    // The screen point at the middle of a cell, or of a named object.
+    engine::Vec2 Cell(int x, int y) { return Middle(tiles().tile(x, y).gameObject()); }
+    static engine::Vec2 Middle(const engine::GameObject& object) {
+        const engine::RectF r = object.rect().rect();
+        return object.GetComponentInParent<engine::Canvas>()->toScreen().Apply(
+            object.rect().CanvasMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+    }
+    void Pointer(Kind kind, engine::Vec2 at) {
+        engine::PointerEvent event;
+        event.kind = kind;
+        event.position = at;
+        engine().input().Queue(event);
+        Step();
+    }
+    void TapAt(engine::Vec2 at) {
+        Pointer(Kind::Down, at);
+        Pointer(Kind::Up, at);
+    }
+    void TapNamed(const char* name) { TapAt(Middle(*engine::Engine::Current().Find(name))); }
+    std::shared_ptr<engine::RecordingAnalytics> analytics = std::make_shared<engine::RecordingAnalytics>();
+};
+
+TEST_F(TutorialTest, TheStepsWaitForThePlayerByKeys) {
+    ASSERT_EQ(tutorial().step(), Step::Move);
+    EXPECT_TRUE(engine::Engine::Current().Find("TutorialCard")->activeSelf());
+    Tap("Z");  // not what the step asks: it waits
+    EXPECT_EQ(tutorial().step(), Step::Move);
+    Tap("Right");
+    EXPECT_EQ(tutorial().step(), Step::Fill);
+    Tap("Right");
+    Tap("Z");
+    EXPECT_EQ(tutorial().step(), Step::Cross);
+    Tap("Down");
+    Tap("X");
+    EXPECT_EQ(tutorial().step(), Step::Paint);
+    Tap("Down");
+    Key("Z", true);
+    for (int i = 0; i < 3; ++i) Tap("Down");
+    Key("Z", false);
+    Step();
+    EXPECT_EQ(tutorial().step(), Step::Undo);
+    Tap("Backspace");
+    EXPECT_EQ(tutorial().step(), Step::Numbers);
+    Tap("Return");
+    EXPECT_EQ(tutorial().step(), Step::Done);
+    EXPECT_FALSE(engine::Engine::Current().Find("TutorialCard")->activeSelf());
+    EXPECT_TRUE(TutorialRecord::Load().done);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"tutorial_begin", "tutorial_complete"}));
+    Restart();
+    Open(0);
+    EXPECT_FALSE(tutorial().running()) << "never shown again";
+}
+
+TEST_F(TutorialTest, TheStepsWaitForThePlayerByTaps) {
+    TapAt(Cell(3, 2));  // moves the cursor there, then fills the cell
+    EXPECT_EQ(tutorial().step(), Step::Cross);
+    Pointer(Kind::Down, Cell(5, 7));
+    Step(30);  // a long press crosses (the empty columns 10 to 19 start crossed)
+    Pointer(Kind::Up, Cell(5, 7));
+    EXPECT_EQ(tutorial().step(), Step::Paint);
+    Pointer(Kind::Down, Cell(4, 5));
+    for (int x = 5; x <= 8; ++x) Pointer(Kind::Move, Cell(x, 5));
+    Pointer(Kind::Up, Cell(8, 5));
+    EXPECT_EQ(tutorial().step(), Step::Undo);
+    TapNamed("BackButton");
+    EXPECT_EQ(tutorial().step(), Step::Numbers);
+    TapNamed("GotIt");
+    EXPECT_EQ(tutorial().step(), Step::Done);
+}
+
+TEST_F(TutorialTest, EscapeOrSkipEndsItAtAnyStepWithoutAskingToGiveUp) {
+    Tap("Right");
+    Tap("Z");
+    ASSERT_EQ(tutorial().step(), Step::Cross);
+    Tap("Escape");
+    Step();
+    EXPECT_EQ(tutorial().step(), Step::Done);
+    EXPECT_EQ(DialogHandler::OpenCount(), 0) << "Escape skipped the teaching, it did not ask to give up";
+    EXPECT_EQ(analytics->reports.back().event, "tutorial_skip");
+    EXPECT_EQ(analytics->reports.back().params, (engine::AnalyticsParams{{"step", 3LL}}));
+    Tap("Escape");
+    Step();
+    EXPECT_EQ(DialogHandler::OpenCount(), 1) << "after it, Escape asks again";
+    // The Skip key on the card, on a fresh start.
+    store().DeleteKey(CO::KEY_TUTORIAL_PREFS);
+    Restart();
+    Open(0);
+    ASSERT_TRUE(tutorial().running());
+    TapNamed("Skip");
+    EXPECT_FALSE(tutorial().running());
+    EXPECT_TRUE(TutorialRecord::Load().done);
+}
+
+}  // namespace
