@@ -53,6 +53,8 @@ struct CO {
     static constexpr std::string_view TITLE_SCENE = "TitleScene";
     static constexpr std::string_view STAGE_SCENE = "StageScene";
     static constexpr std::string_view PAZZLE_SCENE = "PazzleScene";
+    // The crest name of the practice grid "How to play" opens: built in, never stored.
+    static constexpr std::string_view PRACTICE_KAMON = "practice";
 
     // The fresh progress record's password field: a placeholder that nothing reads, not a credential.
     static constexpr std::string_view PLACEHOLDER_PASSWD = "KENMORAP";

@@ -30,9 +30,9 @@ BoardState::WriteBatch::~WriteBatch() noexcept(false) {
     m_state.flushPendingWrite();
 }
 
-BoardState::BoardState(int width, int height, std::string kamonName, int stageId)
-    : Board(width, height), m_kamonName(std::move(kamonName)), m_stageId(stageId) {
-    m_isLoaded = loadPazzleData();
+BoardState::BoardState(int width, int height, std::string kamonName, int stageId, bool stored)
+    : Board(width, height), m_kamonName(std::move(kamonName)), m_stageId(stageId), m_stored(stored) {
+    m_isLoaded = m_stored && loadPazzleData();
 }
 
 void BoardState::set(int x, int y, State state) {
@@ -170,6 +170,9 @@ void BoardState::flushPendingWrite() {
 }
 
 void BoardState::writePazzleData() {
+    if (!m_stored) {
+        return;
+    }
     // Filled in place so that a long history is copied into storage it already has.
     PazzleData& record = m_record;
     record.kamonName = m_kamonName;
@@ -205,7 +208,9 @@ bool BoardState::loadPazzleData() {
 
 void BoardState::deletePazzleData() {
     flushPendingWrite();
-    StateIO::DeletePazzleData();
+    if (m_stored) {
+        StateIO::DeletePazzleData();
+    }
 }
 
 std::optional<std::string> BoardState::misfit(const PazzleData& record) const {

@@ -76,7 +76,8 @@ public:
     };
 
     // An empty grid for the named crest and stage, resumed from the stored record when it belongs to them.
-    BoardState(int width, int height, std::string kamonName, int stageId);
+    // Unstored (a practice grid), it neither resumes, writes nor deletes the in-progress record.
+    BoardState(int width, int height, std::string kamonName, int stageId, bool stored = true);
 
     // Sets one cell, recording the change and writing the record; no change when it already has state.
     // A change forgets what could be redone.
@@ -137,6 +138,7 @@ private:
     std::int32_t m_stored_elapsed = 0;
     std::int32_t m_box_count = 0;
     bool m_isLoaded = false;
+    bool m_stored = true;
     std::string m_kamonName;
     std::int32_t m_stageId;
 

@@ -3,9 +3,9 @@
 using State = Board::State;
 
 Picmi::Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
-             std::shared_ptr<const engine::Clock> clock)
+             std::shared_ptr<const engine::Clock> clock, bool stored)
     : m_map(std::move(board)), m_timer(std::make_shared<ElapsedTime>(std::move(clock))) {
-    m_state = std::make_unique<BoardState>(m_map.width(), m_map.height(), std::move(kamonName), stageId);
+    m_state = std::make_unique<BoardState>(m_map.width(), m_map.height(), std::move(kamonName), stageId, stored);
     m_streaks = std::make_unique<Streaks>(m_map, *m_state);
     m_io_handler = std::make_unique<IOHandlerNoHints>(m_map, *m_state, m_timer);
     m_gameClear = false;

@@ -17,9 +17,10 @@
 class Picmi {
 public:
     // A game of the solution board for the named crest and stage; resumes the stored puzzle when it is
-    // theirs. autoFill crosses the lines a new box satisfies.
+    // theirs. autoFill crosses the lines a new box satisfies. Unstored (a practice grid), it keeps
+    // nothing: no resume, no in-progress record.
     Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
-          std::shared_ptr<const engine::Clock> clock = engine::Clock::System());
+          std::shared_ptr<const engine::Clock> clock = engine::Clock::System(), bool stored = true);
     Picmi(const Picmi&) = delete;
     Picmi& operator=(const Picmi&) = delete;
 

@@ -2,9 +2,11 @@
 
 #include <exception>
 
+#include "const/CO.h"
 #include "engine/core/Log.h"
 #include "model/LevelLoader.h"
 #include "model/Picmi.h"
+#include "model/PracticePicture.h"
 
 LoadPazzle::LoadPazzle() : _GameMaster(std::make_shared<GameMaster>()), _SettingData(std::make_shared<SettingData>()) {}
 
@@ -12,6 +14,13 @@ void LoadPazzle::OnStateBegin() {
     const std::string kamonName = _KamonName.Value();
     const int stageId = _StageId.Value();
     const std::shared_ptr<SettingData> settings = _SettingData.Value();
+    if (kamonName == CO::PRACTICE_KAMON) {
+        // The practice grid: built in, and never stored.
+        const BoardMap map(CO::GRID_WIDTH, CO::GRID_HEIGHT, PracticePicture(CO::GRID_WIDTH, CO::GRID_HEIGHT));
+        _Output.SetValue(PazzleGame{std::make_shared<Picmi>(map, kamonName, 0, settings->autoFill,
+                                                            engine::Clock::Following(), false)});
+        return;
+    }
     const KamonMaster* crest = _GameMaster.Value()->Find(kamonName);
     if (crest == nullptr || stageId < 0 || stageId >= static_cast<int>(crest->stageKind.size())) {
         engine::Log::Error("there is no stage " + std::to_string(stageId) + " of crest " + engine::Log::Quoted(kamonName) + " to play; back to the title");

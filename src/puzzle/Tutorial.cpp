@@ -21,8 +21,8 @@ const char* const kTexts[] = {"MSG_TUTORIAL_MOVE",  "MSG_TUTORIAL_FILL", "MSG_TU
 
 }  // namespace
 
-void Tutorial::Begin(std::shared_ptr<Picmi> game) {
-    if (TutorialRecord::Load().done || !game || game->isGameClear()) {
+void Tutorial::Begin(std::shared_ptr<Picmi> game, bool again) {
+    if ((!again && TutorialRecord::Load().done) || !game || game->isGameClear()) {
         return;
     }
     m_game = std::move(game);

@@ -38,8 +38,8 @@ public:
     engine::Button* _undo = nullptr;  // the round undo key
     std::vector<engine::GameObject*> _outlines;  // one a step, round its control
 
-    // Starts the teaching on game unless it is behind the player.
-    void Begin(std::shared_ptr<Picmi> game);
+    // Starts the teaching on game unless it is behind the player (or always, asked again).
+    void Begin(std::shared_ptr<Picmi> game, bool again = false);
     bool running() const { return m_step != Step::Done; }
     Step step() const { return m_step; }
 

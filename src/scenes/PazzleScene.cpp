@@ -136,6 +136,8 @@ constexpr Vec2 kTutorialButtonSize{170, 60};
 constexpr float kTutorialButtonFont = 28;
 constexpr float kTutorialCountFont = 26;
 constexpr float kTutorialTextSize = 29;
+// The practice grid's "Solved!" stays this long before the title.
+constexpr float kPracticeSolvedSeconds = 1.5f;
 constexpr float kIconShare = 0.56f;
 constexpr float kShareIconShare = 0.55f;
 constexpr Color kPressedTint = Color::Bytes(170, 170, 170);
@@ -401,6 +403,9 @@ void BuildTutorial(PuzzleObjects& o, EnterKeyScript& enter) {
     card.gameObject().SetActive(false);
     o.tutorial = &tutorial;
 }
+
+// Whether the puzzle is the practice grid of "How to play".
+bool IsPractice(const ParameterContainer& parameters) { return parameters.Get(Param::KamonName) == CO::PRACTICE_KAMON; }
 
 // A round key with a word on it (the hint and the check keys, top right).
 Button& WordButton(GameObject& keys, const char* name, Vec2 at, const std::string& word) {
@@ -780,7 +785,9 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
         help->SetGame(game);
     });
     Tutorial* tutorial = o.tutorial;
-    start.Add<fsm::Invoke>([tutorial, loaded = &load] { tutorial->Begin(loaded->_Output.GetValue().game); });
+    start.Add<fsm::Invoke>([tutorial, loaded = &load, p] {
+        tutorial->Begin(loaded->_Output.GetValue().game, IsPractice(*p));
+    });
     start.Add<fsm::Invoke>([clock, redoButton, loaded, owner] {
         std::shared_ptr<Picmi> game = loaded->_Output.GetValue().game;
         if (PlayClock* c = clock.get()) {
@@ -835,7 +842,14 @@ State& AddPlay(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& p
     stay.Add<fsm::Invoke>([o] { SetKeysListening(o, true); });
     stay.Then(play);
     ask._NoState.Connect(stay);
-    ask._YesState.Connect(AddGoToSceneState(flow, parameters, "LeaveRetired", std::string(CO::STAGE_SCENE)));
+    // Given up, a stage returns to its map; the practice grid to the title.
+    State& leave = flow.AddState("Leave");
+    Ref<ParameterContainer> p(&parameters);
+    leave.Add<When>([p] { return IsPractice(*p); })._NextState.Connect(
+        AddGoToSceneState(flow, parameters, "LeavePractice", std::string(CO::TITLE_SCENE)));
+    leave.Add<When>([p] { return !IsPractice(*p); })._NextState.Connect(
+        AddGoToSceneState(flow, parameters, "LeaveRetired", std::string(CO::STAGE_SCENE)));
+    ask._YesState.Connect(leave);
     return play;
 }
 
@@ -870,7 +884,22 @@ void AddClear(StateMachine& flow, const PuzzleObjects& o, ParameterContainer& pa
     auto& flashing = flash.Add<fsm::Wait>(kFlashSeconds);
     auto& skipFlash = flash.Add<fsm::OnAnyPress>();
     skipFlash._IgnoreArrows = true;
-    clear._NextState.Connect(cleared);
+    // The practice grid records nothing: "Solved!" for a moment, then the title.
+    State& solved = flow.AddState("Solved");
+    Ref<ParameterContainer> p(&parameters);
+    solved.Add<When>([p] { return !IsPractice(*p); })._NextState.Connect(cleared);
+    State& practiced = flow.AddState("Practiced");
+    solved.Add<When>([p] { return IsPractice(*p); })._NextState.Connect(practiced);
+    practiced.Add<fsm::Invoke>([o] {
+        SetKeysListening(o, false);
+        o.keys->GetComponent<CanvasGroup>()->SetAlpha(kKeysOffAlpha);
+        o.solvedTime->SetText("");
+        o.newBest->SetActive(false);
+        o.solved->SetActive(true);
+    });
+    practiced.Add<fsm::Wait>(kPracticeSolvedSeconds)._NextState.Connect(
+        AddGoToSceneState(flow, parameters, "PracticeDone", std::string(CO::TITLE_SCENE)));
+    clear._NextState.Connect(solved);
     State& fade = flow.AddState("Fade");
     PazzleAreaController* area = o.area->GetComponent<PazzleAreaController>();
     fade.Add<fsm::Invoke>([area] { area->OnClear(); });

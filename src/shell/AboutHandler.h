@@ -25,12 +25,16 @@ public:
     engine::Button* _backButton = nullptr;
     engine::Button* _rateButton = nullptr;
     engine::Button* _bugButton = nullptr;
-    engine::Text *_TitleText = nullptr, *_RateText = nullptr, *_BugText = nullptr, *_BackText = nullptr;
+    engine::Button* _howToPlayButton = nullptr;
+    engine::Text *_TitleText = nullptr, *_RateText = nullptr, *_BugText = nullptr, *_BackText = nullptr,
+                 *_HowToPlayText = nullptr;
     engine::Image* _background = nullptr;
     engine::GameObject* _focus = nullptr;
 
     // The rate button: the store page, counted in the review record.
     void ReminderReview();
+    // "How to play": the practice grid, with the teaching of the controls.
+    void HowToPlay();
     // The bug button: a mail with the platform and version in its subject.
     void ReportBug();
     // Opens a new mail to toEmail.

@@ -8,7 +8,9 @@
 #include <chrono>
 
 #include "engine/platform/Clock.h"
+#include "model/LineSolver.h"
 #include "model/Picmi.h"
+#include "model/PracticePicture.h"
 #include "support/EngineSupport.h"
 #include "support/ModelSupport.h"
 
@@ -101,6 +103,24 @@ TEST_F(HintFinderTest, WhenNoLineDecidesACellIsRevealedAndNothingIsLeftAtTheEnd)
     EXPECT_EQ(step.states[0], State::Cross);
     BoardState done = Grid({"#x", "x#"});
     EXPECT_EQ(HintFinder(solution, done).Next({0, 0}).kind, HintStep::Kind::None);
+}
+
+// The practice grid of "How to play" is a puzzle line logic solves: its hints lead all the way.
+TEST(PracticePicture, LineLogicSolvesIt) {
+    const std::vector<State> cells = PracticePicture(20, 20);
+    std::vector<checker::Clue> rows, columns;
+    for (int y = 0; y < 20; ++y) {
+        std::vector<bool> line;
+        for (int x = 0; x < 20; ++x) line.push_back(cells[static_cast<std::size_t>(y * 20 + x)] == State::Box);
+        rows.push_back(checker::ClueOf(line));
+    }
+    for (int x = 0; x < 20; ++x) {
+        std::vector<bool> line;
+        for (int y = 0; y < 20; ++y) line.push_back(cells[static_cast<std::size_t>(y * 20 + x)] == State::Box);
+        columns.push_back(checker::ClueOf(line));
+    }
+    const checker::GridResult solved = checker::SolveGrid(20, 20, rows, columns);
+    EXPECT_TRUE(solved.consistent && solved.solved);
 }
 
 class PicmiHints : public ::testing::Test {

@@ -9,7 +9,10 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/platform/AppVersion.h"
 #include "engine/platform/Platform.h"
+#include "model/PracticePicture.h"
 #include "model/StateIO.h"
+#include "puzzle/CursorController.h"
+#include "puzzle/Tutorial.h"
 #include "shell/DialogHandler.h"
 #include "support/EngineSupport.h"
 #include "support/GameSupport.h"
@@ -48,6 +51,7 @@ TEST_F(About, KeysOpenItRateReportAndCloseIt) {
     Tap("Down");
     Tap("Return");
     ASSERT_EQ(DialogHandler::OpenCount(), 1);
+    Tap("Down");    // past How to play
     Tap("Return");  // rate
     EXPECT_EQ(StateIO::LoadReminderReviewData().reviewCount, 1);
     ASSERT_EQ(platform().openedUrls.size(), 1u);
@@ -65,6 +69,44 @@ TEST_F(About, KeysOpenItRateReportAndCloseIt) {
     Step();
     EXPECT_EQ(DialogHandler::OpenCount(), 0);
     EXPECT_EQ(FlowState(), "Title");
+}
+
+// How to play: the practice grid with the teaching, by keys alone; solved, it goes back to the title
+// and has stored nothing, nor touched the puzzle in progress.
+TEST_F(About, HowToPlayOpensThePracticeGridWhichStoresNothing) {
+    std::string cells;
+    for (int i = 0; i < 400; ++i) cells += i ? ",0" : "1";
+    const std::string inProgress = R"({"version":"1.1.0","kamonName":"k016","stageId":1,"undo_queue":[{"x":0,"y":0,"state":0}],)"
+                                   R"("saved_states":[0],"state":[)" + cells + R"(],"box_count":1,"redo_queue":[],)"
+                                   R"("redo_groups":[],"elapsed_seconds":5})";
+    store().SetString(CO::KEY_PAZZLE_PREFS, inProgress);
+    UseKeys();
+    Tap("Down");
+    Tap("Down");
+    Tap("Return");
+    Tap("Return");  // How to play
+    Step(5);
+    ASSERT_EQ(loaded().back(), "PazzleScene");
+    Step(30);
+    auto& tutorial = *engine::Engine::Current().FindComponent<Tutorial>();
+    EXPECT_TRUE(tutorial.running()) << "shown again, though it was behind the player";
+    Tap("Escape");
+    EXPECT_FALSE(tutorial.running());
+    auto& cursor = *engine::Engine::Current().FindComponent<CursorController>();
+    const std::vector<Board::State> picture = PracticePicture(20, 20);
+    for (int i = 0; i < 400; ++i) {
+        if (picture[static_cast<std::size_t>(i)] != Board::State::Box) continue;
+        const int x = i % 20, y = i / 20;
+        while (cursor._pos.x < x) Tap("Right");
+        while (cursor._pos.x > x) Tap("Left");
+        while (cursor._pos.y < y) Tap("Down");
+        while (cursor._pos.y > y) Tap("Up");
+        Tap("Z");
+    }
+    Step(60 * 3);
+    EXPECT_EQ(loaded().back(), "TitleScene") << "solved, back to the title";
+    EXPECT_EQ(store().GetString(CO::KEY_PAZZLE_PREFS), inProgress);
+    EXPECT_FALSE(store().HasKey(CO::KEY_STAGE_RECORDS_PREFS));
 }
 
 }  // namespace
