@@ -79,7 +79,8 @@ TEST_F(Focus, EveryScreenOpensOnItsFirstControlAndTheArrowsGoWhereTheyLie) {
         {"map", map, {}, "Stage2"}, {"map", map, {"Right"}, "Stage14"}, {"map", map, {"Down"}, "Stage10"}, {"map", map, {"Up"}, "Stage2"},
         {"map", map, {"Right", "Right", "Right"}, "Back"},
         {"settings", settings, {}, "Bgm"}, {"settings", settings, {"Down"}, "BgmSlider"}, {"settings", settings, {"Up"}, "Bgm"},
-        {"about", about, {}, "RateButton"}, {"about", about, {"Down", "Down", "Down"}, "BackButton"},
+        {"about", about, {}, "HowToPlayButton"}, {"about", about, {"Down"}, "RateButton"},
+        {"about", about, {"Down", "Down", "Down", "Down"}, "BackButton"},
         {"unlock", unlock, {}, "OkButton"}, {"unlock", unlock, {"Right"}, "NgButton"}, {"unlock", unlock, {"Right", "Left"}, "OkButton"},
     };
     for (const auto& c : cases) {
