@@ -1,5 +1,6 @@
 // kenmora: the game, in a window or headless.
 
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
             if (!line.headless) {
                 engine::ShowMessageWindow("Kenmora", message);
             }
+            return 0;
+        }
+        // Reminders are planned only by a game; where none has been played (the package's hourly timer
+        // runs for every user), there is nothing to deliver and nothing is made.
+        if (line.deliverReminders && !std::filesystem::exists(AppSetup::StoreFileOf(dataFolder))) {
             return 0;
         }
         AppSetup::InstallPreferences(dataFolder);

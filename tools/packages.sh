@@ -1,8 +1,9 @@
 # Installs the Debian packages the build needs when they are missing. Sourced by ./run and ./test.
 
-KENMORA_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev zlib1g-dev
+KENMORA_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev zlib1g-dev libx11-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
-KENMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri python3)
+KENMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri python3
+    desktop-file-utils appstream)
 # What playing adds: notify-send, through which `kenmora --deliver-reminders` shows the reminders.
 KENMORA_PLAY_PACKAGES=(libnotify-bin)
 KENMORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

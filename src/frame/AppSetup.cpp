@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,33 @@
 #error "KENMORA_ASSETS_DIR must be set by the build"
 #endif
 
+#ifndef KENMORA_INSTALLED_ASSETS
+#define KENMORA_INSTALLED_ASSETS "../share/kenmora"
+#endif
+
 std::filesystem::path AppSetup::AssetsFolder() {
     if (const char* assets = std::getenv("KENMORA_ASSETS_DIR"); assets != nullptr && *assets != '\0') {
         return assets;
     }
+    if (auto installed = InstalledAssetsFolder()) {
+        return *installed;
+    }
     return KENMORA_ASSETS_DIR;
+}
+
+std::filesystem::path AppSetup::StoreFileOf(const std::filesystem::path& folder) { return folder / "prefs.sqlite3"; }
+
+std::optional<std::filesystem::path> AppSetup::InstalledAssetsFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || program.empty()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path assets = (program.parent_path() / KENMORA_INSTALLED_ASSETS).lexically_normal();
+    if (!std::filesystem::is_regular_file(assets / "levels" / "master.json", error)) {
+        return std::nullopt;
+    }
+    return assets;
 }
 
 namespace {
@@ -135,10 +158,10 @@ void AppSetup::InstallPreferences(const std::filesystem::path& folder) {
     std::shared_ptr<engine::PreferencesStore> opened;
     try {
         engine::DataFolder::Ensure(folder);
-        opened = OpenStore(folder / "prefs.sqlite3");
+        opened = OpenStore(StoreFileOf(folder));
     } catch (const std::runtime_error& error) {
         engine::Log::Error(std::string(error.what()) + "; playing on without saving, and saving as soon as it can be made");
-        opened = Unwritable(folder / "prefs.sqlite3", {});
+        opened = Unwritable(StoreFileOf(folder), {});
     }
     auto store = std::make_shared<engine::BufferedPreferencesStore>(opened);
     store->SetFailureListener([](const std::string&) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/PreferencesStore.h"
@@ -10,8 +11,13 @@
 // The services every run of the game uses, installed at start-up.
 class AppSetup {
 public:
-    // The assets folder: $KENMORA_ASSETS_DIR, else the one the build was made from.
+    // The assets folder: $KENMORA_ASSETS_DIR, else the installed one beside the program (bin/kenmora
+    // finds share/kenmora), else the one the build was made from.
     static std::filesystem::path AssetsFolder();
+    // The installed assets beside the running program, when they are there.
+    static std::optional<std::filesystem::path> InstalledAssetsFolder();
+    // The preferences store's file in a data folder.
+    static std::filesystem::path StoreFileOf(const std::filesystem::path& folder);
     // The data folder: dataDir, or the one the environment names.
     static std::filesystem::path DataFolderOf(const std::string& dataDir);
     // Opens the preferences store in folder and installs it, behind a buffer that keeps refused

@@ -1,5 +1,6 @@
 // The game as a process on a data folder: a second game on the same folder says so and goes
-// without writing; a headless run asked to stop saves and quits as a window does.
+// without writing; a headless run asked to stop saves and quits as a window does; delivering
+// reminders where no game was ever played makes nothing.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -118,6 +120,22 @@ TEST(GameProcess, AHeadlessRunAskedToStopSavesAndQuits) {
         }
         EXPECT_TRUE(placeSaved);
     }
+}
+
+// The package's user timer delivers reminders every hour for every user, played or not.
+TEST(GameProcess, DeliveringRemindersWhereNoGameWasPlayedMakesNothing) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.path() / "never-played";
+    const std::string command =
+        std::string("\"") + KENMORA_BINARY + "\" --deliver-reminders --data-dir \"" + data.string() + "\" > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(data));
+    // After a game, the store is there and the delivery reads it.
+    fs::create_directory(data);
+    Game game(data, 10, "errors.txt");
+    ASSERT_EQ(game.Wait(), 0);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::exists(data / "prefs.sqlite3"));
 }
 
 }  // namespace

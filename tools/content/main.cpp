@@ -1,6 +1,6 @@
 // Writes the game's generated content into an assets folder: the crest atlas and master data
 // (every stage checked by line logic, given its kind and rated), the stage placeholders, and the
-// sounds; and a contact sheet of all crests for review.
+// sounds, the app's icons; and a contact sheet of all crests for review.
 //
 //     kenmora_content ASSETS_DIR [--sheet FILE] [--focus CREST,CREST...] [--report]
 
@@ -16,6 +16,7 @@
 
 #include "Crests.h"
 #include "MadeCrest.h"
+#include "AppIcon.h"
 #include "Png.h"
 #include "Sounds.h"
 #include "UiArt.h"
@@ -284,6 +285,7 @@ int main(int argc, char** argv) {
         WritePlaceholders(assets / "ui" / "placeholders");
         content::WriteUiArt(assets / "ui");
         content::WriteSounds(assets / "sounds");
+        content::WriteAppIcons(assets / "icons", order.front()->picture);
         if (!sheetFile.empty()) {
             WriteContactSheet(sheetFile, order, focus);
         }
