@@ -20,7 +20,8 @@ SOURCE = pathlib.Path("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc")
 LICENSE = pathlib.Path("/usr/share/doc/fonts-noto-cjk/copyright")
 OUT = ROOT / "assets" / "fonts"
 # Face numbers inside the collection.
-FACES = {"ja": 0, "ko": 1, "zh": 2, "en": 0}
+# English is written with the Japanese face (its Latin letters), so the file is shipped once.
+FACES = {"ja": 0, "ko": 1, "zh": 2}
 
 
 def characters():

@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs when they are missing. Sourced by ./run and ./test.
 
-KENMORA_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev zlib1g-dev libx11-dev
+KENMORA_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev zlib1g-dev libx11-dev libvorbis-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 KENMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri python3
     desktop-file-utils appstream)

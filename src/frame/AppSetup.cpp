@@ -201,7 +201,8 @@ bool AppSetup::ClosePreferences() {
 void AppSetup::InstallResources(const std::filesystem::path& assets, engine::ImageDecoder decode) {
     auto resources = std::make_shared<engine::FileResources>(assets, std::move(decode));
     engine::Resources::Install(resources);
-    for (const char* language : {"ja", "en", "zh", "ko"}) {
-        engine::Fonts::SetLanguageFont(language, resources->FilePath(std::string("fonts/") + language + ".otf"));
+    // English is written with the Japanese face, whose file holds its Latin letters.
+    for (const auto& [language, face] : {std::pair{"ja", "ja"}, {"en", "ja"}, {"zh", "zh"}, {"ko", "ko"}}) {
+        engine::Fonts::SetLanguageFont(language, resources->FilePath(std::string("fonts/") + face + ".otf"));
     }
 }

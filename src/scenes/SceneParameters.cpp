@@ -83,7 +83,7 @@ engine::AudioSource& MusicSource() {
 
 State& AddMusicState(StateMachine& machine, State& next) {
     engine::AudioSource& source = MusicSource();
-    const auto clip = engine::Engine::Current().audio().Clip(engine::Resources::FilePath("sounds/bgm_title.wav"));
+    const auto clip = engine::Engine::Current().audio().Clip(engine::Resources::FilePath("sounds/bgm_title.ogg"));
     State& check = machine.AddState("CheckMusic");
     auto& playing = check.Add<CheckPlayBGM>();
     playing._AudioSource = &source;

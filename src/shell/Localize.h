@@ -31,7 +31,7 @@ public:
 
     // The font of each language, set in the scene.
     std::string JPFont = "fonts/ja.otf";
-    std::string ENFont = "fonts/en.otf";
+    std::string ENFont = "fonts/ja.otf";  // the Japanese face's Latin letters
     std::string CIFont = "fonts/zh.otf";
     std::string KOFont = "fonts/ko.otf";
 

@@ -370,7 +370,7 @@ TEST_F(ShippedContentTest, EveryFontHoldsEveryCharacterTheGameShows) {
     }
     const auto points = CodePoints(shown);
     ASSERT_EQ(TTF_Init(), 0);
-    for (const char* language : {"ja", "en", "zh", "ko"}) {
+    for (const char* language : {"ja", "zh", "ko"}) {  // English is written with the Japanese face
         const auto file = kAssets / "fonts" / (std::string(language) + ".otf");
         TTF_Font* font = TTF_OpenFont(file.c_str(), 24);
         ASSERT_NE(font, nullptr) << file;
@@ -383,22 +383,29 @@ TEST_F(ShippedContentTest, EveryFontHoldsEveryCharacterTheGameShows) {
     TTF_Quit();
 }
 
-// Every sound is made at the rate the output opens at, so none is resampled when it loads.
+// Every sound is made at the rate the output opens at, so none is resampled when it loads; the
+// music is Ogg Vorbis, the effects WAV.
 TEST_F(ShippedContentTest, EverySoundIsAtTheOutputsSampleRate) {
     int sounds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kAssets / "sounds")) {
-        if (entry.path().extension() != ".wav") {
-            continue;
-        }
         const std::string bytes = Read(entry.path());
-        ASSERT_GE(bytes.size(), 28u) << entry.path();
-        ASSERT_EQ(bytes.substr(12, 4), "fmt ") << entry.path();
         const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
-        const unsigned rate = byte(24) | byte(25) << 8 | byte(26) << 16 | byte(27) << 24;
-        EXPECT_EQ(rate, static_cast<unsigned>(CO::SOUND_SAMPLE_RATE)) << entry.path();
+        const auto rateAt = [&](std::size_t i) { return byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24; };
+        if (entry.path().extension() == ".wav") {
+            ASSERT_GE(bytes.size(), 28u) << entry.path();
+            ASSERT_EQ(bytes.substr(12, 4), "fmt ") << entry.path();
+            EXPECT_EQ(rateAt(24), static_cast<unsigned>(CO::SOUND_SAMPLE_RATE)) << entry.path();
+        } else {
+            // Ogg Vorbis: the identification header names the channels and the rate.
+            ASSERT_EQ(entry.path().extension(), ".ogg") << "a sound of another kind";
+            const std::size_t header = bytes.find("\x01vorbis");
+            ASSERT_NE(header, std::string::npos) << entry.path();
+            ASSERT_GE(bytes.size(), header + 16) << entry.path();
+            EXPECT_EQ(rateAt(header + 12), static_cast<unsigned>(CO::SOUND_SAMPLE_RATE)) << entry.path();
+        }
         ++sounds;
     }
-    EXPECT_GT(sounds, 0);
+    EXPECT_GE(sounds, 7);
 }
 
 TEST(ContentTool, RegeneratesTheShippedContentByteForByte) {

@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include <ogg/ogg.h>
+#include <vorbis/vorbisenc.h>
+
 namespace content {
 
 namespace {
@@ -243,6 +246,81 @@ Samples MusicLoop() {
     return s;
 }
 
+// Music as Ogg Vorbis, a tenth of its size as a WAV (the web build downloads it). The same
+// samples always give the same bytes: the stream's serial number is fixed and the encoder has no
+// randomness.
+void WriteOgg(const std::filesystem::path& file, const Samples& samples) {
+    constexpr float kQuality = 0.2f;  // about 45 kbit/s for mono at 22,050 Hz
+    constexpr int kSerial = 0x4B4D;
+    constexpr int kBlock = 1024;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, kRate, kQuality) != 0) {
+        vorbis_info_clear(&info);
+        throw std::runtime_error("the Vorbis encoder refuses " + file.string());
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, kSerial);
+
+    std::vector<std::uint8_t> bytes;
+    const auto put = [&](const ogg_page& page) {
+        bytes.insert(bytes.end(), page.header, page.header + page.header_len);
+        bytes.insert(bytes.end(), page.body, page.body + page.body_len);
+    };
+    ogg_packet header, commentHeader, codeHeader;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentHeader);
+    ogg_stream_packetin(&stream, &codeHeader);
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page) != 0) {
+        put(page);
+    }
+    bool ended = false;
+    for (std::size_t at = 0; !ended;) {
+        const std::size_t count = std::min<std::size_t>(kBlock, samples.size() - at);
+        if (count == 0) {
+            vorbis_analysis_wrote(&dsp, 0);  // the end of the stream
+        } else {
+            float** buffer = vorbis_analysis_buffer(&dsp, kBlock);
+            for (std::size_t i = 0; i < count; ++i) {
+                buffer[0][i] = static_cast<float>(std::clamp(samples[at + i], -1.0, 1.0));
+            }
+            vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+            at += count;
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+                ogg_stream_packetin(&stream, &packet);
+                while (!ended && ogg_stream_pageout(&stream, &page) != 0) {
+                    put(page);
+                    ended = ogg_page_eos(&page) != 0;
+                }
+            }
+        }
+    }
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
 }  // namespace
 
 void WriteSounds(const std::filesystem::path& folder) {
@@ -251,15 +329,21 @@ void WriteSounds(const std::filesystem::path& folder) {
         const char* name;
         Samples (*make)();
         double loudness;  // RMS in dBFS
+        bool music;       // long: written as Ogg Vorbis, the short effects as WAV
     } sounds[] = {
-        {"solved", LineSolved, -18},   {"all_solved", PuzzleCleared, -18}, {"stage_start", EnterStage, -18},
-        {"unlock", UnlockCrest, -18},  {"point", PointsGained, -18},      {"button", ButtonPress, -20},
-        {"bgm_title", MusicLoop, -23},
+        {"solved", LineSolved, -18, false},   {"all_solved", PuzzleCleared, -18, false},
+        {"stage_start", EnterStage, -18, false}, {"unlock", UnlockCrest, -18, false},
+        {"point", PointsGained, -18, false},  {"button", ButtonPress, -20, false},
+        {"bgm_title", MusicLoop, -23, true},
     };
     for (const auto& sound : sounds) {
         Samples samples = sound.make();
         Normalise(samples, sound.loudness);
-        WriteWav(folder / (std::string(sound.name) + ".wav"), samples);
+        if (sound.music) {
+            WriteOgg(folder / (std::string(sound.name) + ".ogg"), samples);
+        } else {
+            WriteWav(folder / (std::string(sound.name) + ".wav"), samples);
+        }
     }
 }
 

@@ -20,7 +20,8 @@ tree() { ls -d "$src/$1"-*/ | head -1; }
 cmake_once() {
     local name=$1 source=$2
     shift 2
-    [ -f "$stamps/$name" ] && return 0
+    # The stamp holds the options it was built with: other options build it again.
+    [ -f "$stamps/$name" ] && [ "$(cat "$stamps/$name")" = "$*" ] && return 0
     echo "web-deps: $name" >&2
     rm -rf "$deps/work/$name"
     emcmake cmake -S "$source" -B "$deps/work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -28,7 +29,7 @@ cmake_once() {
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >"$deps/work/$name.log" 2>&1
     cmake --build "$deps/work/$name" -j "$jobs" >>"$deps/work/$name.log" 2>&1
     cmake --install "$deps/work/$name" >>"$deps/work/$name.log" 2>&1
-    touch "$stamps/$name"
+    echo "$*" >"$stamps/$name"
 }
 
 # zlib's own configure (its CMake file wants Windows resources the Debian tree leaves out); it
@@ -60,7 +61,7 @@ cmake_once sdl2_ttf "$(tree libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPL
 
 cmake_once sdl2_mixer "$(tree libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
-    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
+    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \
     -DSDL2MIXER_WAVPACK=OFF
 
 # SQLite: its one-file form is generated from the source tree by its own native build, then

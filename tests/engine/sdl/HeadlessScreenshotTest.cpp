@@ -44,7 +44,7 @@ TEST(HeadlessScreenshot, AKnownSceneIsDrawnWhereItsLayoutSays) {
     options.height = 540;
     options.screenshot = file.string();
     SdlApp app(options);
-    Fonts::SetLanguageFont("en", std::string(KENMORA_TEST_ASSETS) + "/fonts/en.otf");
+    Fonts::SetLanguageFont("en", std::string(KENMORA_TEST_ASSETS) + "/fonts/ja.otf");
     Fonts::SetLanguage("en");
     app.engine().RegisterScene("Known", [](Scene& scene) {
         GameObject& canvas = ui::MakeCanvas(scene);
