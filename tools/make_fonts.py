@@ -52,6 +52,7 @@ def main():
         options.layout_features = ["kern", "liga", "locl", "vert", "palt"]
         options.name_IDs = ["*"]
         options.notdef_outline = True
+        options.hinting = False  # FreeType draws these sizes as well unhinted; the page downloads less
         options.recalc_timestamp = False
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)

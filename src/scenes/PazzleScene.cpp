@@ -755,8 +755,8 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
     startPazzle._StageId.BindParameter(parameters, Param::StageId);
     startPazzle._SettingData.BindParameter(parameters, Param::SettingData);
     AudioSystem& audio = Engine::Current().audio();
-    startPazzle._solvedSe = audio.Clip(Resources::FilePath("sounds/solved.wav"));
-    startPazzle._allSolvedSe = audio.Clip(Resources::FilePath("sounds/all_solved.wav"));
+    startPazzle._solvedSe = audio.Clip(Resources::FilePath("sounds/solved.ogg"));
+    startPazzle._allSolvedSe = audio.Clip(Resources::FilePath("sounds/all_solved.ogg"));
     auto& fit = start.Add<FitToGrid>();
     fit._StartPazzle = &startPazzle;
     fit._TilesArea = o.tiles;

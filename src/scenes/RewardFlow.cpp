@@ -83,7 +83,7 @@ void BuildRewardFlow(Scene& scene, Button& button, OutputSlotPlatformServices& s
     gain._ChangePointTextObject = points.change;
     gain._TouchObject = &button.gameObject();
     gain._AudioSource = audio;
-    gain._SePointUp = Engine::Current().audio().Clip(Resources::FilePath("sounds/point.wav"));
+    gain._SePointUp = Engine::Current().audio().Clip(Resources::FilePath("sounds/point.ogg"));
     reward.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
     reward.Then(idle);
     State& notice = graph.AddState("Notice");

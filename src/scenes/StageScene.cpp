@@ -710,9 +710,9 @@ void BuildStageScene(Scene& scene) {
     ParameterContainer& parameters = MakeSceneParameters(scene);
     const MapObjects o = BuildScreen(scene);
     AudioSystem& audio = Engine::Current().audio();
-    const MapSounds sounds{audio.Clip(Resources::FilePath("sounds/stage_start.wav")),
-                           audio.Clip(Resources::FilePath("sounds/solved.wav")),
-                           audio.Clip(Resources::FilePath("sounds/all_solved.wav"))};
+    const MapSounds sounds{audio.Clip(Resources::FilePath("sounds/stage_start.ogg")),
+                           audio.Clip(Resources::FilePath("sounds/solved.ogg")),
+                           audio.Clip(Resources::FilePath("sounds/all_solved.ogg"))};
     StateMachine& flow = scene.CreateObject("StageFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
     State* first = nullptr;

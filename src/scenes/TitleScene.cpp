@@ -273,7 +273,7 @@ TitleObjects BuildTitleScreen(Scene& scene, ParameterContainer& parameters) {
 
     AudioSystem& audio = Engine::Current().audio();
     o.views = {o.points.now, o.points.change, o.list, canvas.GetComponent<AudioSource>(),
-               audio.Clip(Resources::FilePath("sounds/unlock.wav")), &parameters};
+               audio.Clip(Resources::FilePath("sounds/unlock.ogg")), &parameters};
     return o;
 }
 
@@ -287,7 +287,7 @@ State& AddBonus(StateMachine& machine, State& state, const char* saveName, const
     grant._ToastImageObject = o.points.toast;
     grant._TouchObject = o.points.touch;
     grant._AudioSource = o.views.audio;
-    grant._SePointUp = Engine::Current().audio().Clip(Resources::FilePath("sounds/point.wav"));
+    grant._SePointUp = Engine::Current().audio().Clip(Resources::FilePath("sounds/point.ogg"));
     State& save = machine.AddState(saveName);
     save.Add<SaveProgressData>()._ProgressData.BindParameter(parameters, Param::ProgressData);
     grant._SaveProgressState.Connect(save);

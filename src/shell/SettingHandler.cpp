@@ -162,7 +162,7 @@ const Template& SettingTemplate() {
         h._focus = &MakeFocusOutline(panel);
         h._Play = UiSprite("sound_on");
         h._Mute = UiSprite("sound_off");
-        h._solvedSe = Engine::Current().audio().Clip(Resources::FilePath("sounds/solved.wav"));
+        h._solvedSe = Engine::Current().audio().Clip(Resources::FilePath("sounds/solved.ogg"));
     }};
     return dialog;
 }

@@ -40,7 +40,7 @@ public:
     int Previews() {
         int n = 0;
         for (const auto& p : Device().played()) {
-            n += p.clip.find("solved.wav") != std::string::npos ? 1 : 0;
+            n += p.clip.find("solved.ogg") != std::string::npos ? 1 : 0;
         }
         return n;
     }

@@ -111,41 +111,6 @@ void FadeOut(Samples& s, double seconds) {
     }
 }
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xffff);
-    Put16(out, v >> 16);
-}
-
-void WriteWav(const std::filesystem::path& file, const Samples& samples) {
-    std::vector<std::uint8_t> data;
-    const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    data.insert(data.end(), {'R', 'I', 'F', 'F'});
-    Put32(data, 36 + bytes);
-    data.insert(data.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(data, 16);
-    Put16(data, 1);  // PCM
-    Put16(data, 1);  // mono
-    Put32(data, kRate);
-    Put32(data, kRate * 2);
-    Put16(data, 2);
-    Put16(data, 16);
-    data.insert(data.end(), {'d', 'a', 't', 'a'});
-    Put32(data, bytes);
-    for (const double v : samples) {
-        const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
-        Put16(data, static_cast<std::uint16_t>(s));
-    }
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (!out) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
-}
-
 // The miyako-bushi (in) scale on E: E F A B C, as semitones from A4, across three octaves.
 std::vector<int> InScale() {
     std::vector<int> notes;
@@ -246,7 +211,7 @@ Samples MusicLoop() {
     return s;
 }
 
-// Music as Ogg Vorbis, a tenth of its size as a WAV (the web build downloads it). The same
+// A sound as Ogg Vorbis, a tenth of its size as a WAV (the web build downloads it). The same
 // samples always give the same bytes: the stream's serial number is fixed and the encoder has no
 // randomness.
 void WriteOgg(const std::filesystem::path& file, const Samples& samples) {
@@ -329,21 +294,15 @@ void WriteSounds(const std::filesystem::path& folder) {
         const char* name;
         Samples (*make)();
         double loudness;  // RMS in dBFS
-        bool music;       // long: written as Ogg Vorbis, the short effects as WAV
     } sounds[] = {
-        {"solved", LineSolved, -18, false},   {"all_solved", PuzzleCleared, -18, false},
-        {"stage_start", EnterStage, -18, false}, {"unlock", UnlockCrest, -18, false},
-        {"point", PointsGained, -18, false},  {"button", ButtonPress, -20, false},
-        {"bgm_title", MusicLoop, -23, true},
+        {"solved", LineSolved, -18},   {"all_solved", PuzzleCleared, -18}, {"stage_start", EnterStage, -18},
+        {"unlock", UnlockCrest, -18},  {"point", PointsGained, -18},      {"button", ButtonPress, -20},
+        {"bgm_title", MusicLoop, -23},
     };
     for (const auto& sound : sounds) {
         Samples samples = sound.make();
         Normalise(samples, sound.loudness);
-        if (sound.music) {
-            WriteOgg(folder / (std::string(sound.name) + ".ogg"), samples);
-        } else {
-            WriteWav(folder / (std::string(sound.name) + ".wav"), samples);
-        }
+        WriteOgg(folder / (std::string(sound.name) + ".ogg"), samples);
     }
 }
 
