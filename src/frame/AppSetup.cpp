@@ -18,6 +18,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ReopeningPreferencesStore.h"
 #include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/platform/StorageSync.h"
 #include "engine/platform/StoredRecords.h"
 #include "engine/render/Fonts.h"
 #include "engine/res/FileResources.h"
@@ -153,6 +154,11 @@ std::filesystem::path AppSetup::DataFolderOf(const std::string& dataDir) {
 }
 
 void AppSetup::InstallPreferences(const std::filesystem::path& folder) {
+    // A page whose storage fails to keep the files says so as a refused write does.
+    engine::StorageSync::SetFailureListener([] {
+        engine::Log::Error("storage: the browser's storage did not keep the saved game; trying again");
+        NoticeBanner::Post(std::string(CO::MSG_SAVE_FAILED));
+    });
     StartedUnwritable() = false;
     engine::DataFolder::Use(folder);
     std::shared_ptr<engine::PreferencesStore> opened;

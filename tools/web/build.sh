@@ -14,6 +14,12 @@ tools/web/build-deps.sh
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DKENMORA_WEB_PREFIX="$root/build/web-deps/prefix" -DKENMORA_TESTS=OFF -DKENMORA_BENCH=OFF >/dev/null
 cmake --build build/web-cmake --target kenmora
-mkdir -p build/web
-cp build/web-cmake/kenmora.js build/web-cmake/kenmora.wasm build/web-cmake/kenmora.data tools/web/index.html build/web/
+rm -rf build/web
+mkdir -p build/web/icons
+cp build/web-cmake/kenmora.js build/web-cmake/kenmora.wasm build/web-cmake/kenmora.data tools/web/index.html \
+    tools/web/manifest.webmanifest build/web/
+cp assets/icons/kenmora-192.png assets/icons/kenmora-512.png build/web/icons/
+# The offline worker's cache is named after what it keeps, so a new build is fetched once.
+version=$(find build/web -type f | sort | xargs cat | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" tools/web/sw.js >build/web/sw.js
 echo "web build: $(du -ch build/web/kenmora.* | tail -1 | cut -f1) in build/web/ (tools/web/serve.sh serves it)"

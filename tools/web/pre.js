@@ -4,6 +4,57 @@ Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.KENMORA_DATA_DIR = '/kenmora';
   Module.FS = FS;  // for the page's own tools and its test
+  Module.IDBFS = IDBFS;
+  // The storage's connection is opened again once the browser has closed it (its storage cleared
+  // under the page), and a connection that could not be opened is an error, never a set of nothing.
+  var getDB = IDBFS.getDB;
+  IDBFS.getDB = function (name, callback) {
+    getDB(name, function (error, db) {
+      if (!error && !db) error = new Error('the browser refused to open its storage');
+      if (db && !db.kenmoraWatched) {
+        db.kenmoraWatched = true;
+        db.addEventListener('close', function () { if (IDBFS.dbs[name] === db) delete IDBFS.dbs[name]; });
+        db.onversionchange = function () { db.close(); if (IDBFS.dbs[name] === db) delete IDBFS.dbs[name]; };
+      }
+      callback(error, db);
+    });
+  };
+  // The library's own error paths answer nothing (an arrow function's `this.error`), which reads as
+  // an empty set, or never answer: a failed read or write is an error here, answered once.
+  var getRemoteSet = IDBFS.getRemoteSet;
+  IDBFS.getRemoteSet = function (mount, callback) {
+    getRemoteSet(mount, function (error, set) {
+      if (!error && !set) error = new Error('the browser\'s storage could not be read');
+      callback(error, set);
+    });
+  };
+  var reconcile = IDBFS.reconcile;
+  IDBFS.reconcile = function (src, dst, callback) {
+    var answered = false;
+    function answer(error) {
+      if (answered) return;
+      answered = true;
+      callback(error);
+    }
+    var db = src.type === 'remote' ? src.db : dst.db;
+    if (db) {
+      var open = IDBDatabase.prototype.transaction;
+      db.transaction = function () {
+        var transaction = open.apply(db, arguments);
+        transaction.addEventListener('abort', function () {
+          answer(transaction.error || new Error('the browser\'s storage refused the write'));
+        });
+        return transaction;
+      };
+    }
+    try {
+      reconcile(src, dst, answer);
+    } catch (error) {
+      answer(error);
+    } finally {
+      if (db) delete db.transaction;
+    }
+  };
   FS.mkdir('/kenmora');
   FS.mount(IDBFS, {}, '/kenmora');
   addRunDependency('kenmora-storage');
@@ -13,10 +64,15 @@ Module.preRun.push(function () {
   });
 });
 
-// Writes the data folder back; a request while a write runs is done once that one ends.
+// Writes the data folder back; a request while a write runs is done once that one ends. A write
+// that fails (storage cleared while the page is open, or full) is told to the game once, which
+// shows its "could not save" band, and is tried again every 3 s with the database opened afresh.
+// A page that is hidden or left writes at once.
 (function () {
   var writing = false;
   var again = false;
+  var failing = false;
+  var retry = null;
   Module.kenmoraPersist = function () {
     if (writing) {
       again = true;
@@ -25,7 +81,19 @@ Module.preRun.push(function () {
     writing = true;
     FS.syncfs(false, function (error) {
       writing = false;
-      if (error) console.error('storage: cannot save the game: ' + error);
+      if (error) {
+        console.error('storage: cannot save the game: ' + error);
+        // The next try opens the storage afresh.
+        Object.keys(IDBFS.dbs).forEach(function (name) { delete IDBFS.dbs[name]; });
+        if (!failing && Module._kenmora_storage_failed) Module._kenmora_storage_failed();
+        failing = true;
+        if (!retry) {
+          retry = setTimeout(function () { retry = null; Module.kenmoraPersist(); }, 3000);
+        }
+      } else if (failing) {
+        failing = false;
+        console.log('storage: saved again');
+      }
       if (again) {
         again = false;
         Module.kenmoraPersist();
@@ -33,6 +101,10 @@ Module.preRun.push(function () {
       if (!writing && Module.onPersisted) Module.onPersisted();
     });
   };
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.kenmoraPersist();
+  });
+  window.addEventListener('pagehide', function () { Module.kenmoraPersist(); });
 })();
 
 // Each drawn frame reports its cost; the first one is noted with the time since the page began

@@ -11,10 +11,20 @@ const port = Number(process.argv[2] || 8080);
 const address = process.argv[3] || '127.0.0.1';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
+// What has been sent, for the test: GET /__sent answers it as JSON and starts counting again.
+const sent = { requests: 0, bytes: 0, files: {} };
+
 const server = http.createServer((request, response) => {
+  if (request.url === '/__sent') {
+    response.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' }).end(JSON.stringify(sent));
+    sent.requests = 0;
+    sent.bytes = 0;
+    sent.files = {};
+    return;
+  }
   let name;
   try {
     name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -29,24 +39,41 @@ const server = http.createServer((request, response) => {
     response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
     return;
   }
+  // Validators, so a browser that has the file already is answered with 304 and no body.
+  const stat = fs.statSync(file);
+  const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
   const headers = {
     'Content-Type': types[path.extname(file)] || 'application/octet-stream',
     'Cache-Control': 'no-cache',
+    'ETag': tag,
+    'Last-Modified': stat.mtime.toUTCString(),
   };
+  sent.requests += 1;
+  if (request.headers['if-none-match'] === tag) {
+    response.writeHead(304, headers).end();
+    return;
+  }
   // Compressed for a browser that takes it, as a web server would send it.
   if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
     const body = compressed(file);
     response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+    count(name, request.method === 'HEAD' ? 0 : body.length);
     response.end(request.method === 'HEAD' ? undefined : body);
     return;
   }
-  response.writeHead(200, { ...headers, 'Content-Length': fs.statSync(file).size });
+  response.writeHead(200, { ...headers, 'Content-Length': stat.size });
+  count(name, request.method === 'HEAD' ? 0 : stat.size);
   if (request.method === 'HEAD') {
     response.end();
     return;
   }
   fs.createReadStream(file).pipe(response);
 });
+
+function count(name, bytes) {
+  sent.bytes += bytes;
+  sent.files[name] = (sent.files[name] || 0) + bytes;
+}
 
 // Each file compressed once, again when it changes.
 const cache = new Map();

@@ -1,8 +1,10 @@
 // Plays the web build in headless Chromium, by touch only, on a phone-sized landscape screen:
 // the title appears, taps open the list, unlock the first crest and open its first stage, the
 // stage is played on the on-screen keys, a reload resumes the same cells, and the rest of the
-// stage is solved to its clear. Screenshots of the title, the list and a puzzle go to the shots
-// folder at 844x390 and 2400x1080; the figures measured print at the end.
+// stage is solved to its clear; touches alone start the sound; a second visit downloads nothing and
+// an offline one starts; a move 100 ms before the tab closes is kept; a second tab waits; storage
+// cleared under the page is told and saved again. Screenshots of the title, the list and a puzzle
+// go to the shots folder at 844x390 and 2400x1080; the figures measured print at the end.
 // Usage: node tools/web/test.js URL SHOTS-FOLDER   (tools/web/test.sh starts the server)
 'use strict';
 const assert = require('assert');
@@ -119,12 +121,35 @@ async function board(game) {
   return game.page.screenshot({ clip: { x: 262, y: 30, width: 336, height: 336 } });
 }
 
+// What the server has sent since it was last asked.
+// The offline worker's own script is fetched again at each visit to look for an update.
+async function sentSince() {
+  const sent = await (await fetch(new URL('__sent', url))).json();
+  const game = sent.bytes - (sent.files['/sw.js'] || 0);
+  return { text: `${sent.requests} requests, ${sent.bytes} bytes (${sent.files['/sw.js'] || 0} of them sw.js)`, game };
+}
+
+// A fresh phone whose first stage has one cell filled, then cut after the given wait: closed
+// (settle null: left open and waited for), with the board it shows then.
+async function oneMove(browser, wait) {
+  const { context, game } = await open(browser, 844, 390, 3);
+  await toFirstStage(game);
+  const cursor = new Cursor(game);
+  await cursor.moveTo(19, 11);
+  await game.page.waitForTimeout(500);
+  await cursor.press('Fill');
+  await game.page.waitForTimeout(wait);
+  return { context, game, cursor };
+}
+
 async function main() {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // WebGL on the CPU where there is no GPU.
-    args: ['--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+    args: ['--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+      // as on a phone: sound only after a gesture the browser counts as one
+      '--autoplay-policy=user-gesture-required'],
   });
   const figures = [];
   try {
@@ -132,9 +157,18 @@ async function main() {
     const { context, game } = await open(browser, 844, 390, 3);
     const first = await game.page.evaluate(() => Module.firstFrameAt);
     figures.push(`page load to first drawn frame: ${Math.round(first)} ms`);
+    figures.push(`first visit: ${(await sentSince()).text}`);
     await game.page.waitForTimeout(1000);
     await game.shot('title-844x390.png');
+    // Touches alone start the sound. Headless Chromium starts it without a gesture, so the test
+    // suspends it, after a first touch has used up SDL's own resume on a touch's start (which a
+    // phone's browser refuses): only the page's resume on a touch's end can start it again.
+    const audio = () => game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    await game.tap(10, 380, 200);
+    await game.page.evaluate(() => Module.SDL2.audioContext.suspend());
+    assert.strictEqual(await audio(), 'suspended');
     await toFirstStage(game);
+    assert.strictEqual(await audio(), 'running', 'touches did not start the sound');
     await game.shot('puzzle-844x390.png');
 
     // Play: the first boxes of the bottom rows, then the cursor home again.
@@ -195,6 +229,106 @@ async function main() {
     await game.page.waitForTimeout(2500);
     await game.shot('map-cleared-844x390.png');
     await context.close();
+
+    // Installed as an app: the second visit downloads nothing, and the page starts offline.
+    {
+      await sentSince();
+      const { context: app, game: visit } = await open(browser, 844, 390, 3);
+      await visit.page.evaluate(() => navigator.serviceWorker.ready);
+      await visit.page.waitForTimeout(1500);
+      await visit.page.close();
+      figures.push(`first visit with the offline copy: ${(await sentSince()).text}`);
+      const again = await app.newPage();
+      const second = new Game(again, 844, 390, true);
+      await again.goto(url);
+      await second.scene('TitleScene');
+      const secondVisit = await sentSince();
+      figures.push(`second visit: ${secondVisit.text}`);
+      assert.strictEqual(secondVisit.game, 0, 'the second visit downloaded ' + secondVisit.text);
+      await again.close();
+      await app.setOffline(true);
+      const offline = await app.newPage();
+      const off = new Game(offline, 844, 390, true);
+      await offline.goto(url);
+      await off.scene('TitleScene');
+      await offline.waitForTimeout(1200);
+      await off.shot('offline-844x390.png');
+      await app.close();
+    }
+
+    // A move is kept when the tab is closed 100 ms after it; a second tab waits for the first.
+    {
+      const reference = await oneMove(browser, 2000);
+      await reference.cursor.moveTo(0, 0);  // where a resumed stage puts it
+      await reference.game.page.waitForTimeout(800);
+      const kept = await board(reference.game);
+      await reference.context.close();
+      const cut = await oneMove(browser, 100);
+      await cut.game.page.close();
+      const page = await cut.context.newPage();
+      const back = new Game(page, 844, 390, true);
+      await page.goto(url);
+      await back.scene('PazzleScene');
+      await page.waitForTimeout(2000);
+      const resumed = await board(back);
+      if (!kept.equals(resumed)) {
+        fs.writeFileSync(path.join(shots, 'close-expected.png'), kept);
+        fs.writeFileSync(path.join(shots, 'close-resumed.png'), resumed);
+      }
+      assert.ok(kept.equals(resumed), 'the move made 100 ms before the tab closed was lost');
+      await back.shot('kept-after-close-844x390.png');
+
+      const otherPage = await cut.context.newPage();
+      const other = new Game(otherPage, 844, 390, true);
+      await otherPage.goto(url);
+      await otherPage.waitForTimeout(2500);
+      assert.ok(other.lines.some((l) => l.startsWith('tab: ')), 'a second tab did not say the game is open');
+      assert.ok(!other.lines.some((l) => l.startsWith('scene: ')), 'a second tab started a second game');
+      await other.shot('second-tab-844x390.png');
+      await page.close();
+      await other.scene('PazzleScene');  // the first has gone: the second plays on
+
+      // Storage cleared while the page is open: the next move is saved into it afresh.
+      const cdp = await cut.context.newCDPSession(otherPage);
+      await cdp.send('Storage.clearDataForOrigin', { origin: new URL(url).origin, storageTypes: 'indexeddb' });
+      await otherPage.waitForTimeout(500);
+      const cursor = new Cursor(other);
+      await cursor.moveTo(18, 12);
+      await cursor.press('Fill');
+      await otherPage.waitForTimeout(1500);
+      const stored = () => otherPage.evaluate(() => new Promise((resolve) => {
+        const request = indexedDB.open('/kenmora');
+        request.onsuccess = () => {
+          const db = request.result;
+          if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve([]); return; }
+          const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+          keys.onsuccess = () => { db.close(); resolve(keys.result); };
+        };
+        request.onerror = () => resolve([]);
+      }));
+      const keys = await stored();
+      assert.ok(keys.includes('/kenmora/prefs.sqlite3'),
+        'nothing was saved after the storage was cleared: ' + keys + '\n' + other.lines.join('\n'));
+      assert.ok(!other.lines.some((l) => l.startsWith('page error')), other.lines.join('\n'));
+
+      // A storage that refuses (full): the band says so, and the save is made once it takes it again.
+      await otherPage.evaluate(() => {
+        indexedDB.open = () => { throw new DOMException('the storage is full', 'QuotaExceededError'); };
+        Object.values(Module.IDBFS.dbs).forEach((db) => db.close());
+        Object.keys(Module.IDBFS.dbs).forEach((name) => delete Module.IDBFS.dbs[name]);
+      });
+      await cursor.moveTo(17, 12);
+      await cursor.press('Fill');
+      await otherPage.waitForTimeout(1500);
+      assert.ok(other.lines.some((l) => l.includes("the browser's storage did not keep the saved game")),
+        'a failed save was not told:\n' + other.lines.join('\n'));
+      await other.shot('save-failed-844x390.png');
+      await otherPage.evaluate(() => { delete indexedDB.open; });
+      const until = Date.now() + 10000;
+      while (!other.lines.includes('storage: saved again') && Date.now() < until) await otherPage.waitForTimeout(200);
+      assert.ok(other.lines.includes('storage: saved again'), 'the failed save was not made again');
+      await cut.context.close();
+    }
 
     // A large landscape screen in a desktop browser: the same way to a puzzle by mouse, then a
     // move and a fill by the keyboard change the board.

@@ -9,6 +9,10 @@ std::function<void()>& Installed() {
     static std::function<void()> persist;
     return persist;
 }
+std::function<void()>& FailureListener() {
+    static std::function<void()> listener;
+    return listener;
+}
 }  // namespace
 
 void StorageSync::SetPersist(std::function<void()> persist) { Installed() = std::move(persist); }
@@ -16,6 +20,14 @@ void StorageSync::SetPersist(std::function<void()> persist) { Installed() = std:
 void StorageSync::Persist() {
     if (Installed()) {
         Installed()();
+    }
+}
+
+void StorageSync::SetFailureListener(std::function<void()> listener) { FailureListener() = std::move(listener); }
+
+void StorageSync::Failed() {
+    if (FailureListener()) {
+        FailureListener()();
     }
 }
 

@@ -11,6 +11,10 @@ class StorageSync {
 public:
     static void SetPersist(std::function<void()> persist);
     static void Persist();
+    // The front end tells when keeping the files failed (once until it works again); the game
+    // listens to say so to the player.
+    static void SetFailureListener(std::function<void()> listener);
+    static void Failed();
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <cstdlib>
 #include <map>
@@ -32,6 +33,11 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page's storage could not keep the files (tools/web/pre.js calls it once a failing streak).
+extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_storage_failed() { engine::StorageSync::Failed(); }
 #endif
 
 namespace engine {
@@ -488,7 +494,9 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(a.renderer, &info) == 0) {
-        a.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // The software renderer reports vsync but never waits for it: its frames are paced by the loop.
+        a.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                  std::string_view(info.name) != "software";
         if (!a.options.headless) {
             std::cerr << "renderer: " << info.name << '\n';
         }

@@ -45,6 +45,8 @@ bool HasHandler(const std::string& url) {
     const bool named = std::fgets(answer, sizeof answer, pipe) != nullptr && answer[0] != '\n';
     pclose(pipe);
     return named;
+#elif defined(__EMSCRIPTEN__)
+    return false;  // a page opens web and mail addresses; an app's scheme opens nothing there
 #else
     return true;
 #endif
@@ -84,6 +86,10 @@ void SdlPlatform::Share(const std::string& text, const std::string& url, const s
 
 void SdlPlatform::PlayHaptic(HapticPattern pattern) {
     const bool success = pattern == HapticPattern::Success;
+#ifdef __EMSCRIPTEN__
+    // A phone's browser vibrates the phone itself.
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, success ? 140 : 35);
+#endif
     for (SDL_GameController* controller : m_controllers) {
         SDL_GameControllerRumble(controller, success ? 0x6000 : 0x3000, success ? 0xC000 : 0x7000,
                                  success ? 140 : 35);
