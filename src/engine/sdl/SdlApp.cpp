@@ -11,6 +11,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
+#include <array>
+#include <fstream>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -203,6 +206,21 @@ struct SdlApp::Impl {
     bool vsync = false;
     std::map<SDL_FingerID, int> fingers;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
+    // For measuring: with $KENMORA_FRAME_TIMES set, a window's loop notes each drawn frame (the
+    // frame number, its step in ms, the time since the last drawn frame in ms) and writes the
+    // notes there at the end.
+    std::string frameTimesFile;
+    std::vector<std::array<double, 3>> frameTimes;
+
+    void WriteFrameTimes() const {
+        if (frameTimesFile.empty()) {
+            return;
+        }
+        std::ofstream out(frameTimesFile);
+        for (const auto& [number, step, interval] : frameTimes) {
+            out << static_cast<long>(number) << ' ' << step << ' ' << interval << '\n';
+        }
+    }
 
     ~Impl() {
         ScreenCapture::SetWriter({});
@@ -592,6 +610,10 @@ void SdlApp::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool waited = false;
+    if (const char* file = std::getenv("KENMORA_FRAME_TIMES"); file != nullptr) {
+        a.frameTimesFile = file;
+    }
+    Uint64 lastDrawn = last;
     while (!a.quit) {
         a.PumpEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -601,13 +623,21 @@ void SdlApp::Run() {
         // our own is time that passed with nothing to do, and timers must see all of it.
         a.Step(waited ? real : std::min(real, 0.1f));
         waited = false;
+        if (!a.frameTimesFile.empty() && a.sceneRenderer->drewLastFrame()) {
+            const Uint64 drawn = SDL_GetPerformanceCounter();
+            a.frameTimes.push_back({static_cast<double>(a.frame), static_cast<double>(drawn - now) / frequency * 1000.0,
+                                    static_cast<double>(drawn - lastDrawn) / frequency * 1000.0});
+            lastDrawn = drawn;
+        }
         if (a.quit) {
             a.engine->SetApplicationPaused(true);  // quitting
             break;
         }
         // Nothing to animate: sleep until an event arrives or the earliest timer is due (at most a
         // second, so that what is polled, such as the day's change, is still seen).
-        const double idle = a.engine->SecondsIdleAllowed(kMostIdleSeconds);
+        // A scripted run's events are numbered by frame: the frames keep coming until the last.
+        const bool scripted = a.hasScript && a.frame <= a.script.lastFrame();
+        const double idle = scripted ? 0 : a.engine->SecondsIdleAllowed(kMostIdleSeconds);
         if (idle > 0) {
             a.WaitForEvent(idle);
             waited = true;
@@ -622,6 +652,7 @@ void SdlApp::Run() {
             }
         }
     }
+    a.WriteFrameTimes();
 }
 
 }  // namespace engine
