@@ -212,6 +212,23 @@ struct SdlApp::Impl {
     std::string frameTimesFile;
     std::vector<std::array<double, 3>> frameTimes;
 
+    // Opens the audio output once; without one the game plays on silently.
+    void OpenAudio() {
+        if (audio == nullptr || audio->opened() || audioFailed) {
+            return;
+        }
+        try {
+            audio->Open();
+        } catch (const std::exception& error) {
+            audioFailed = true;
+            Log::Error(std::string(error.what()) + "; playing without sound");
+            // Without an output the audio system has nothing to do; left running, its device watch
+            // wakes the process for ever.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    bool audioFailed = false;
+
     void WriteFrameTimes() const {
         if (frameTimesFile.empty()) {
             return;
@@ -536,17 +553,19 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     }
     a.platform = std::make_shared<SdlPlatform>();
     Platform::Install(a.platform);
-    try {
-        // Closing the output waits for its current buffer: short buffers (23 ms in a window, 12 ms
-        // for the silent headless one) let the app end at once; they also keep effects prompt.
-        a.audio = std::make_unique<SdlAudioDevice>(a.options.audioRate, a.options.headless ? 256 : 512);
-        a.engine->audio().SetDevice(a.audio.get());
-    } catch (const std::exception& error) {
-        Log::Error(std::string(error.what()) + "; playing without sound");
-        // Without an output the audio system has nothing to do; left running, its device watch
-        // wakes the process for ever.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Closing the output waits for its current buffer: short buffers (23 ms in a window, 12 ms
+    // for the silent headless one) let the app end at once; they also keep effects prompt.
+    a.audio = std::make_unique<SdlAudioDevice>(a.options.audioRate, a.options.headless ? 256 : 512);
+    a.engine->audio().SetDevice(a.audio.get());
+#ifdef __EMSCRIPTEN__
+    a.OpenAudio();
+#else
+    // A window's output opens once its first frame shows (opening can take tens of ms); a
+    // headless one at once, so that every frame of a run is the same.
+    if (a.options.headless) {
+        a.OpenAudio();
     }
+#endif
     a.events.Install();
     a.engine->input().SetScreenSize(a.device->size());
 }
@@ -596,6 +615,7 @@ void SdlApp::Run() {
                 a.device->CaptureNextFrame(a.options.screenshot);
             }
             a.Step(kFrameSeconds);
+            a.OpenAudio();
         }
         a.engine->SetApplicationPaused(true);
         return;
@@ -623,6 +643,7 @@ void SdlApp::Run() {
         // our own is time that passed with nothing to do, and timers must see all of it.
         a.Step(waited ? real : std::min(real, 0.1f));
         waited = false;
+        a.OpenAudio();  // after the first frame has shown
         if (!a.frameTimesFile.empty() && a.sceneRenderer->drewLastFrame()) {
             const Uint64 drawn = SDL_GetPerformanceCounter();
             a.frameTimes.push_back({static_cast<double>(a.frame), static_cast<double>(drawn - now) / frequency * 1000.0,

@@ -7,32 +7,72 @@
 
 namespace engine {
 
-SdlAudioDevice::SdlAudioDevice(int sampleRate, int bufferFrames) {
-    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) != 0) {
+SdlAudioDevice::SdlAudioDevice(int sampleRate, int bufferFrames) : m_sampleRate(sampleRate), m_bufferFrames(bufferFrames) {}
+
+void SdlAudioDevice::Open() {
+    if (m_open) {
+        return;
+    }
+    if (Mix_OpenAudio(m_sampleRate, AUDIO_S16SYS, 2, m_bufferFrames) != 0) {
+        m_pendingMusic = {};
         throw std::runtime_error(std::string("cannot open audio: ") + Mix_GetError());
     }
+    m_open = true;
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // channel 0 is kept for music
     Mix_GroupChannels(1, kChannels - 1, 1);
+    for (std::size_t i = 0; i < m_chunks.size(); ++i) {
+        if (m_chunks[i] == nullptr && !m_paths[i].empty()) {
+            m_chunks[i] = Mix_LoadWAV(m_paths[i].c_str());
+            if (m_chunks[i] == nullptr) {
+                Log::Error("cannot read sound " + m_paths[i] + ": " + Mix_GetError());
+            }
+        }
+    }
+    SetGroupGain(MixerGroup::Music, m_gain[0]);
+    SetGroupGain(MixerGroup::Effects, m_gain[1]);
+    const Music music = m_pendingMusic;
+    m_pendingMusic = {};
+    if (music.voice != 0) {
+        m_voiceChannel.erase(music.voice);
+        AudioClip clip;
+        clip.handle = music.clip;
+        const int voice = Play(clip, MixerGroup::Music, music.loop);
+        // The source that asked keeps the voice it was given.
+        if (voice >= 0) {
+            m_voiceChannel.erase(voice);
+            m_channelVoice[0] = music.voice;
+            m_voiceChannel[music.voice] = 0;
+        }
+    }
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (!m_open) {
+        return;
+    }
     Mix_HaltChannel(-1);
     for (Mix_Chunk* chunk : m_chunks) {
-        Mix_FreeChunk(chunk);
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+        }
     }
     Mix_CloseAudio();
     Mix_Quit();
 }
 
 std::shared_ptr<AudioClip> SdlAudioDevice::Load(const std::string& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr) {
-        Log::Error("cannot read sound " + path + ": " + Mix_GetError());
-        return nullptr;
+    Mix_Chunk* chunk = nullptr;
+    if (m_open) {
+        chunk = Mix_LoadWAV(path.c_str());
+        if (chunk == nullptr) {
+            Log::Error("cannot read sound " + path + ": " + Mix_GetError());
+            return nullptr;
+        }
     }
     m_chunks.push_back(chunk);
+    m_paths.push_back(m_open ? std::string() : path);
     auto clip = std::make_shared<AudioClip>();
     clip->name = path;
     clip->handle = static_cast<int>(m_chunks.size()) - 1;
@@ -43,7 +83,20 @@ int SdlAudioDevice::Play(const AudioClip& clip, MixerGroup group, bool loop) {
     if (clip.handle < 0 || clip.handle >= static_cast<int>(m_chunks.size())) {
         return -1;
     }
+    if (!m_open) {
+        if (group != MixerGroup::Music) {
+            return -1;  // an effect is of its moment
+        }
+        if (m_pendingMusic.voice != 0) {
+            m_voiceChannel.erase(m_pendingMusic.voice);
+        }
+        m_pendingMusic = {m_nextVoice++, clip.handle, loop};
+        return m_pendingMusic.voice;
+    }
     Mix_Chunk* chunk = m_chunks[static_cast<size_t>(clip.handle)];
+    if (chunk == nullptr) {
+        return -1;
+    }
     int channel = 0;
     if (group == MixerGroup::Music) {
         Mix_HaltChannel(0);
@@ -66,6 +119,10 @@ int SdlAudioDevice::Play(const AudioClip& clip, MixerGroup group, bool loop) {
 }
 
 void SdlAudioDevice::Stop(int voice) {
+    if (voice != 0 && voice == m_pendingMusic.voice) {
+        m_pendingMusic = {};
+        return;
+    }
     const auto found = m_voiceChannel.find(voice);
     if (found == m_voiceChannel.end()) {
         return;
@@ -77,6 +134,12 @@ void SdlAudioDevice::Stop(int voice) {
 }
 
 bool SdlAudioDevice::IsPlaying(int voice) const {
+    if (voice != 0 && voice == m_pendingMusic.voice) {
+        return m_pendingMusic.loop;  // it will play once the output opens
+    }
+    if (!m_open) {
+        return false;
+    }
     const auto found = m_voiceChannel.find(voice);
     return found != m_voiceChannel.end() && m_channelVoice[found->second] == voice &&
            Mix_Playing(found->second) != 0;
@@ -85,6 +148,9 @@ bool SdlAudioDevice::IsPlaying(int voice) const {
 void SdlAudioDevice::SetGroupGain(MixerGroup group, float gain) {
     const int index = group == MixerGroup::Music ? 0 : 1;
     m_gain[index] = gain;
+    if (!m_open) {
+        return;
+    }
     const int volume = static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f);
     if (group == MixerGroup::Music) {
         Mix_Volume(0, volume);
