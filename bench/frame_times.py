@@ -29,10 +29,9 @@ BINARY = os.environ.get("KENMORA_BINARY", kill_run.BINARY)
 FIRST = "k016"  # the first crest of the collection
 
 
-def seed(folder, state, place=None):
-    """A data folder: the teaching done, today's bonus given, the first crest complete or half played."""
+def seed(folder, master, state, place=None):
+    """A data folder: the teaching done, today's bonus given, the first crest complete or unlocked."""
     os.makedirs(folder, exist_ok=True)
-    master = kill_run.Content().master
     db = sqlite3.connect(os.path.join(folder, "prefs.sqlite3"))
     db.execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
     put = lambda key, value: db.execute("INSERT OR REPLACE INTO prefs VALUES(?, ?)", (key, json.dumps(value)))
@@ -57,9 +56,8 @@ def seed(folder, state, place=None):
     db.commit()
 
 
-def scenes():
+def scenes(content):
     """name -> (state, place, extra arguments, script events, seconds to run)."""
-    content = kill_run.Content()
     stages, kinds = content.playable(FIRST)
     script = kill_run.Script(60)
     kill_run.solve(script, content.solution(FIRST, stages[0], kinds[stages[0]] == 5))
@@ -77,10 +75,10 @@ def scenes():
     }
 
 
-def run(name, size, scene):
+def run(name, size, scene, master):
     state, place, extra, events, seconds = scene
     with tempfile.TemporaryDirectory(prefix="kenmora-frames-") as folder:
-        seed(os.path.join(folder, "data"), state, place)
+        seed(os.path.join(folder, "data"), master, state, place)
         script = os.path.join(folder, "script.jsonl")
         with open(script, "w") as f:
             f.writelines(json.dumps(e) + "\n" for e in events)
@@ -118,10 +116,11 @@ def main():
     os.environ["DISPLAY"] = display
     time.sleep(1)
     try:
-        all_scenes = scenes()
+        content = kill_run.Content()
+        all_scenes = scenes(content)
         for name in arguments.scenes.split(","):
             for size in arguments.sizes.split(","):
-                print(run(name, size, all_scenes[name]), flush=True)
+                print(run(name, size, all_scenes[name], content.master), flush=True)
     finally:
         server.terminate()
 

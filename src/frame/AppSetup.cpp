@@ -22,6 +22,7 @@
 #include "engine/platform/StoredRecords.h"
 #include "engine/render/Fonts.h"
 #include "engine/res/FileResources.h"
+#include "shell/Localize.h"
 #include "shell/NoticeBanner.h"
 
 #ifndef KENMORA_ASSETS_DIR
@@ -207,8 +208,8 @@ bool AppSetup::ClosePreferences() {
 void AppSetup::InstallResources(const std::filesystem::path& assets, engine::ImageDecoder decode) {
     auto resources = std::make_shared<engine::FileResources>(assets, std::move(decode));
     engine::Resources::Install(resources);
-    // English is written with the Japanese face, whose file holds its Latin letters.
-    for (const auto& [language, face] : {std::pair{"ja", "ja"}, {"en", "ja"}, {"zh", "zh"}, {"ko", "ko"}}) {
-        engine::Fonts::SetLanguageFont(language, resources->FilePath(std::string("fonts/") + face + ".otf"));
+    for (const auto& [language, file] : {std::pair{"ja", Localize::kJapaneseFont}, {"en", Localize::kEnglishFont},
+                                         {"zh", Localize::kChineseFont}, {"ko", Localize::kKoreanFont}}) {
+        engine::Fonts::SetLanguageFont(language, resources->FilePath(file));
     }
 }

@@ -29,11 +29,18 @@ public:
     // Reads a CSV text into the table (the format of the resource).
     static void LoadFromText(std::string_view csv);
 
+    // The font file each language is written with unless the scene sets another: English with the
+    // Japanese face, whose file holds its Latin letters (so it is shipped once).
+    static constexpr const char* kJapaneseFont = "fonts/ja.otf";
+    static constexpr const char* kEnglishFont = kJapaneseFont;
+    static constexpr const char* kChineseFont = "fonts/zh.otf";
+    static constexpr const char* kKoreanFont = "fonts/ko.otf";
+
     // The font of each language, set in the scene.
-    std::string JPFont = "fonts/ja.otf";
-    std::string ENFont = "fonts/ja.otf";  // the Japanese face's Latin letters
-    std::string CIFont = "fonts/zh.otf";
-    std::string KOFont = "fonts/ko.otf";
+    std::string JPFont = kJapaneseFont;
+    std::string ENFont = kEnglishFont;
+    std::string CIFont = kChineseFont;
+    std::string KOFont = kKoreanFont;
 
 protected:
     void Awake() override;

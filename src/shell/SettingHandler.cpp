@@ -329,23 +329,14 @@ void SettingHandler::TurnVibrate() {
     saveSettingData();
 }
 
-void SettingHandler::TurnAutoFill() {
-    _settingData->autoFill = !_settingData->autoFill;
-    saveSettingData();
-}
+void SettingHandler::TurnAutoFill() { Flip(&SettingData::autoFill); }
+void SettingHandler::TurnLineGuide() { Flip(&SettingData::lineGuid); }
+void SettingHandler::TurnShowMistakes() { Flip(&SettingData::showMistakes); }
+void SettingHandler::TurnTouchCells() { Flip(&SettingData::touchCells); }
 
-void SettingHandler::TurnLineGuide() {
-    _settingData->lineGuid = !_settingData->lineGuid;
-    saveSettingData();
-}
-
-void SettingHandler::TurnShowMistakes() {
-    _settingData->showMistakes = !_settingData->showMistakes;
-    saveSettingData();
-}
-
-void SettingHandler::TurnTouchCells() {
-    _settingData->touchCells = !_settingData->touchCells;
+void SettingHandler::Flip(bool SettingData::*setting) {
+    SettingData& data = *_settingData;
+    data.*setting = !(data.*setting);
     saveSettingData();
 }
 

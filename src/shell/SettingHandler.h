@@ -92,6 +92,8 @@ private:
     void SetBGMVolume(float volume);
     void SetSEVolume(float volume);
     void saveSettingData();
+    // Turns a switch of the puzzle's settings over and saves.
+    void Flip(bool SettingData::*setting);
     // Left or Right on the focused control.
     void Nudge(int by);
 

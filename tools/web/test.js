@@ -129,8 +129,7 @@ async function sentSince() {
   return { text: `${sent.requests} requests, ${sent.bytes} bytes (${sent.files['/sw.js'] || 0} of them sw.js)`, game };
 }
 
-// A fresh phone whose first stage has one cell filled, then cut after the given wait: closed
-// (settle null: left open and waited for), with the board it shows then.
+// A fresh phone on its first stage with one cell filled, the given milliseconds ago.
 async function oneMove(browser, wait) {
   const { context, game } = await open(browser, 844, 390, 3);
   await toFirstStage(game);

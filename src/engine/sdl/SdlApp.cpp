@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
-#include <array>
 #include <fstream>
 #include <vector>
 #include <string>
@@ -209,8 +208,14 @@ struct SdlApp::Impl {
     // For measuring: with $KENMORA_FRAME_TIMES set, a window's loop notes each drawn frame (the
     // frame number, its step in ms, the time since the last drawn frame in ms) and writes the
     // notes there at the end.
+    struct FrameNote {
+        long frame;
+        double stepMs;
+        double sinceLastMs;
+    };
     std::string frameTimesFile;
-    std::vector<std::array<double, 3>> frameTimes;
+    std::vector<FrameNote> frameTimes;
+    bool audioFailed = false;
 
     // Opens the audio output once; without one the game plays on silently.
     void OpenAudio() {
@@ -227,15 +232,14 @@ struct SdlApp::Impl {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
-    bool audioFailed = false;
 
     void WriteFrameTimes() const {
         if (frameTimesFile.empty()) {
             return;
         }
         std::ofstream out(frameTimesFile);
-        for (const auto& [number, step, interval] : frameTimes) {
-            out << static_cast<long>(number) << ' ' << step << ' ' << interval << '\n';
+        for (const FrameNote& note : frameTimes) {
+            out << note.frame << ' ' << note.stepMs << ' ' << note.sinceLastMs << '\n';
         }
     }
 
@@ -646,7 +650,7 @@ void SdlApp::Run() {
         a.OpenAudio();  // after the first frame has shown
         if (!a.frameTimesFile.empty() && a.sceneRenderer->drewLastFrame()) {
             const Uint64 drawn = SDL_GetPerformanceCounter();
-            a.frameTimes.push_back({static_cast<double>(a.frame), static_cast<double>(drawn - now) / frequency * 1000.0,
+            a.frameTimes.push_back({a.frame, static_cast<double>(drawn - now) / frequency * 1000.0,
                                     static_cast<double>(drawn - lastDrawn) / frequency * 1000.0});
             lastDrawn = drawn;
         }

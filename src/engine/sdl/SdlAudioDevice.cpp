@@ -35,16 +35,7 @@ void SdlAudioDevice::Open() {
     const Music music = m_pendingMusic;
     m_pendingMusic = {};
     if (music.voice != 0) {
-        m_voiceChannel.erase(music.voice);
-        AudioClip clip;
-        clip.handle = music.clip;
-        const int voice = Play(clip, MixerGroup::Music, music.loop);
-        // The source that asked keeps the voice it was given.
-        if (voice >= 0) {
-            m_voiceChannel.erase(voice);
-            m_channelVoice[0] = music.voice;
-            m_voiceChannel[music.voice] = 0;
-        }
+        PlayAs(music.voice, music.clip, MixerGroup::Music, music.loop);  // the voice its source was given
     }
 }
 
@@ -87,13 +78,14 @@ int SdlAudioDevice::Play(const AudioClip& clip, MixerGroup group, bool loop) {
         if (group != MixerGroup::Music) {
             return -1;  // an effect is of its moment
         }
-        if (m_pendingMusic.voice != 0) {
-            m_voiceChannel.erase(m_pendingMusic.voice);
-        }
         m_pendingMusic = {m_nextVoice++, clip.handle, loop};
         return m_pendingMusic.voice;
     }
-    Mix_Chunk* chunk = m_chunks[static_cast<size_t>(clip.handle)];
+    return PlayAs(m_nextVoice++, clip.handle, group, loop);
+}
+
+int SdlAudioDevice::PlayAs(int voice, int clip, MixerGroup group, bool loop) {
+    Mix_Chunk* chunk = m_chunks[static_cast<size_t>(clip)];
     if (chunk == nullptr) {
         return -1;
     }
@@ -112,7 +104,6 @@ int SdlAudioDevice::Play(const AudioClip& clip, MixerGroup group, bool loop) {
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         return -1;
     }
-    const int voice = m_nextVoice++;
     m_channelVoice[channel] = voice;
     m_voiceChannel[voice] = channel;
     return voice;

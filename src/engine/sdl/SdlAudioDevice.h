@@ -35,6 +35,8 @@ public:
 
 private:
     static constexpr int kChannels = 16;
+    // Plays chunk clip on a channel of group as voice; -1 when it cannot.
+    int PlayAs(int voice, int clip, MixerGroup group, bool loop);
     struct Music {
         int voice = 0;  // 0: none asked for
         int clip = -1;
