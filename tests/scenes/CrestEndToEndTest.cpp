@@ -2,7 +2,8 @@
 // crest is unlocked from the list, then every stage to play is opened and solved in its own run,
 // each clear celebrated on the crest's map. Afterwards the store holds the whole crest complete,
 // the analytics log one clear per stage and one completed crest, and the last screen shows the
-// crest's name on its plate.
+// crest's name on its plate. Every run also draws each frame whole beside the frame drawn in part
+// and finds them alike.
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ protected:
     int Run(const std::string& arguments, const Script& script, long frames, const std::string& name) {
         const fs::path input = data.path() / (name + ".jsonl");
         script.Save(input);
-        const std::string command = std::string("\"") + KENMORA_BINARY + "\" --headless --size 480x270 --lang ja --data-dir \"" +
+        const std::string command = std::string("KENMORA_CHECK_REDRAW=1 \"") + KENMORA_BINARY + "\" --headless --size 480x270 --lang ja --data-dir \"" +
                                     data.path().string() + "\" --frames " + std::to_string(frames) + " --input \"" +
                                     input.string() + "\" " + arguments + " 2>>\"" + (data.path() / "stderr.txt").string() +
                                     "\"";
@@ -94,7 +95,8 @@ protected:
         std::ifstream in(data.path() / "stderr.txt");
         std::string line, errors;
         while (std::getline(in, line)) {
-            if (line.rfind("scene: ", 0) != 0) {
+            const bool alike = line.rfind("redraw check: ", 0) == 0 && line.ends_with(" 0 differ");
+            if (line.rfind("scene: ", 0) != 0 && !alike) {
                 errors += line + "\n";
             }
         }
@@ -148,7 +150,11 @@ TEST_F(CrestEndToEnd, EveryStageOfACrestSolvedRunByRunCompletesTheCrest) {
         const StageKind kind = crest.stageKind[static_cast<size_t>(stage)];
         Solve(script, LevelLoader::load(crest.kamonName, stage, kind == StageKind::TargetHanten));
         script.Wait(20);
-        script.Key("X", 10);  // skips the clear's flash on the puzzle screen
+        if (clears == 1) {
+            script.Wait(60 * 3);  // the clear's flash on the puzzle screen, once
+        } else {
+            script.Key("X", 10);  // skips it
+        }
         script.Wait(last ? 60 * 9 : 60 * 3);  // the celebration on the map
         if (clears == 5 || last) {
             script.Key("Escape", 60);  // "no" to the review question

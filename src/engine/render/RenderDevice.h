@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,23 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    bool empty() const { return width <= 0 || height <= 0; }
+    long area() const { return empty() ? 0 : static_cast<long>(width) * height; }
+    // The pixels in both (empty when none).
+    PixelRect Intersect(const PixelRect& o) const {
+        const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        const int x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    // The smallest rectangle holding both.
+    PixelRect Union(const PixelRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+        const int x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 };
 
 // How a text is laid out: the font file, the size in pixels, the width at which it wraps (0: never)
@@ -49,6 +67,15 @@ public:
     virtual ~TextImage() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Tells texts apart for as long as the program runs (an address can be used again).
+    std::uint64_t serial() const { return m_serial; }
+
+protected:
+    TextImage() : m_serial(++s_serials) {}
+
+private:
+    static inline std::uint64_t s_serials = 0;
+    std::uint64_t m_serial;
 };
 
 // Draws on the platform's screen or on an image; SDL's renderers implement it.
@@ -78,6 +105,23 @@ public:
 
     // Writes what was last drawn to a PNG file; throws std::runtime_error naming it on failure.
     virtual void SaveScreenshot(const std::filesystem::path& path) = 0;
+
+    // Redrawing part of a frame. A device that keeps its last frame's pixels after EndFrame (a
+    // software surface) can start a frame that leaves them, then redraw areas of it: a scissor
+    // cuts every draw to one area without changing how the draw is laid out (clips do change
+    // it: a thin line is kept inside its clip), and ClearArea fills an area with a colour.
+    virtual bool keepsLastFrame() const { return false; }
+    virtual void BeginKeptFrame() { BeginFrame(Color::Black()); }
+    virtual void SetScissor(const PixelRect* area) { (void)area; }
+    virtual void ClearArea(PixelRect area, Color clear) { (void)area, (void)clear; }
+    // Whether a scissor through a textured quad (a picture, or else a text, of width by height)
+    // leaves the pixels inside it as a whole draw makes them; a stretched copy may be sampled afresh.
+    virtual bool CutsExactly(int width, int height, const Vertex quad[4], bool picture) const {
+        (void)width, (void)height, (void)quad, (void)picture;
+        return true;
+    }
+    // The next frame is drawn whole (the screen was exposed or is read).
+    virtual void ForgetLastFrame() {}
 };
 
 }  // namespace engine

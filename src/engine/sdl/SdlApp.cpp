@@ -25,6 +25,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/PartialRedrawDevice.h"
 #include "engine/ui/SceneRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/X11Wait.h"
@@ -194,6 +195,16 @@ struct SdlApp::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<PartialRedrawDevice> partial;  // over device when it keeps its frames
+    // With $KENMORA_CHECK_REDRAW set, a headless run draws every frame whole on an image as well
+    // and compares it with the frame drawn in part; it reports the frames that differ at the end.
+    struct RedrawCheck {
+        SDL_Texture* image = nullptr;
+        std::unique_ptr<SdlRenderDevice> device;
+        long frames = 0;
+        std::vector<long> differing;
+    };
+    std::unique_ptr<RedrawCheck> redrawCheck;
     std::unique_ptr<SceneRenderer> sceneRenderer;
     std::unique_ptr<SdlAudioDevice> audio;
     std::shared_ptr<SdlPlatform> platform;
@@ -243,7 +254,33 @@ struct SdlApp::Impl {
         }
     }
 
+    void CheckRedraw() {
+        if (!redrawCheck || !sceneRenderer->drewLastFrame()) {
+            return;
+        }
+        ++redrawCheck->frames;
+        if (device->ReadPixels() != redrawCheck->device->ReadPixels()) {
+            redrawCheck->differing.push_back(frame);
+        }
+    }
+
+    void ReportRedrawCheck() const {
+        if (!redrawCheck) {
+            return;
+        }
+        std::cerr << "redraw check: " << redrawCheck->frames << " frames compared, " << redrawCheck->differing.size()
+                  << " differ";
+        for (std::size_t i = 0; i < redrawCheck->differing.size() && i < 10; ++i) {
+            std::cerr << (i == 0 ? " (frames " : ", ") << redrawCheck->differing[i];
+        }
+        std::cerr << (redrawCheck->differing.empty() ? "" : ")") << '\n';
+    }
+
     ~Impl() {
+        if (redrawCheck) {
+            redrawCheck->device.reset();
+            SDL_DestroyTexture(redrawCheck->image);
+        }
         ScreenCapture::SetWriter({});
         if (engine) {
             engine->SetRenderer(nullptr);
@@ -251,6 +288,7 @@ struct SdlApp::Impl {
         }
         engine.reset();
         sceneRenderer.reset();
+        partial.reset();
         device.reset();
         audio.reset();
         for (auto& [id, controller] : controllers) {
@@ -456,6 +494,7 @@ struct SdlApp::Impl {
             script.Feed(frame, engine->input(), [](const std::string& file) { ScreenCapture::CaptureScreenshot(file); });
         }
         engine->Step(seconds);
+        CheckRedraw();
         ++frame;
     }
 };
@@ -532,7 +571,9 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     }
     SDL_RendererInfo info{};
+    bool software = a.options.headless;
     if (SDL_GetRendererInfo(a.renderer, &info) == 0) {
+        software = software || (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string_view(info.name) == "software";
         // The software renderer reports vsync but never waits for it: its frames are paced by the loop.
         a.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
                   std::string_view(info.name) != "software";
@@ -541,8 +582,25 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         }
     }
     a.engine = std::make_unique<Engine>();
-    a.device = std::make_unique<SdlRenderDevice>(a.renderer);
-    a.sceneRenderer = std::make_unique<SceneRenderer>(*a.device);
+    a.device = std::make_unique<SdlRenderDevice>(a.renderer, software);
+    // A software surface keeps its pixels: a frame redraws only what changed, unless
+    // $KENMORA_FULL_REDRAW asks for every frame whole (to compare the two).
+    const char* full = std::getenv("KENMORA_FULL_REDRAW");
+    if (software && (full == nullptr || *full == '\0' || std::string_view(full) == "0")) {
+        a.partial = std::make_unique<PartialRedrawDevice>(*a.device);
+        const char* check = std::getenv("KENMORA_CHECK_REDRAW");
+        if (a.options.headless && check != nullptr && *check != '\0' && std::string_view(check) != "0") {
+            a.redrawCheck = std::make_unique<Impl::RedrawCheck>();
+            a.redrawCheck->image = SDL_CreateTexture(a.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                     a.options.width, a.options.height);
+            if (a.redrawCheck->image == nullptr) {
+                throw std::runtime_error(std::string("cannot make the redraw check's image: ") + SDL_GetError());
+            }
+            a.redrawCheck->device = std::make_unique<SdlRenderDevice>(a.renderer, a.redrawCheck->image);
+            a.partial->SetReference(a.redrawCheck->device.get());
+        }
+    }
+    a.sceneRenderer = a.partial ? std::make_unique<SceneRenderer>(*a.partial) : std::make_unique<SceneRenderer>(*a.device);
     a.engine->SetRenderer(a.sceneRenderer.get());
     SdlRenderDevice* device = a.device.get();
     SceneRenderer* scenes = a.sceneRenderer.get();
@@ -600,10 +658,12 @@ void SdlApp::Run() {
         for (long i = 0; i < a.options.frames; ++i) {
             if (QuitSignals::Asked()) {
                 a.engine->SetApplicationPaused(true);  // asked to quit: saved as a quit is
+                a.ReportRedrawCheck();
                 return;
             }
             a.Step(kFrameSeconds);
         }
+        a.ReportRedrawCheck();
         if (!a.options.screenshot.empty()) {
             a.device->SaveScreenshot(a.options.screenshot);
         }

@@ -42,17 +42,54 @@ private:
 };
 
 constexpr long kEvictAfterFrames = 600;
+// On a surface that keeps its frames, a picture stretched to at least this many pixels is
+// stretched once and then copied: a plain copy keeps its pixels under a scissor, and is cheaper.
+constexpr long kLeastAreaStretchedOnce = 128 * 128;
+
+std::vector<std::uint8_t> Whitened(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> white(bytes);
+    for (std::size_t i = 0; i + 3 < white.size(); i += 4) {
+        white[i] = white[i + 1] = white[i + 2] = 255;
+    }
+    return white;
+}
 
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : m_renderer(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool keepsFrames)
+    : m_renderer(renderer), m_keepsFrames(keepsFrames) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
     }
 }
 
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Texture* target)
+    : SdlRenderDevice(renderer, true) {
+    m_target = target;
+}
+
+std::vector<std::uint32_t> SdlRenderDevice::ReadPixels() {
+    if (m_target != nullptr) {
+        SDL_SetRenderTarget(m_renderer, m_target);
+    }
+    const Vec2 s = size();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(s.x) * static_cast<std::size_t>(s.y));
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             static_cast<int>(s.x) * 4) != 0) {
+        pixels.clear();
+    }
+    if (m_target != nullptr) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+    }
+    return pixels;
+}
+
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [key, cached] : m_textures) {
+        SDL_DestroyTexture(cached.texture);
+    }
+    for (auto& [key, cached] : m_stretched) {
         SDL_DestroyTexture(cached.texture);
     }
     for (auto& [key, font] : m_fonts) {
@@ -67,16 +104,49 @@ Vec2 SdlRenderDevice::size() const {
 }
 
 void SdlRenderDevice::BeginFrame(Color clear) {
-    ++m_frame;
-    m_clips.clear();
-    m_clipEmpty = false;
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    BeginKeptFrame();
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_renderer);
 }
 
+void SdlRenderDevice::BeginKeptFrame() {
+    if (m_target != nullptr) {
+        SDL_SetRenderTarget(m_renderer, m_target);
+    }
+    ++m_frame;
+    m_clips.clear();
+    m_hasScissor = false;
+    ApplyClip();
+}
+
+void SdlRenderDevice::SetScissor(const PixelRect* area) {
+    m_hasScissor = area != nullptr;
+    if (area != nullptr) {
+        m_scissor = {area->x, area->y, std::max(0, area->width), std::max(0, area->height)};
+    }
+    ApplyClip();
+}
+
+void SdlRenderDevice::ClearArea(PixelRect area, Color clear) {
+    if (m_clipEmpty) {
+        return;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(m_renderer, &mode);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRect(m_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(m_renderer, mode);
+}
+
 void SdlRenderDevice::EndFrame() {
+    if (m_target != nullptr) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        return;
+    }
     // A capture asked for by the game tells it how it went; one asked for by the command line (no
     // done) stops the run when it fails.
     std::vector<Capture> captures = std::move(m_captures);
@@ -96,6 +166,14 @@ void SdlRenderDevice::EndFrame() {
         capture.done(written);
     }
     SDL_RenderPresent(m_renderer);
+    for (auto it = m_stretched.begin(); it != m_stretched.end();) {
+        if (m_frame - it->second.lastUsed > kEvictAfterFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_stretched.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (m_frame - it->second.lastUsed > kEvictAfterFrames) {
             SDL_DestroyTexture(it->second.texture);
@@ -124,10 +202,7 @@ SDL_Texture* SdlRenderDevice::TextureFor(const PixelImage& image, bool pointFilt
         SDL_SetTextureScaleMode(cached.texture, pointFilter ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     if (silhouette) {
-        std::vector<std::uint8_t> white(image.bytes());
-        for (std::size_t i = 0; i < white.size(); i += 4) {
-            white[i] = white[i + 1] = white[i + 2] = 255;
-        }
+        const std::vector<std::uint8_t> white = Whitened(image.bytes());
         SDL_UpdateTexture(cached.texture, nullptr, white.data(), image.width() * 4);
     } else {
         SDL_UpdateTexture(cached.texture, nullptr, image.bytes().data(), image.width() * 4);
@@ -136,39 +211,123 @@ SDL_Texture* SdlRenderDevice::TextureFor(const PixelImage& image, bool pointFilt
     return cached.texture;
 }
 
-void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]) {
-    const SDL_Color color = ToSdl(quad[0].color);
+bool SdlRenderDevice::StretchesOnce(const SDL_Rect& src, int width, int height) const {
+    return m_keepsFrames && (src.w != width || src.h != height) &&
+           static_cast<long>(width) * height >= kLeastAreaStretchedOnce;
+}
+
+SDL_Texture* SdlRenderDevice::StretchedFor(const PixelImage& image, bool pointFilter, bool silhouette,
+                                           const SDL_Rect& src, int width, int height) {
+    const auto key = std::make_tuple(image.id(), pointFilter, silhouette, src.x, src.y, src.w, src.h);
+    Stretched& cached = m_stretched[key];
+    cached.lastUsed = m_frame;
+    if (cached.texture != nullptr && cached.version == image.version() && cached.width == width &&
+        cached.height == height) {
+        return cached.texture;
+    }
+    // One size kept a picture: one that grows frame by frame is stretched again each frame.
+    if (cached.texture != nullptr && (cached.width != width || cached.height != height)) {
+        SDL_DestroyTexture(cached.texture);
+        cached.texture = nullptr;
+    }
+    std::vector<std::uint8_t> bytes = silhouette ? Whitened(image.bytes()) : image.bytes();
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), image.width(), image.height(), 32,
+                                                           image.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    const bool stretched = from != nullptr && to != nullptr &&
+                           (pointFilter ? SDL_SoftStretch(from, &src, to, nullptr)
+                                        : SDL_SoftStretchLinear(from, &src, to, nullptr)) == 0;
+    if (stretched && cached.texture == nullptr) {
+        cached.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (cached.texture != nullptr) {
+            SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (stretched && cached.texture != nullptr) {
+        SDL_UpdateTexture(cached.texture, nullptr, to->pixels, to->pitch);
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    if (!stretched || cached.texture == nullptr) {
+        Log::Error(std::string("cannot stretch a picture: ") + SDL_GetError());
+        if (cached.texture != nullptr) {
+            SDL_DestroyTexture(cached.texture);
+        }
+        m_stretched.erase(key);
+        return nullptr;
+    }
+    cached.version = image.version();
+    cached.width = width;
+    cached.height = height;
+    return cached.texture;
+}
+
+namespace {
+
+// How a textured quad is drawn as a copy: the source rectangle in texels, the destination on
+// whole pixels and the flips. False when it is not a copy (turned, or not on whole texels).
+struct Copy {
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    int flip = SDL_FLIP_NONE;
+    bool empty = false;
+};
+
+bool AsCopy(int width, int height, const Vertex quad[4], Copy& copy) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float sx = quad[0].uv.x * w, sy = quad[0].uv.y * h;
     const float sw = (quad[2].uv.x - quad[0].uv.x) * w, sh = (quad[2].uv.y - quad[0].uv.y) * h;
-    if (AxisAligned(quad) && Whole(sx) && Whole(sy) && Whole(sw) && Whole(sh) && sw > 0 && sh > 0) {
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        const SDL_Rect src{static_cast<int>(std::round(sx)), static_cast<int>(std::round(sy)),
-                           static_cast<int>(std::round(sw)), static_cast<int>(std::round(sh))};
-        // On whole pixels: pictures that meet (a crest's tiles) share their rounded edges, so no
-        // seam opens between them at any size.
-        const float x0 = PixelEdge(std::min(quad[0].position.x, quad[1].position.x));
-        const float x1 = PixelEdge(std::max(quad[0].position.x, quad[1].position.x));
-        const float y0 = PixelEdge(std::min(quad[0].position.y, quad[3].position.y));
-        const float y1 = PixelEdge(std::max(quad[0].position.y, quad[3].position.y));
-        if (x1 <= x0 || y1 <= y0) {
+    if (!AxisAligned(quad) || !Whole(sx) || !Whole(sy) || !Whole(sw) || !Whole(sh) || sw <= 0 || sh <= 0) {
+        return false;
+    }
+    copy.src = {static_cast<int>(std::round(sx)), static_cast<int>(std::round(sy)), static_cast<int>(std::round(sw)),
+                static_cast<int>(std::round(sh))};
+    // On whole pixels: pictures that meet (a crest's tiles) share their rounded edges, so no
+    // seam opens between them at any size.
+    const float x0 = PixelEdge(std::min(quad[0].position.x, quad[1].position.x));
+    const float x1 = PixelEdge(std::max(quad[0].position.x, quad[1].position.x));
+    const float y0 = PixelEdge(std::min(quad[0].position.y, quad[3].position.y));
+    const float y1 = PixelEdge(std::max(quad[0].position.y, quad[3].position.y));
+    copy.empty = x1 <= x0 || y1 <= y0;
+    copy.dst = {x0, y0, x1 - x0, y1 - y0};
+    copy.flip = SDL_FLIP_NONE;
+    if (quad[0].position.x > quad[1].position.x) {
+        copy.flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (quad[0].position.y > quad[3].position.y) {
+        copy.flip |= SDL_FLIP_VERTICAL;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SdlRenderDevice::CutsExactly(int width, int height, const Vertex quad[4], bool picture) const {
+    Copy copy;
+    if (!AsCopy(width, height, quad, copy)) {
+        return false;  // a triangle's texels are found from its cut edges
+    }
+    const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
+    // A stretched copy cut by a clip is stretched from the cut source: its texels move.
+    return copy.empty || (copy.flip == SDL_FLIP_NONE &&
+                          ((copy.src.w == w && copy.src.h == h) || (picture && StretchesOnce(copy.src, w, h))));
+}
+
+void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]) {
+    const SDL_Color color = ToSdl(quad[0].color);
+    if (Copy copy; AsCopy(width, height, quad, copy)) {
+        if (copy.empty) {
             return;
         }
-        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        int flip = SDL_FLIP_NONE;
-        if (quad[0].position.x > quad[1].position.x) {
-            flip |= SDL_FLIP_HORIZONTAL;
-        }
-        if (quad[0].position.y > quad[3].position.y) {
-            flip |= SDL_FLIP_VERTICAL;
-        }
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
         // The plain copy where nothing is flipped: the software renderer's copy with a flip goes
         // through temporary surfaces on every draw.
-        if (flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+        if (copy.flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(m_renderer, texture, &copy.src, &copy.dst);
         } else {
-            SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(m_renderer, texture, &copy.src, &copy.dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(copy.flip));
         }
         return;
     }
@@ -190,6 +349,18 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, c
 void SdlRenderDevice::DrawImage(const PixelImage& image, bool pointFilter, bool silhouette, const Vertex quad[4]) {
     if (m_clipEmpty) {
         return;
+    }
+    if (Copy copy; AsCopy(image.width(), image.height(), quad, copy) && !copy.empty && copy.flip == SDL_FLIP_NONE) {
+        const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
+        if (StretchesOnce(copy.src, w, h)) {
+            if (SDL_Texture* stretched = StretchedFor(image, pointFilter, silhouette, copy.src, w, h)) {
+                const SDL_Color color = ToSdl(quad[0].color);
+                SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(stretched, color.a);
+                SDL_RenderCopyF(m_renderer, stretched, nullptr, &copy.dst);
+            }
+            return;
+        }
     }
     SDL_Texture* texture = TextureFor(image, pointFilter, silhouette);
     if (texture != nullptr) {
@@ -248,6 +419,7 @@ void SdlRenderDevice::DrawColor(const Vertex quad[4]) {
         SDL_RenderFillRect(m_renderer, &rect);
         return;
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         vertices[i] = {{quad[i].position.x, quad[i].position.y}, c, {0, 0}};
@@ -310,13 +482,17 @@ void SdlRenderDevice::DrawText(const TextImage& text, const Vertex quad[4]) {
     DrawTexture(image.texture(), image.width(), image.height(), quad);
 }
 
+// The renderer's clip: the innermost clip cut to the scissor.
 void SdlRenderDevice::ApplyClip() {
-    if (m_clips.empty()) {
+    if (m_clips.empty() && !m_hasScissor) {
         m_clipEmpty = false;
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
-    const SDL_Rect& top = m_clips.back();
+    SDL_Rect top = m_clips.empty() ? m_scissor : m_clips.back();
+    if (!m_clips.empty() && m_hasScissor && SDL_IntersectRect(&m_clips.back(), &m_scissor, &top) == SDL_FALSE) {
+        top = {0, 0, 0, 0};
+    }
     m_clipEmpty = top.w <= 0 || top.h <= 0;
     if (!m_clipEmpty) {
         SDL_RenderSetClipRect(m_renderer, &top);

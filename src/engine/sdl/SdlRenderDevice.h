@@ -18,7 +18,12 @@ namespace engine {
 // of a surface for headless runs.
 class SdlRenderDevice final : public RenderDevice {
 public:
-    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    // keepsFrames: the renderer draws on a surface that holds its pixels from frame to frame (the
+    // software renderer's).
+    SdlRenderDevice(SDL_Renderer* renderer, bool keepsFrames);
+    // A device that draws on target, a texture of the renderer's (for comparing frames), and
+    // presents nothing; it shares the renderer's texts.
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Texture* target);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -33,6 +38,11 @@ public:
     void PushClip(PixelRect rect) override;
     void PopClip() override;
     void SaveScreenshot(const std::filesystem::path& path) override;
+    bool keepsLastFrame() const override { return m_keepsFrames; }
+    void BeginKeptFrame() override;
+    void SetScissor(const PixelRect* area) override;
+    void ClearArea(PixelRect area, Color clear) override;
+    bool CutsExactly(int width, int height, const Vertex quad[4], bool picture) const override;
     // Writes the next drawn frame to path just before it is presented (a window's pixels are only
     // readable then).
     // Writes the next frame drawn to path before it is presented, then tells done whether it could
@@ -42,6 +52,8 @@ public:
     }
 
     std::size_t cachedTextures() const { return m_textures.size(); }
+    // The pixels last drawn, a row after another, 4 bytes each (ARGB).
+    std::vector<std::uint32_t> ReadPixels();
 
 private:
     struct CachedTexture {
@@ -50,15 +62,32 @@ private:
         long lastUsed = 0;
     };
     SDL_Texture* TextureFor(const PixelImage& image, bool pointFilter, bool silhouette);
+    // A large picture stretched on a surface that keeps its frames is stretched once to its size
+    // on the screen, then copied.
+    bool StretchesOnce(const SDL_Rect& src, int width, int height) const;
+    SDL_Texture* StretchedFor(const PixelImage& image, bool pointFilter, bool silhouette, const SDL_Rect& src,
+                              int width, int height);
     void DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]);
     TTF_Font* Font(const std::string& path, int size);
     void ApplyClip();
 
     SDL_Renderer* m_renderer;
     std::map<std::tuple<std::uint64_t, bool, bool>, CachedTexture> m_textures;
+    struct Stretched {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+        long lastUsed = 0;
+    };
+    std::map<std::tuple<std::uint64_t, bool, bool, int, int, int, int>, Stretched> m_stretched;
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
     std::vector<std::string> m_missingFonts;
     std::vector<SDL_Rect> m_clips;
+    bool m_keepsFrames;
+    SDL_Texture* m_target = nullptr;
+    bool m_hasScissor = false;
+    SDL_Rect m_scissor{};
     struct Capture {
         std::filesystem::path path;
         std::function<void(bool)> done;

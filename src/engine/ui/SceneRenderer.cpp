@@ -33,6 +33,11 @@ PixelRect ScreenBounds(const Affine2& toScreen, const RectF& local) {
 
 }  // namespace
 
+void SceneRenderer::Invalidate() {
+    m_invalid = true;
+    m_device.ForgetLastFrame();
+}
+
 void SceneRenderer::Render() {
     const Vec2 size = m_device.size();
     const std::vector<Canvas*> canvases = Canvas::AllInDrawingOrder();

@@ -19,7 +19,7 @@ public:
 
     void Render() override;
     // Draws the next frame even if nothing changed (the window was exposed).
-    void Invalidate() { m_invalid = true; }
+    void Invalidate();
     // How many frames were drawn, and whether the last Render drew.
     long framesDrawn() const { return m_framesDrawn; }
     bool drewLastFrame() const { return m_drewLast; }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+// A render device that notes a frame's draws and, at its end, draws on the device beneath only
+// where the frame differs from the one before: the rectangles of the draws that were added,
+// removed or changed. Every other pixel is left as the last frame left it, which is what a whole
+// redraw would draw there, as the same draws cover it in the same order. A device that does not
+// keep its last frame, a new size, or a change over most of the screen is drawn whole. A draw that
+// a scissor would sample afresh (a stretched copy) is redrawn whole wherever an area meets it.
+// An area starts from the last opaque fill that covers it: what lies under that is not drawn.
+class PartialRedrawDevice final : public RenderDevice {
+public:
+    explicit PartialRedrawDevice(RenderDevice& target) : m_target(target) {}
+
+    Vec2 size() const override { return m_target.size(); }
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void DrawImage(const PixelImage& image, bool pointFilter, bool silhouette, const Vertex quad[4]) override;
+    void DrawColor(const Vertex quad[4]) override;
+    std::shared_ptr<TextImage> RenderText(const TextStyle& style, std::string_view text) override {
+        return m_target.RenderText(style, text);
+    }
+    void DrawText(const TextImage& text, const Vertex quad[4]) override;
+    void PushClip(PixelRect rect) override;
+    void PopClip() override;
+    void SaveScreenshot(const std::filesystem::path& path) override { m_target.SaveScreenshot(path); }
+    void ForgetLastFrame() override { m_lastValid = false; }
+
+    // Also draws every frame whole on reference (null: none), before this frame's own drawing, so
+    // that the two can be compared.
+    void SetReference(RenderDevice* reference) { m_reference = reference; }
+
+    // The rectangles the last EndFrame drew (the whole screen when it drew it whole).
+    const std::vector<PixelRect>& lastDrawnAreas() const { return m_drawnAreas; }
+
+private:
+    struct Draw {
+        enum class Kind : std::uint8_t { Image, Color, Text } kind = Kind::Color;
+        const PixelImage* image = nullptr;
+        const TextImage* text = nullptr;
+        std::uint64_t source = 0;  // the image's or text's identity
+        std::uint64_t version = 0;
+        bool pointFilter = false;
+        bool silhouette = false;
+        bool cutsExactly = true;  // a scissor through it keeps its pixels
+        Vertex quad[4];
+        PixelRect clip;
+        PixelRect bounds;  // the pixels it can change: its quad's, within its clip
+        PixelRect covers;  // the pixels it surely paints over with an opaque colour
+        std::uint64_t hash = 0;
+        bool SameAs(const Draw& other) const;
+    };
+    void Note(Draw draw);
+    static void Replay(RenderDevice& device, const Draw& draw);
+    std::vector<PixelRect> ChangedAreas() const;
+    PixelRect currentClip() const;
+
+    RenderDevice& m_target;
+    RenderDevice* m_reference = nullptr;
+    Color m_clear = Color::Black();
+    std::vector<Draw> m_draws;
+    std::vector<Draw> m_last;
+    std::vector<PixelRect> m_clips;
+    std::vector<PixelRect> m_drawnAreas;
+    Color m_lastClear = Color::Black();
+    Vec2 m_lastSize;
+    bool m_lastValid = false;
+};
+
+}  // namespace engine
