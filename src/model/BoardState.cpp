@@ -43,6 +43,7 @@ void BoardState::set(int x, int y, State state) {
     }
     m_redo_queue.clear();
     m_redo_groups.clear();
+    noteShrunk();
     m_undo_queue.push_back(UndoAction{x, y, cell});
     updateBoxCount(cell, state);
     cell = state;
@@ -61,6 +62,7 @@ CellPosition BoardState::undo() {
     if (!m_saved_states.empty() && static_cast<std::int32_t>(m_undo_queue.size()) < m_saved_states.back()) {
         m_saved_states.pop_back();
     }
+    noteShrunk();
     return {action.x, action.y};
 }
 
@@ -77,6 +79,7 @@ bool BoardState::loadState() {
     }
     const std::int32_t marker = m_saved_states.back();
     m_saved_states.pop_back();
+    noteShrunk();
     // The cells as they are before each is taken back, newest first; redone oldest first.
     std::vector<UndoAction> again;
     while (static_cast<std::int32_t>(m_undo_queue.size()) > marker) {
@@ -100,6 +103,7 @@ bool BoardState::redo() {
     m_redo_groups.pop_back();
     std::vector<UndoAction> steps(m_redo_queue.end() - static_cast<std::ptrdiff_t>(count), m_redo_queue.end());
     m_redo_queue.resize(m_redo_queue.size() - count);
+    noteShrunk();
     // Set outside set(), which would forget the rest of what can be redone.
     saveState();
     for (const UndoAction& step : steps) {
@@ -117,8 +121,29 @@ bool BoardState::redo() {
 
 void BoardState::writeTime() {
     if (!m_undo_queue.empty() || m_isLoaded) {
-        updatePazzleData();
+        flushPendingWrite();
+        if (m_stored && m_batch_depth == 0) {
+            writeWholeRecord();
+        } else {
+            updatePazzleData();
+        }
     }
+}
+
+void BoardState::noteShrunk() {
+    m_undo_low = std::min(m_undo_low, m_undo_queue.size());
+    m_saved_low = std::min(m_saved_low, m_saved_states.size());
+    m_redo_low = std::min(m_redo_low, m_redo_queue.size());
+    m_groups_low = std::min(m_groups_low, m_redo_groups.size());
+}
+
+void BoardState::markWritten() {
+    m_undo_low = m_undo_queue.size();
+    m_saved_low = m_saved_states.size();
+    m_redo_low = m_redo_queue.size();
+    m_groups_low = m_redo_groups.size();
+    m_written_state = m_state;
+    m_written_box_count = m_box_count;
 }
 
 int BoardState::currentStateAge() const {
@@ -169,10 +194,43 @@ void BoardState::flushPendingWrite() {
     }
 }
 
+// A change is stored after the whole record, in a write that does not grow with the history; the
+// whole record is written first, and again when the game is quiet (writeTime).
 void BoardState::writePazzleData() {
     if (!m_stored) {
         return;
     }
+    if (m_whole_written) {
+        appendChange();
+    } else {
+        writeWholeRecord();
+    }
+}
+
+void BoardState::appendChange() {
+    PazzleChange change;
+    const auto tail = [](const auto& list, std::size_t keep, std::int32_t& kept, auto& added) {
+        kept = static_cast<std::int32_t>(keep);
+        added.assign(list.begin() + static_cast<std::ptrdiff_t>(keep), list.end());
+    };
+    tail(m_undo_queue, m_undo_low, change.undo_keep, change.undo_add);
+    tail(m_saved_states, m_saved_low, change.saved_keep, change.saved_add);
+    tail(m_redo_queue, m_redo_low, change.redo_keep, change.redo_add);
+    tail(m_redo_groups, m_groups_low, change.groups_keep, change.groups_add);
+    for (std::size_t i = 0; i < m_state.size(); ++i) {
+        if (i >= m_written_state.size() || m_state[i] != m_written_state[i]) {
+            change.cells.push_back(static_cast<std::int32_t>(i));
+            change.cells.push_back(static_cast<std::int32_t>(m_state[i]));
+        }
+    }
+    change.box_count = m_box_count;
+    change.elapsed_seconds = m_elapsed_source ? m_elapsed_source() : m_stored_elapsed;
+    StateIO::AppendPazzleChange(m_journal + 1, change);
+    ++m_journal;
+    markWritten();
+}
+
+void BoardState::writeWholeRecord() {
     // Filled in place so that a long history is copied into storage it already has.
     PazzleData& record = m_record;
     record.kamonName = m_kamonName;
@@ -185,10 +243,14 @@ void BoardState::writePazzleData() {
     record.redo_groups = m_redo_groups;
     record.elapsed_seconds = m_elapsed_source ? m_elapsed_source() : m_stored_elapsed;
     StateIO::UpdatePazzleData(record);
+    m_whole_written = true;
+    m_journal = 0;
+    markWritten();
 }
 
 bool BoardState::loadPazzleData() {
-    auto record = StateIO::LoadPazzleData();
+    std::int32_t changes = 0;
+    auto record = StateIO::LoadPazzleData(&changes);
     if (!record || record->kamonName != m_kamonName || record->stageId != m_stageId) {
         return false;
     }
@@ -203,6 +265,9 @@ bool BoardState::loadPazzleData() {
     m_redo_queue = std::move(record->redo_queue);
     m_redo_groups = std::move(record->redo_groups);
     m_stored_elapsed = record->elapsed_seconds;
+    m_whole_written = true;
+    m_journal = changes;
+    markWritten();
     return true;
 }
 
@@ -210,7 +275,34 @@ void BoardState::deletePazzleData() {
     flushPendingWrite();
     if (m_stored) {
         StateIO::DeletePazzleData();
+        m_whole_written = false;
+        m_journal = 0;
     }
+}
+
+bool BoardState::PazzleChange::ApplyTo(PazzleData& record) const {
+    const auto cut = [](auto& list, std::int32_t keep, const auto& added) {
+        if (keep < 0 || static_cast<std::size_t>(keep) > list.size()) {
+            return false;
+        }
+        list.resize(static_cast<std::size_t>(keep));
+        list.insert(list.end(), added.begin(), added.end());
+        return true;
+    };
+    if (!cut(record.undo_queue, undo_keep, undo_add) || !cut(record.saved_states, saved_keep, saved_add) ||
+        !cut(record.redo_queue, redo_keep, redo_add) || !cut(record.redo_groups, groups_keep, groups_add) ||
+        cells.size() % 2 != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        if (cells[i] < 0 || static_cast<std::size_t>(cells[i]) >= record.state.size() || !IsCellState(static_cast<State>(cells[i + 1]))) {
+            return false;
+        }
+        record.state[static_cast<std::size_t>(cells[i])] = static_cast<State>(cells[i + 1]);
+    }
+    record.box_count = box_count;
+    record.elapsed_seconds = elapsed_seconds;
+    return true;
 }
 
 std::optional<std::string> BoardState::misfit(const PazzleData& record) const {

@@ -60,6 +60,40 @@ public:
         }
     };
 
+    // What one write changed in the in-progress record, stored after it: each list cut back to its
+    // first *_keep items and then the *_add items appended, the cells that changed (pairs of index
+    // and state), the box count and the play time.
+    struct PazzleChange {
+        std::int32_t undo_keep = 0;
+        std::vector<UndoAction> undo_add;
+        std::int32_t saved_keep = 0;
+        std::vector<std::int32_t> saved_add;
+        std::int32_t redo_keep = 0;
+        std::vector<UndoAction> redo_add;
+        std::int32_t groups_keep = 0;
+        std::vector<std::int32_t> groups_add;
+        std::vector<std::int32_t> cells;
+        std::int32_t box_count = 0;
+        std::int32_t elapsed_seconds = 0;
+
+        static void Fields(auto& self, auto&& field) {
+            constexpr engine::json::Range sizes{0, std::numeric_limits<std::int32_t>::max()};
+            field("undo_keep", self.undo_keep, sizes);
+            field("undo_add", self.undo_add);
+            field("saved_keep", self.saved_keep, sizes);
+            field("saved_add", self.saved_add);
+            field("redo_keep", self.redo_keep, sizes);
+            field("redo_add", self.redo_add);
+            field("groups_keep", self.groups_keep, sizes);
+            field("groups_add", self.groups_add);
+            field("cells", self.cells);
+            field("box_count", self.box_count);
+            field("elapsed_seconds", self.elapsed_seconds, sizes);
+        }
+        // Makes the change on record; false (record as it was or partly changed) when it does not fit.
+        bool ApplyTo(PazzleData& record) const;
+    };
+
     // Holds back record writes while it lives. The record is written once when the outermost batch
     // ends, or before an operation that changes cells without writing, so that the stored record is
     // always the one that writing after every change would have left.
@@ -95,8 +129,11 @@ public:
     // Where the play time comes from when the record is written, and the time the resumed record held.
     void setElapsedSource(std::function<std::int32_t()> source) { m_elapsed_source = std::move(source); }
     std::int32_t storedElapsedSeconds() const { return m_stored_elapsed; }
-    // Writes the record now (the time moves on without a change), when there is a history to keep.
+    // Writes the whole record now, replacing the changes stored after it (the time moves on
+    // without a change; the game is quiet), when there is a history to keep.
     void writeTime();
+    // How many changes are stored after the whole record (each move writes one).
+    std::int32_t storedChanges() const { return m_journal; }
     // The number of changes since the newest snapshot.
     int currentStateAge() const;
     bool isSaved() const { return !m_saved_states.empty(); }
@@ -128,6 +165,11 @@ public:
 
 private:
     void writePazzleData();
+    void writeWholeRecord();
+    void appendChange();
+    void markWritten();
+    // Notes the lists' sizes after one shrank: a change keeps only what was never taken away.
+    void noteShrunk();
     void flushPendingWrite();
 
     std::vector<UndoAction> m_undo_queue;      // newest at the back
@@ -144,5 +186,15 @@ private:
 
     int m_batch_depth = 0;
     bool m_write_pending = false;
-    PazzleData m_record;  // the last record written
+    PazzleData m_record;  // the last whole record written
+    // What is stored: whether a whole record of this grid is, the changes stored after it, and
+    // the lists' least sizes, the cells, the box count and the time since the last write.
+    bool m_whole_written = false;
+    std::int32_t m_journal = 0;
+    std::size_t m_undo_low = 0;
+    std::size_t m_saved_low = 0;
+    std::size_t m_redo_low = 0;
+    std::size_t m_groups_low = 0;
+    std::vector<State> m_written_state;
+    std::int32_t m_written_box_count = 0;
 };

@@ -77,6 +77,8 @@ public:
         }
     }
     int elapsedSecs() const { return m_timer->elapsedSecs(); }
+    // How many moves are stored as changes after the whole grid.
+    int storedChanges() const { return m_state->storedChanges(); }
     void endGame() { m_timer->stop(); }
 
     const Streaks::ShownList& getRowStreak(int y) const { return m_streaks->getRowStreak(y); }

@@ -4,25 +4,92 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppVersion.h"
 #include "engine/platform/Platform.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/StoredRecords.h"
 #include "model/PazzleDataText.h"
 
+namespace {
+
+std::string ChangeKey(std::int32_t index) { return std::string(CO::KEY_PAZZLE_PREFS) + "." + std::to_string(index); }
+
+// Removals of every change stored after the whole record, in order.
+std::vector<engine::PreferencesChange> StoredChangesRemoved() {
+    std::vector<engine::PreferencesChange> removals;
+    engine::PreferencesStore& store = engine::Preferences::Store();
+    for (std::int32_t i = 1; store.HasKey(ChangeKey(i)); ++i) {
+        removals.push_back({ChangeKey(i), std::nullopt});
+    }
+    return removals;
+}
+
+}  // namespace
+
 void StateIO::UpdatePazzleData(BoardState::PazzleData& pazzleData) {
-    // Written after every move: the history's text is kept between writes, not rebuilt.
+    // The history's text is kept between writes, not rebuilt.
     static thread_local PazzleDataText text;
     pazzleData.version = engine::AppVersion::Text();
-    engine::Preferences::Store().SetString(CO::KEY_PAZZLE_PREFS, text.Of(pazzleData));
+    std::vector<engine::PreferencesChange> changes{{std::string(CO::KEY_PAZZLE_PREFS), text.Of(pazzleData)}};
+    const std::vector<engine::PreferencesChange> removals = StoredChangesRemoved();
+    changes.insert(changes.end(), removals.begin(), removals.end());
+    engine::Preferences::Store().Apply(changes);
 }
 
-std::optional<BoardState::PazzleData> StateIO::LoadPazzleData() {
+void StateIO::AppendPazzleChange(std::int32_t index, const BoardState::PazzleChange& change) {
+    static thread_local std::string text;
+    engine::json::ToJson(change, text);
+    engine::Preferences::Store().SetString(ChangeKey(index), text);
+}
+
+std::optional<BoardState::PazzleData> StateIO::LoadPazzleData(std::int32_t* changes) {
     // A grid with one cell or step that does not fit cannot be resumed: it is read strictly.
-    return engine::StoredRecords::Load<BoardState::PazzleData>(CO::KEY_PAZZLE_PREFS, engine::json::Mode::Strict);
+    auto record = engine::StoredRecords::Load<BoardState::PazzleData>(CO::KEY_PAZZLE_PREFS, engine::json::Mode::Strict);
+    std::int32_t stored = 0;
+    if (record) {
+        engine::PreferencesStore& store = engine::Preferences::Store();
+        for (std::int32_t i = 1; store.HasKey(ChangeKey(i)); ++i) {
+            stored = i;
+            engine::json::ReadError error;
+            const auto change = engine::json::FromJson<BoardState::PazzleChange>(store.GetString(ChangeKey(i)), &error);
+            BoardState::PazzleData changed = change ? *record : BoardState::PazzleData{};
+            if (!change || !change->ApplyTo(changed)) {
+                engine::Log::Error("the puzzle's change " + std::to_string(i) + " could not be made (" +
+                                   (change ? std::string("it does not fit the record") : error.message) +
+                                   "); resuming from the change before");
+                for (std::int32_t j = i + 1; store.HasKey(ChangeKey(j)); ++j) {
+                    stored = j;
+                }
+                break;
+            }
+            record = std::move(changed);
+        }
+    }
+    if (changes != nullptr) {
+        *changes = stored;
+    }
+    return record;
 }
 
-void StateIO::DeletePazzleData() { engine::Preferences::Store().DeleteKey(CO::KEY_PAZZLE_PREFS); }
+void StateIO::DeletePazzleData() {
+    std::vector<engine::PreferencesChange> changes{{std::string(CO::KEY_PAZZLE_PREFS), std::nullopt}};
+    const std::vector<engine::PreferencesChange> removals = StoredChangesRemoved();
+    changes.insert(changes.end(), removals.begin(), removals.end());
+    engine::Preferences::Store().Apply(changes);
+}
 
 void StateIO::SetAsidePazzleData(std::string_view reason) {
+    // What is set aside is the record as it would be resumed: with changes stored after it, they
+    // are made on it first.
+    const std::vector<engine::PreferencesChange> removals = StoredChangesRemoved();
+    if (!removals.empty()) {
+        if (const auto record = LoadPazzleData()) {
+            engine::Preferences::Store().SetString(CO::KEY_PAZZLE_PREFS, engine::json::ToJson(*record));
+        }
+    }
     engine::StoredRecords::SetAside(CO::KEY_PAZZLE_PREFS, reason);
+    if (!removals.empty()) {
+        engine::Preferences::Store().Apply(removals);
+    }
 }
 
 StateIO::ReminderReviewData StateIO::LoadReminderReviewData() {

@@ -53,13 +53,23 @@ public:
     // The running app's integer version code.
     static int GetVersionCode();
 
-    // Stamps the record's version and stores it, replacing any earlier record.
+    // The in-progress record is stored whole under "KEY_PAZZLE_PREFS", and each change made since
+    // under "KEY_PAZZLE_PREFS.1", ".2" and on, so that a move's write stays small however long
+    // the history grows.
+    //
+    // Stamps the record's version and stores it whole, replacing any earlier record and the
+    // changes stored after it, in one write.
     static void UpdatePazzleData(BoardState::PazzleData& pazzleData);
-    // The stored record; nothing when none is stored or when its text cannot be read (the text is
-    // then kept under the key with ".bad").
-    static std::optional<BoardState::PazzleData> LoadPazzleData();
-    // Removes the stored record.
+    // Stores the index-th change (from 1) after the whole record.
+    static void AppendPazzleChange(std::int32_t index, const BoardState::PazzleChange& change);
+    // The stored record with the changes after it made; nothing when none is stored or when its
+    // text cannot be read (the text is then kept under the key with ".bad"). A change that cannot be
+    // read or does not fit ends the changes made (one line says so). changes, when given, is told
+    // how many were stored after the record.
+    static std::optional<BoardState::PazzleData> LoadPazzleData(std::int32_t* changes = nullptr);
+    // Removes the stored record and its changes.
     static void DeletePazzleData();
-    // Keeps the stored record under the key with ".bad" and removes it, because it cannot be resumed.
+    // Keeps the stored record (with its changes made) under the key with ".bad" and removes it,
+    // because it cannot be resumed.
     static void SetAsidePazzleData(std::string_view reason);
 };

@@ -1,9 +1,11 @@
 #include "puzzle/PlayClock.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Required.h"
 #include "engine/ui/FocusGroup.h"
 #include "engine/ui/Selectable.h"
+#include "engine/rx/Watchers.h"
 #include "engine/ui/Text.h"
 #include "model/Picmi.h"
 #include "records/StageRecords.h"
@@ -22,6 +24,22 @@ void PlayClock::Update() {
     }
     m_game->setPaused(m_background || engine::FocusGroup::ModalOpen());
     Show();
+    // Once the moves have stopped for a while, the grid is stored whole again (a move stores only
+    // its change).
+    const int changes = m_game->storedChanges();
+    if (changes != m_seenChanges) {
+        m_seenChanges = changes;
+        if (changes > 0) {
+            engine::Engine& engine = engine::Engine::Current();
+            engine::Time& time = engine.time();
+            engine.timers().After(this, kQuietSeconds, [&time] { return time.realtimeSinceStartup(); },
+                                  [this, changes] {
+                                      if (m_game && m_game->storedChanges() == changes) {
+                                          StoreTime();
+                                      }
+                                  });
+        }
+    }
 }
 
 void PlayClock::Show() {

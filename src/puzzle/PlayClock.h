@@ -11,7 +11,8 @@ class Text;
 
 // Shows the game's time on its object's text, in whole seconds with the penalties; the timer stands
 // while a dialog is open or the app is in the background, and the time is stored with the grid when
-// the app goes to the background or the puzzle is left.
+// the app goes to the background or the puzzle is left. The grid is stored whole again a second
+// after the last move (each move stores only its change).
 class PlayClock : public engine::Component {
 public:
     void SetGame(std::shared_ptr<Picmi> game);
@@ -28,6 +29,8 @@ private:
 
     std::shared_ptr<Picmi> m_game;
     engine::Text* m_text = nullptr;
+    static constexpr double kQuietSeconds = 1.0;
     int m_shown = -1;
+    int m_seenChanges = 0;
     bool m_background = false;
 };

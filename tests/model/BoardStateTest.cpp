@@ -10,6 +10,7 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppVersion.h"
+#include "model/StateIO.h"
 #include "support/EngineSupport.h"
 #include "support/ModelSupport.h"
 
@@ -25,10 +26,11 @@ protected:
     }
     ~BoardStateTest() override { engine::Log::SetSink({}); }
 
+    // The whole record's text, and the record as the game would resume it (with the changes
+    // stored after the whole record made).
     std::string stored() { return services.store().GetString(CO::KEY_PAZZLE_PREFS); }
-    BoardState::PazzleData storedRecord() {
-        return engine::json::FromJson<BoardState::PazzleData>(stored()).value();
-    }
+    static BoardState::PazzleData storedRecord() { return StateIO::LoadPazzleData().value(); }
+    bool changesStored() { return services.store().HasKey(std::string(CO::KEY_PAZZLE_PREFS) + ".1"); }
 
     testing_support::InstalledServices services;
     std::vector<std::string> log;
@@ -57,11 +59,18 @@ TEST_F(BoardStateTest, BoxCountFollowsEveryChange) {
     EXPECT_EQ(state.undoQueue().size(), 5u);
 }
 
-TEST_F(BoardStateTest, EveryChangeWritesTheWholeRecord) {
+TEST_F(BoardStateTest, EveryChangeIsStoredAndAQuietGameWritesTheWholeRecord) {
     BoardState state(3, 2, "A", 3);
     state.saveState();
     state.set(1, 0, State::Box);
+    EXPECT_FALSE(changesStored()) << "the first write is the whole record";
     state.set(2, 1, State::Cross);
+    EXPECT_TRUE(changesStored()) << "the next, its change";
+    EXPECT_EQ(state.storedChanges(), 1);
+    EXPECT_EQ(storedRecord().state, testing_support::Cells({".#.", "..x"}));
+    state.writeTime();
+    EXPECT_FALSE(changesStored());
+    EXPECT_EQ(state.storedChanges(), 0);
     EXPECT_EQ(stored(), R"({"version":")" + engine::AppVersion::Text() +
                             R"(","kamonName":"A","stageId":3,"undo_queue":[{"x":1,"y":0,"state":0},)"
                             R"({"x":2,"y":1,"state":0}],"saved_states":[0],"state":[0,1,0,0,0,2],"box_count":1,)"
@@ -232,9 +241,10 @@ TEST_F(BoardStateTest, AWriteBatchWritesOnceWithTheLastStateAndBeforeCellsChange
 
 namespace {
 
-// The stored text after every change is exactly a from-scratch serialization of the record it holds,
-// over random moves, undos, snapshots and restores, and across a second grid.
-TEST_F(BoardStateTest, TheStoredTextAfterEveryChangeIsTheRecordWrittenAfresh) {
+// After every change the stored record resumes as the grid and its history stand, over random
+// moves, undos, snapshots, restores and redos, and across a second grid; the whole record written
+// when the game is quiet is exactly a from-scratch serialization of the record it holds.
+TEST_F(BoardStateTest, TheStoredRecordAfterEveryChangeIsTheGridAndTheQuietTextIsWrittenAfresh) {
     std::mt19937 random(20261223);
     for (int grid = 0; grid < 2; ++grid) {
         BoardState state(20, 20, grid == 0 ? "k001" : "k002", grid);
@@ -248,12 +258,25 @@ TEST_F(BoardStateTest, TheStoredTextAfterEveryChangeIsTheRecordWrittenAfresh) {
                 state.updatePazzleData();
             } else if (action == 8) {
                 state.saveState();
+            } else if (step % 3 == 0) {
+                state.redo();
             } else {
                 state.loadState();
             }
-            const std::string text = stored();
-            ASSERT_EQ(text, engine::json::ToJson(storedRecord())) << "step " << step;
-            ASSERT_EQ(storedRecord().undo_queue, state.undoQueue()) << "step " << step;
+            const BoardState::PazzleData record = storedRecord();
+            ASSERT_EQ(record.undo_queue, state.undoQueue()) << "step " << step;
+            ASSERT_EQ(record.redo_queue, state.redoQueue()) << "step " << step;
+            ASSERT_EQ(record.box_count, state.boxCount()) << "step " << step;
+            ASSERT_EQ(record.state.size(), 400u);
+            for (int i = 0; i < 400; ++i) {
+                ASSERT_EQ(record.state[static_cast<std::size_t>(i)], state.get(i % 20, i / 20)) << "step " << step;
+            }
+            if (step % 50 == 49) {
+                state.writeTime();
+                ASSERT_FALSE(changesStored());
+                ASSERT_EQ(stored(), engine::json::ToJson(storedRecord())) << "step " << step;
+                ASSERT_EQ(storedRecord().saved_states, state.savedStates()) << "step " << step;
+            }
         }
     }
 }
@@ -298,3 +321,29 @@ TEST_F(BoardStateTest, RedoDoesTheActionsTakenBackAgainUntilANewChange) {
 
 }  // namespace
 
+
+namespace {
+
+// A change stored after the whole record that cannot be read ends the changes made: the grid
+// resumes as the change before left it, one line says so, and the next whole write drops them all.
+TEST_F(BoardStateTest, AChangeThatCannotBeReadEndsTheChangesMade) {
+    {
+        BoardState state(3, 2, "A", 0);
+        state.set(0, 0, State::Box);
+        state.set(1, 0, State::Box);
+        state.set(2, 0, State::Cross);
+    }
+    ASSERT_EQ(services.store().GetString(std::string(CO::KEY_PAZZLE_PREFS) + ".3"), "");
+    services.store().SetString(std::string(CO::KEY_PAZZLE_PREFS) + ".2", R"({"undo_keep":"two")");
+    BoardState resumed(3, 2, "A", 0);
+    ASSERT_TRUE(resumed.isLoaded());
+    EXPECT_EQ(Rows(resumed), (std::vector<std::string>{"##.", "..."}));
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(resumed.storedChanges(), 2);
+    resumed.writeTime();
+    EXPECT_FALSE(changesStored());
+    EXPECT_FALSE(services.store().HasKey(std::string(CO::KEY_PAZZLE_PREFS) + ".2"));
+    EXPECT_EQ(storedRecord().undo_queue.size(), 2u);
+}
+
+}  // namespace

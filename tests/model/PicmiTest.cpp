@@ -12,6 +12,7 @@
 #include "engine/platform/BufferedPreferencesStore.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineSupport.h"
+#include "model/StateIO.h"
 #include "support/ModelSupport.h"
 
 namespace {
@@ -22,10 +23,8 @@ using testing_support::Rows;
 
 class PicmiTest : public ::testing::Test {
 protected:
-    BoardState::PazzleData storedRecord() {
-        return engine::json::FromJson<BoardState::PazzleData>(services.store().GetString(CO::KEY_PAZZLE_PREFS))
-            .value();
-    }
+    // The record as the game would resume it: the whole record with the changes stored after it.
+    static BoardState::PazzleData storedRecord() { return StateIO::LoadPazzleData().value(); }
     // The player's action as the puzzle screen makes it: a snapshot marker, then one change.
     static void Act(Picmi& game, int x, int y, State state) {
         game.saveState();
@@ -202,6 +201,13 @@ TEST(PicmiStoreFailure, AMoveWhoseWriteFailsIsMadeWholeAndStoredLater) {
     engine::Preferences::Install(buffered);
     std::vector<std::string> log;
     engine::Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    // What the file holds, as the game would resume it.
+    const auto durable = [&] {
+        engine::Preferences::Install(std::shared_ptr<engine::PreferencesStore>(std::shared_ptr<void>(), &flaky->kept));
+        const auto record = StateIO::LoadPazzleData();
+        engine::Preferences::Install(buffered);
+        return record;
+    };
     {
         Picmi game(Map(kPicture), "A", 0, true);
         game.saveState();
@@ -213,13 +219,11 @@ TEST(PicmiStoreFailure, AMoveWhoseWriteFailsIsMadeWholeAndStoredLater) {
         game.setState(3, 0, State::Box);
         EXPECT_EQ(Rows(game.boardState())[0], "##x#x") << "the move and its automatic crosses";
         EXPECT_TRUE(game.getRowStreak(0)->at(1).solved);
-        EXPECT_EQ(engine::json::FromJson<BoardState::PazzleData>(flaky->kept.GetString(CO::KEY_PAZZLE_PREFS))->box_count,
-                  1)
-            << "the stored record is the last one written";
+        EXPECT_EQ(durable()->box_count, 1) << "the stored record is the last one written";
         flaky->failing = false;
         EXPECT_TRUE(buffered->Flush());
     }
-    EXPECT_EQ(engine::json::FromJson<BoardState::PazzleData>(flaky->kept.GetString(CO::KEY_PAZZLE_PREFS))->box_count, 3);
+    EXPECT_EQ(durable()->box_count, 3);
     EXPECT_EQ(log.size(), 1u);
     engine::Log::SetSink({});
     engine::Preferences::Install(nullptr);

@@ -1,6 +1,7 @@
 // The game as a process on a data folder: a second game on the same folder says so and goes
 // without writing; a headless run asked to stop saves and quits as a window does; delivering
-// reminders where no game was ever played makes nothing.
+// reminders where no game was ever played makes nothing; a puzzle killed in the middle of its
+// moves resumes as its stored history says.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -18,7 +20,11 @@
 #include <thread>
 #include <vector>
 
+#include "const/CO.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
+#include "model/BoardState.h"
+#include "model/StateIO.h"
 #include "support/EngineSupport.h"
 
 extern char** environ;
@@ -30,9 +36,11 @@ namespace fs = std::filesystem;
 // The game started headless on folder, its standard error in a file of the folder.
 class Game {
 public:
-    Game(const fs::path& folder, long frames, const std::string& errors) : m_errors(folder / errors) {
-        const std::vector<std::string> arguments{KENMORA_BINARY, "--headless", "--size", "320x180", "--data-dir",
-                                                 folder.string(), "--frames", std::to_string(frames)};
+    Game(const fs::path& folder, long frames, const std::string& errors, const std::vector<std::string>& extra = {})
+        : m_errors(folder / errors) {
+        std::vector<std::string> arguments{KENMORA_BINARY, "--headless", "--size", "320x180", "--data-dir",
+                                           folder.string(), "--frames", std::to_string(frames)};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (const auto& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -136,6 +144,64 @@ TEST(GameProcess, DeliveringRemindersWhereNoGameWasPlayedMakesNothing) {
     ASSERT_EQ(game.Wait(), 0);
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(fs::exists(data / "prefs.sqlite3"));
+}
+
+// Killed at a different moment each time, on one folder, a puzzle played by keys (fills, crosses,
+// undos) leaves a record whose history, taken back to its start, empties the grid, whose box count
+// is its boxes', and which the next start resumes exactly.
+TEST(GameProcess, APuzzleKilledInTheMiddleOfItsMovesResumesAsItsHistorySays) {
+    testing_support::TemporaryFolder folder;
+    engine::SqlitePreferencesStore(folder.path() / "prefs.sqlite3")
+        .SetString(CO::KEY_TUTORIAL_PREFS, R"({"version":"1.1.0","done":true})");
+    {
+        std::ofstream script(folder.path() / "moves.jsonl");
+        const char* const keys[] = {"Z", "Right", "X", "Down", "Z", "Z", "Left", "Backspace", "X", "Right", "Z"};
+        for (int i = 0; i < 400; ++i) {
+            script << "{\"frame\":" << 20 + i * 3 << ",\"key\":\"" << keys[i % std::size(keys)] << "\"}\n";
+        }
+    }
+    const auto stored = [&] {
+        engine::Preferences::Install(std::make_shared<engine::SqlitePreferencesStore>(folder.path() / "prefs.sqlite3"));
+        auto record = StateIO::LoadPazzleData();
+        engine::Preferences::Install(nullptr);
+        return record;
+    };
+    const std::vector<std::string> puzzle{"--crest", "k001", "--stage", "0"};
+    std::vector<std::string> moves = puzzle;
+    moves.insert(moves.end(), {"--input", (folder.path() / "moves.jsonl").string()});
+    int kept = 0, withChanges = 0;
+    for (const int milliseconds : {400, 650, 900, 1150, 1500}) {
+        SCOPED_TRACE(milliseconds);
+        {
+            Game game(folder.path(), 1'300, "moves.txt", moves);
+            ASSERT_TRUE(game.WaitFor("scene: PazzleScene")) << game.Errors();
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        }  // killed
+        const auto record = stored();
+        if (!record) {
+            continue;
+        }
+        ++kept;
+        withChanges += engine::SqlitePreferencesStore(folder.path() / "prefs.sqlite3")
+                           .HasKey(std::string(CO::KEY_PAZZLE_PREFS) + ".1");
+        ASSERT_EQ(record->state.size(), 400u);
+        std::vector<Board::State> grid = record->state;
+        for (auto it = record->undo_queue.rbegin(); it != record->undo_queue.rend(); ++it) {
+            grid[static_cast<std::size_t>(it->x + it->y * 20)] = it->state;
+        }
+        EXPECT_TRUE(std::all_of(grid.begin(), grid.end(), [](Board::State s) { return s == Board::State::Nothing; }))
+            << "the history taken back to its start";
+        EXPECT_EQ(std::count(record->state.begin(), record->state.end(), Board::State::Box), record->box_count);
+        Game again(folder.path(), 30, "again.txt", puzzle);
+        ASSERT_EQ(again.Wait(), 0) << again.Errors();
+        const auto resumed = stored();
+        ASSERT_TRUE(resumed);
+        EXPECT_EQ(resumed->state, record->state);
+        EXPECT_EQ(resumed->undo_queue, record->undo_queue);
+        EXPECT_EQ(resumed->redo_queue, record->redo_queue);
+    }
+    EXPECT_GE(kept, 3) << "most cuts came after a move was stored";
+    EXPECT_GE(withChanges, 1) << "some cuts came with moves stored as changes after the whole record";
 }
 
 }  // namespace
