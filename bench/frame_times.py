@@ -93,6 +93,20 @@ def run(name, size, scene, master):
         game.wait(timeout=20)
         frames = [tuple(map(float, line.split())) for line in open(notes)] if os.path.exists(notes) else []
     frames = [f for f in frames if f[0] > 30]  # after the start's loading
+    if name != "clear":
+        return figures(name, size, frames)
+    # The stage's clear: its flash from the last move to the map, whose first frame is the
+    # slowest after the moves (the scene is loaded and drawn whole); then the map's celebration of
+    # the stage (the picture centred, the light, the fit back).
+    last_move = max((e["frame"] for e in events), default=0)
+    after = [f for f in frames if f[0] > last_move]
+    if len(after) < 3:
+        return figures(name, size, after)
+    switch = max(range(len(after)), key=lambda i: after[i][1])
+    return figures("clear flash", size, after[:switch]) + "\n" + figures("map clear", size, after[switch + 1:])
+
+
+def figures(name, size, frames):
     if len(frames) < 3:
         return "%-12s %-9s too few frames drawn (%d)" % (name, size, len(frames))
     steps = sorted(f[1] for f in frames)

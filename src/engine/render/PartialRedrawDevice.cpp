@@ -11,8 +11,8 @@ namespace {
 
 // At most this many rectangles are drawn a frame (each is a pass over the draws); past
 // kMostPairs changed rectangles they are drawn as the one that holds them all.
-constexpr std::size_t kMostAreas = 32;
-constexpr std::size_t kMostPairs = 256;
+constexpr std::size_t kMostAreas = 24;
+constexpr std::size_t kMostPairs = 64;
 // Rectangles this close are drawn as one: each area costs a pass over the draws.
 constexpr int kJoinDistance = 8;
 // A change over more of the screen than this is drawn whole (clipped passes cost more).
@@ -65,27 +65,38 @@ bool Compact(const PixelRect& a, const PixelRect& b) {
     return a.Union(b).area() * 3 <= (a.area() + b.area()) * 4;
 }
 
+PixelRect Holding(const std::vector<PixelRect>& areas) {
+    PixelRect all;
+    for (const PixelRect& r : areas) all = all.Union(r);
+    return all;
+}
+
 // Joins the rectangles that are near one another and make a compact whole, until none do; then,
-// while there are more than kMostAreas, the two whose union adds the fewest pixels (past
-// kMostPairs, all into one).
+// while there are more than kMostAreas, the two whose union adds the fewest pixels. Past
+// kMostPairs (before or after the first joining), they are all drawn as the one that holds them.
 void Join(std::vector<PixelRect>& areas) {
-    for (bool joined = true; joined && areas.size() > 1;) {
+    if (areas.size() > 2 * kMostPairs) {
+        areas = {Holding(areas)};
+        return;
+    }
+    for (bool joined = true; joined;) {
         joined = false;
-        for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size();) {
                 if (Near(areas[i], areas[j]) && Compact(areas[i], areas[j])) {
                     areas[i] = areas[i].Union(areas[j]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    areas[j] = areas.back();
+                    areas.pop_back();
                     joined = true;
-                    break;
+                } else {
+                    ++j;
                 }
             }
         }
     }
     if (areas.size() > kMostPairs) {
-        PixelRect all;
-        for (const PixelRect& r : areas) all = all.Union(r);
-        areas = {all};
+        areas = {Holding(areas)};
+        return;
     }
     while (areas.size() > kMostAreas) {
         std::size_t bestI = 0, bestJ = 1;
@@ -101,7 +112,8 @@ void Join(std::vector<PixelRect>& areas) {
             }
         }
         areas[bestI] = areas[bestI].Union(areas[bestJ]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
+        areas[bestJ] = areas.back();
+        areas.pop_back();
     }
 }
 

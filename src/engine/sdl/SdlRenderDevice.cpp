@@ -92,6 +92,9 @@ SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [key, cached] : m_stretched) {
         SDL_DestroyTexture(cached.texture);
     }
+    if (m_turnedTexture != nullptr) {
+        SDL_DestroyTexture(m_turnedTexture);
+    }
     for (auto& [key, font] : m_fonts) {
         TTF_CloseFont(font);
     }
@@ -166,6 +169,11 @@ void SdlRenderDevice::EndFrame() {
         capture.done(written);
     }
     SDL_RenderPresent(m_renderer);
+    if (m_turnedTexture != nullptr && m_frame - m_turnedUsed > kEvictAfterFrames) {
+        SDL_DestroyTexture(m_turnedTexture);
+        m_turnedTexture = nullptr;
+        m_turnedWidth = m_turnedHeight = 0;
+    }
     for (auto it = m_stretched.begin(); it != m_stretched.end();) {
         if (m_frame - it->second.lastUsed > kEvictAfterFrames) {
             SDL_DestroyTexture(it->second.texture);
@@ -302,10 +310,25 @@ bool AsCopy(int width, int height, const Vertex quad[4], Copy& copy) {
 
 }  // namespace
 
+namespace {
+
+// A quad whose corners make a parallelogram in one colour: an image turned, scaled or sheared.
+bool TurnedPicture(const Vertex quad[4]) {
+    const Vec2 far{quad[1].position.x + quad[3].position.x - quad[0].position.x,
+                   quad[1].position.y + quad[3].position.y - quad[0].position.y};
+    const bool parallelogram = std::abs(far.x - quad[2].position.x) < 0.01f && std::abs(far.y - quad[2].position.y) < 0.01f;
+    const auto same = [&](const Vertex& v) { return v.color == quad[0].color; };
+    return parallelogram && std::all_of(quad, quad + 4, same);
+}
+
+}  // namespace
+
 bool SdlRenderDevice::CutsExactly(int width, int height, const Vertex quad[4], bool picture) const {
     Copy copy;
     if (!AsCopy(width, height, quad, copy)) {
-        return false;  // a triangle's texels are found from its cut edges
+        // A turned picture on a surface that keeps its frames is turned whole and copied; a
+        // triangle's texels are found from its cut edges.
+        return picture && m_keepsFrames && TurnedPicture(quad);
     }
     const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
     // A stretched copy cut by a clip is stretched from the cut source: its texels move.
@@ -362,10 +385,130 @@ void SdlRenderDevice::DrawImage(const PixelImage& image, bool pointFilter, bool 
             return;
         }
     }
+    if (Copy copy; m_keepsFrames && !AsCopy(image.width(), image.height(), quad, copy) && TurnedPicture(quad)) {
+        DrawTurned(image, silhouette, quad);
+        return;
+    }
     SDL_Texture* texture = TextureFor(image, pointFilter, silhouette);
     if (texture != nullptr) {
         DrawTexture(texture, image.width(), image.height(), quad);
     }
+}
+
+// The picture turned onto a picture of the pixels it covers (within the clip, whatever the
+// scissor), nearest texel each, tinted, then copied: the software renderer's triangles cost
+// several times as much a pixel.
+void SdlRenderDevice::DrawTurned(const PixelImage& image, bool silhouette, const Vertex quad[4]) {
+    const Vec2 screen = size();
+    const SDL_Rect clip = m_clips.empty() ? SDL_Rect{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)}
+                                          : m_clips.back();
+    float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, quad[i].position.x);
+        x1 = std::max(x1, quad[i].position.x);
+        y0 = std::min(y0, quad[i].position.y);
+        y1 = std::max(y1, quad[i].position.y);
+    }
+    const int left = std::max(clip.x, static_cast<int>(std::floor(std::max(x0, -1e6f))));
+    const int top = std::max(clip.y, static_cast<int>(std::floor(std::max(y0, -1e6f))));
+    const int right = std::min(clip.x + clip.w, static_cast<int>(std::ceil(std::min(x1, 1e6f))));
+    const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::ceil(std::min(y1, 1e6f))));
+    if (right <= left || bottom <= top || image.width() <= 0 || image.height() <= 0) {
+        return;
+    }
+    // Screen to the quad's own axes: p = p0 + s * e1 + t * e2, s and t from 0 to 1.
+    const float e1x = quad[1].position.x - quad[0].position.x, e1y = quad[1].position.y - quad[0].position.y;
+    const float e2x = quad[3].position.x - quad[0].position.x, e2y = quad[3].position.y - quad[0].position.y;
+    const float det = e1x * e2y - e1y * e2x;
+    if (std::abs(det) < 1e-6f) {
+        return;
+    }
+    const int w = right - left, h = bottom - top;
+    const int iw = image.width(), ih = image.height();
+    // Texel coordinates along s and t.
+    const float u0 = quad[0].uv.x * static_cast<float>(iw), v0 = quad[0].uv.y * static_cast<float>(ih);
+    const float du1 = (quad[1].uv.x - quad[0].uv.x) * static_cast<float>(iw), dv1 = (quad[1].uv.y - quad[0].uv.y) * static_cast<float>(ih);
+    const float du2 = (quad[3].uv.x - quad[0].uv.x) * static_cast<float>(iw), dv2 = (quad[3].uv.y - quad[0].uv.y) * static_cast<float>(ih);
+    const SDL_Color tint = ToSdl(quad[0].color);
+    const std::uint8_t* texels = image.bytes().data();
+    if (m_turnedTexture == nullptr || m_turnedWidth < w || m_turnedHeight < h) {
+        if (m_turnedTexture != nullptr) {
+            SDL_DestroyTexture(m_turnedTexture);
+        }
+        m_turnedWidth = std::max(w, m_turnedWidth);
+        m_turnedHeight = std::max(h, m_turnedHeight);
+        m_turnedTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            m_turnedWidth, m_turnedHeight);
+        if (m_turnedTexture == nullptr) {
+            Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+            m_turnedWidth = m_turnedHeight = 0;
+            return;
+        }
+        SDL_SetTextureBlendMode(m_turnedTexture, SDL_BLENDMODE_BLEND);
+    }
+    m_turnedUsed = m_frame;
+    const SDL_Rect area{0, 0, w, h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_turnedTexture, &area, &locked, &pitch) != 0) {
+        Log::Error(std::string("cannot write a texture: ") + SDL_GetError());
+        return;
+    }
+    auto* pixels = static_cast<std::uint8_t*>(locked);
+    const float ds = e2y / det, dt = -e1y / det;
+    // Texel steps along a row, in 16.16 fixed point.
+    const auto fixed = [](float v) { return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * 65536.0)); };
+    const std::int64_t uStep = fixed(ds * du1 + dt * du2), vStep = fixed(ds * dv1 + dt * dv2);
+    const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && !silhouette;
+    for (int y = 0; y < h; ++y) {
+        const float py = static_cast<float>(top + y) + 0.5f - quad[0].position.y;
+        const float px = static_cast<float>(left) + 0.5f - quad[0].position.x;
+        const float s0 = (px * e2y - py * e2x) / det, t0 = (py * e1x - px * e1y) / det;
+        // The pixels of the row inside the quad: 0 <= s, t < 1, each linear along the row.
+        float from = 0, to = static_cast<float>(w);
+        const auto within = [&](float start, float step) {
+            if (step == 0) {
+                if (start < 0 || start >= 1) to = from;
+                return;
+            }
+            float a = -start / step, b = (1 - start) / step;
+            if (a > b) std::swap(a, b);
+            from = std::max(from, a);
+            to = std::min(to, b);
+        };
+        within(s0, ds);
+        within(t0, dt);
+        int x = std::max(0, static_cast<int>(std::ceil(from)));
+        const int end = std::min(w, static_cast<int>(std::ceil(to)));
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        std::fill(row, row + w, 0u);
+        if (x >= end) {
+            continue;
+        }
+        const float sx = s0 + ds * static_cast<float>(x), tx = t0 + dt * static_cast<float>(x);
+        std::int64_t u = fixed(u0 + sx * du1 + tx * du2), v = fixed(v0 + sx * dv1 + tx * dv2);
+        for (; x < end; ++x, u += uStep, v += vStep) {
+            const int tu = std::clamp(static_cast<int>(u >> 16), 0, iw - 1);
+            const int tv = std::clamp(static_cast<int>(v >> 16), 0, ih - 1);
+            const std::uint8_t* p = texels + (static_cast<std::size_t>(tv) * static_cast<std::size_t>(iw) + static_cast<std::size_t>(tu)) * 4;
+            const std::uint32_t a = static_cast<std::uint32_t>(p[3]) * tint.a / 255;
+            if (a == 0) {
+                continue;
+            }
+            std::uint32_t r = p[0], g = p[1], b = p[2];
+            if (silhouette) {
+                r = tint.r, g = tint.g, b = tint.b;
+            } else if (!plainTint) {
+                r = r * tint.r / 255, g = g * tint.g / 255, b = b * tint.b / 255;
+            }
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;  // ARGB
+        }
+    }
+    SDL_UnlockTexture(m_turnedTexture);
+    const SDL_Rect to{left, top, w, h};
+    SDL_RenderCopy(m_renderer, m_turnedTexture, &area, &to);
+    // The texture is written again by the next turned picture: this one is drawn first.
+    SDL_RenderFlush(m_renderer);
 }
 
 namespace {
@@ -414,7 +557,9 @@ void SdlRenderDevice::DrawColor(const Vertex quad[4]) {
             return;
         }
         rect = {left, top, right - left, bottom - top};
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        // An opaque fill blended is the colour itself: on the software renderer it is filled as
+        // such, several times faster.
+        SDL_SetRenderDrawBlendMode(m_renderer, m_keepsFrames && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(m_renderer, &rect);
         return;

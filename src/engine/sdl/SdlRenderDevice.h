@@ -68,6 +68,7 @@ private:
     SDL_Texture* StretchedFor(const PixelImage& image, bool pointFilter, bool silhouette, const SDL_Rect& src,
                               int width, int height);
     void DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]);
+    void DrawTurned(const PixelImage& image, bool silhouette, const Vertex quad[4]);
     TTF_Font* Font(const std::string& path, int size);
     void ApplyClip();
 
@@ -86,6 +87,10 @@ private:
     std::vector<SDL_Rect> m_clips;
     bool m_keepsFrames;
     SDL_Texture* m_target = nullptr;
+    SDL_Texture* m_turnedTexture = nullptr;  // a turned picture's pixels, written by the device
+    int m_turnedWidth = 0;
+    int m_turnedHeight = 0;
+    long m_turnedUsed = 0;
     bool m_hasScissor = false;
     SDL_Rect m_scissor{};
     struct Capture {
