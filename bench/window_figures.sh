@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
-binary=build/release/kenmora
+binary=${KENMORA_BINARY:-build/release/kenmora}
 display=:$(( 90 + RANDOM % 9 ))
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!

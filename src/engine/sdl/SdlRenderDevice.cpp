@@ -238,25 +238,25 @@ SDL_Texture* SdlRenderDevice::StretchedFor(const PixelImage& image, bool pointFi
         SDL_DestroyTexture(cached.texture);
         cached.texture = nullptr;
     }
-    std::vector<std::uint8_t> bytes = silhouette ? Whitened(image.bytes()) : image.bytes();
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), image.width(), image.height(), 32,
+    // Stretched straight into the texture's pixels; a silhouette's white copy is made first.
+    const std::vector<std::uint8_t> white = silhouette ? Whitened(image.bytes()) : std::vector<std::uint8_t>();
+    void* source = const_cast<std::uint8_t*>(silhouette ? white.data() : image.bytes().data());
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source, image.width(), image.height(), 32,
                                                            image.width() * 4, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
-    const bool stretched = from != nullptr && to != nullptr &&
-                           (pointFilter ? SDL_SoftStretch(from, &src, to, nullptr)
-                                        : SDL_SoftStretchLinear(from, &src, to, nullptr)) == 0;
-    if (stretched && cached.texture == nullptr) {
-        cached.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (cached.texture == nullptr) {
+        cached.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (cached.texture != nullptr) {
             SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    if (stretched && cached.texture != nullptr) {
-        SDL_UpdateTexture(cached.texture, nullptr, to->pixels, to->pitch);
+    SDL_Surface* to = nullptr;
+    bool stretched = from != nullptr && cached.texture != nullptr && SDL_LockTextureToSurface(cached.texture, nullptr, &to) == 0;
+    if (stretched) {
+        stretched = (pointFilter ? SDL_SoftStretch(from, &src, to, nullptr) : SDL_SoftStretchLinear(from, &src, to, nullptr)) == 0;
+        SDL_UnlockTexture(cached.texture);
     }
     SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    if (!stretched || cached.texture == nullptr) {
+    if (!stretched) {
         Log::Error(std::string("cannot stretch a picture: ") + SDL_GetError());
         if (cached.texture != nullptr) {
             SDL_DestroyTexture(cached.texture);
