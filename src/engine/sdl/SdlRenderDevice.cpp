@@ -46,6 +46,19 @@ constexpr long kEvictAfterFrames = 600;
 // stretched once and then copied: a plain copy keeps its pixels under a scissor, and is cheaper.
 constexpr long kLeastAreaStretchedOnce = 128 * 128;
 
+// Destroys the textures of a cache not drawn for kEvictAfterFrames.
+template <class Cache>
+void EvictUnused(Cache& cache, long frame) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > kEvictAfterFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 std::vector<std::uint8_t> Whitened(const std::vector<std::uint8_t>& bytes) {
     std::vector<std::uint8_t> white(bytes);
     for (std::size_t i = 0; i + 3 < white.size(); i += 4) {
@@ -174,22 +187,8 @@ void SdlRenderDevice::EndFrame() {
         m_turnedTexture = nullptr;
         m_turnedWidth = m_turnedHeight = 0;
     }
-    for (auto it = m_stretched.begin(); it != m_stretched.end();) {
-        if (m_frame - it->second.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_stretched.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (m_frame - it->second.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    EvictUnused(m_stretched, m_frame);
+    EvictUnused(m_textures, m_frame);
 }
 
 SDL_Texture* SdlRenderDevice::TextureFor(const PixelImage& image, bool pointFilter, bool silhouette) {
