@@ -1,6 +1,6 @@
 // A frame drawn in part: only the rectangles of what changed are drawn again, each starting from
-// the last opaque fill under it; a draw a scissor would sample afresh grows its area; a device that
-// keeps no frame is drawn whole. The game's own frames are compared pixel for pixel with whole
+// the last opaque fill under it or from a backdrop of the draws that stay; a draw a scissor would
+// sample afresh grows its area; a device that keeps no frame is drawn whole. The game's own frames are compared pixel for pixel with whole
 // redraws in tests/scenes/PartialRedrawGameTest.cpp.
 
 #include <gtest/gtest.h>
@@ -37,6 +37,13 @@ public:
     }
     void ClearArea(PixelRect, Color) override { log.push_back("clear"); }
     bool CutsExactly(int, int, const Vertex[4], bool) const override { return stretchedCutsExactly; }
+    bool BeginBackdrop(Color) override {
+        log.push_back("backdrop");
+        return true;
+    }
+    void EndBackdrop() override { log.push_back("backdrop done"); }
+    void CopyBackdrop(PixelRect area) override { log.push_back("copy " + Rect(area)); }
+    void DropBackdrop() override { log.push_back("drop"); }
 
     static std::string Rect(const PixelRect& r) {
         return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
@@ -124,6 +131,30 @@ TEST_F(PartialRedraw, ADeviceThatKeepsNoFrameOrAForgottenFrameIsDrawnWhole) {
     device.keeps = false;
     EXPECT_EQ(Frame({Quad(10, 10, 20, 20)}).front(), "whole");
     EXPECT_EQ(Frame({Quad(10, 10, 20, 20)}).front(), "whole");
+}
+
+// Ten small boxes stay while a large one moves: from the third frame the ten are drawn once on the
+// backdrop, and each frame after copies it under the moving box instead of drawing them; a frame
+// with nothing changed frees it.
+TEST_F(PartialRedraw, DrawsThatStayUnderALargeChangeAreDrawnOnceOnTheBackdrop) {
+    std::vector<Quad> boxes;
+    for (int i = 0; i < 10; ++i) boxes.emplace_back(static_cast<float>(i * 20), 0, 4, 4);
+    const auto frame = [&](float x) {
+        std::vector<Quad> all = boxes;
+        all.emplace_back(x, 30, 120, 60);
+        return Frame(all, false);
+    };
+    frame(0);
+    const Log second = frame(10);
+    EXPECT_EQ(std::count(second.begin(), second.end(), "backdrop"), 0) << "the draws that stay must stay twice";
+    const Log third = frame(20);
+    ASSERT_GE(third.size(), 13u);
+    EXPECT_EQ(third[0], "backdrop");
+    EXPECT_EQ(third[11], "backdrop done");
+    EXPECT_EQ(std::vector<std::string>(third.begin() + 12, third.end()),
+              (Log{"kept", "area 9,29 132x62", "copy 9,29 132x62", "image 20,30", "present"}));
+    EXPECT_EQ(frame(30), (Log{"kept", "area 19,29 132x62", "copy 19,29 132x62", "image 30,30", "present"}));
+    EXPECT_EQ(frame(30), Log{"drop"});
 }
 
 }  // namespace

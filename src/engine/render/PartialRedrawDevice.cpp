@@ -17,6 +17,10 @@ constexpr std::size_t kMostPairs = 64;
 constexpr int kJoinDistance = 8;
 // A change over more of the screen than this is drawn whole (clipped passes cost more).
 constexpr double kWholeShare = 0.7;
+// A backdrop is drawn for at least this many first draws that stay the same (and most of them).
+constexpr std::size_t kLeastBackdropDraws = 8;
+// ... and when a frame changes at least this share of the screen.
+constexpr double kBackdropShare = 0.25;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -287,6 +291,64 @@ void PartialRedrawDevice::Replay(RenderDevice& device, const Draw& draw) {
     device.PopClip();
 }
 
+void PartialRedrawDevice::DropBackdrop() {
+    if (m_hasBackdrop) {
+        m_target.DropBackdrop();
+        m_hasBackdrop = false;
+        m_backdropDraws.clear();
+    }
+}
+
+std::size_t PartialRedrawDevice::UsableBackdrop(std::size_t sharedWithLast, bool largeChange) {
+    const Vec2 size = m_target.size();
+    const auto holds = [&] {
+        if (!m_hasBackdrop || size != m_backdropSize || !(m_clear == m_backdropClear) ||
+            m_backdropDraws.size() > m_draws.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < m_backdropDraws.size(); ++i) {
+            if (!m_backdropDraws[i].SameAs(m_draws[i])) return false;
+        }
+        return true;
+    };
+    if (holds()) {
+        return m_backdropDraws.size();
+    }
+    DropBackdrop();
+    // Worth drawing when most of the first draws have stayed the same for two frames and something
+    // after them changes over much of the screen.
+    if (!largeChange || sharedWithLast < kLeastBackdropDraws || sharedWithLast * 2 < m_draws.size() ||
+        sharedWithLast != m_lastShared ||
+        sharedWithLast >= m_draws.size() || !m_target.BeginBackdrop(m_clear)) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < sharedWithLast; ++i) {
+        Replay(m_target, m_draws[i]);
+    }
+    m_target.EndBackdrop();
+    m_backdropDraws.assign(m_draws.begin(), m_draws.begin() + static_cast<std::ptrdiff_t>(sharedWithLast));
+    m_hasBackdrop = true;
+    m_backdropSize = size;
+    m_backdropClear = m_clear;
+    return sharedWithLast;
+}
+
+std::size_t PartialRedrawDevice::StartArea(const PixelRect& area, std::size_t backdrop) {
+    std::size_t from = m_draws.size();
+    while (from > backdrop && !(m_draws[from - 1].covers.Intersect(area) == area)) {
+        --from;
+    }
+    if (from > backdrop) {
+        return from - 1;  // the opaque fill that covers it
+    }
+    if (backdrop > 0) {
+        m_target.CopyBackdrop(area);
+        return backdrop;
+    }
+    m_target.ClearArea(area, m_clear);
+    return 0;
+}
+
 void PartialRedrawDevice::EndFrame() {
     if (m_reference != nullptr) {
         m_reference->BeginFrame(m_clear);
@@ -298,49 +360,54 @@ void PartialRedrawDevice::EndFrame() {
     const Vec2 size = m_target.size();
     const PixelRect screen{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
     std::vector<PixelRect> areas;
+    long changedPixels = 0;
     bool whole = !m_lastValid || !m_target.keepsLastFrame() || size != m_lastSize || !(m_clear == m_lastClear);
+    std::size_t shared = 0;
+    if (!whole) {
+        while (shared < m_draws.size() && shared < m_last.size() && m_draws[shared].SameAs(m_last[shared])) {
+            ++shared;
+        }
+    }
     if (!whole) {
         areas = ChangedAreas();
-        long changedPixels = 0;
         for (PixelRect& area : areas) {
             area = area.Intersect(screen);
             changedPixels += area.area();
         }
         whole = static_cast<double>(changedPixels) > kWholeShare * static_cast<double>(screen.area());
     }
-    if (whole) {
-        m_target.BeginFrame(m_clear);
-        for (const Draw& draw : m_draws) {
-            Replay(m_target, draw);
-        }
-        m_drawnAreas = {screen};
-    } else if (areas.empty()) {
+    if (!whole && areas.empty()) {
         m_drawnAreas.clear();  // the screen shows this frame already
+        DropBackdrop();
     } else {
-        m_target.BeginKeptFrame();
-        m_drawnAreas.clear();
-        for (const PixelRect& area : areas) {
-            if (area.empty()) {
-                continue;
+        const std::size_t backdrop = m_target.keepsLastFrame() && m_lastValid ? UsableBackdrop(shared, whole || static_cast<double>(changedPixels) >= kBackdropShare * static_cast<double>(screen.area())) : 0;
+        if (whole) {
+            areas = {screen};
+        }
+        if (whole && backdrop == 0) {
+            m_target.BeginFrame(m_clear);
+            for (const Draw& draw : m_draws) {
+                Replay(m_target, draw);
             }
-            m_target.SetScissor(&area);
-            std::size_t from = m_draws.size();
-            while (from > 0 && !(m_draws[from - 1].covers.Intersect(area) == area)) {
-                --from;
-            }
-            if (from == 0) {
-                m_target.ClearArea(area, m_clear);
-            } else {
-                --from;  // the opaque fill that covers it
-            }
-            for (std::size_t i = from; i < m_draws.size(); ++i) {
-                if (!m_draws[i].bounds.Intersect(area).empty()) {
-                    Replay(m_target, m_draws[i]);
+        } else {
+            m_target.BeginKeptFrame();
+            for (const PixelRect& area : areas) {
+                if (area.empty()) {
+                    continue;
+                }
+                m_target.SetScissor(&area);
+                for (std::size_t i = StartArea(area, backdrop); i < m_draws.size(); ++i) {
+                    if (!m_draws[i].bounds.Intersect(area).empty()) {
+                        Replay(m_target, m_draws[i]);
+                    }
                 }
             }
-            m_drawnAreas.push_back(area);
+            m_target.SetScissor(nullptr);
         }
-        m_target.SetScissor(nullptr);
+        m_drawnAreas.clear();
+        for (const PixelRect& area : areas) {
+            if (!area.empty()) m_drawnAreas.push_back(area);
+        }
     }
     if (!m_drawnAreas.empty()) {
         m_target.EndFrame();
@@ -350,6 +417,7 @@ void PartialRedrawDevice::EndFrame() {
     m_lastSize = size;
     m_lastClear = m_clear;
     m_lastValid = true;
+    m_lastShared = shared;
 }
 
 }  // namespace engine

@@ -13,7 +13,10 @@ namespace engine {
 // redraw would draw there, as the same draws cover it in the same order. A device that does not
 // keep its last frame, a new size, or a change over most of the screen is drawn whole. A draw that
 // a scissor would sample afresh (a stretched copy) is redrawn whole wherever an area meets it.
-// An area starts from the last opaque fill that covers it: what lies under that is not drawn.
+// An area starts from the last opaque fill that covers it: what lies under that is not drawn. When
+// most of the first draws have stayed the same for two frames while later ones change over much of
+// the screen (a light turning over a still screen), they are drawn once on the device's backdrop, and an area starts from a
+// copy of the backdrop's pixels; the backdrop is freed once nothing changes.
 class PartialRedrawDevice final : public RenderDevice {
 public:
     explicit PartialRedrawDevice(RenderDevice& target) : m_target(target) {}
@@ -31,6 +34,7 @@ public:
     void PopClip() override;
     void SaveScreenshot(const std::filesystem::path& path) override { m_target.SaveScreenshot(path); }
     void ForgetLastFrame() override { m_lastValid = false; }
+    void Rest() override { DropBackdrop(); }
 
     // Also draws every frame whole on reference (null: none), before this frame's own drawing, so
     // that the two can be compared.
@@ -59,6 +63,11 @@ private:
     void Note(Draw draw);
     static void Replay(RenderDevice& device, const Draw& draw);
     std::vector<PixelRect> ChangedAreas() const;
+    // How many of the first draws the backdrop holds for this frame (0: none fits).
+    std::size_t UsableBackdrop(std::size_t sharedWithLast, bool largeChange);
+    void DropBackdrop();
+    // The first draw to replay in area (after clearing it or copying the backdrop as needed).
+    std::size_t StartArea(const PixelRect& area, std::size_t backdrop);
     PixelRect currentClip() const;
 
     RenderDevice& m_target;
@@ -71,6 +80,11 @@ private:
     Color m_lastClear = Color::Black();
     Vec2 m_lastSize;
     bool m_lastValid = false;
+    std::size_t m_lastShared = 0;        // the draws the last frame shared with the one before
+    std::vector<Draw> m_backdropDraws;  // what the backdrop holds
+    bool m_hasBackdrop = false;
+    Vec2 m_backdropSize;
+    Color m_backdropClear;
 };
 
 }  // namespace engine

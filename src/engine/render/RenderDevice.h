@@ -122,6 +122,16 @@ public:
     }
     // The next frame is drawn whole (the screen was exposed or is read).
     virtual void ForgetLastFrame() {}
+
+    // A backdrop: an image of the screen's size that a device which keeps its frames can draw on
+    // whole (between BeginBackdrop, false when it has none, and EndBackdrop, outside a frame) and
+    // copy areas of onto a frame as they are (the scissor applies). DropBackdrop frees it.
+    virtual bool BeginBackdrop(Color clear) { (void)clear; return false; }
+    virtual void EndBackdrop() {}
+    virtual void CopyBackdrop(PixelRect area) { (void)area; }
+    virtual void DropBackdrop() {}
+    // Nothing changed this frame: what only animations use may be freed.
+    virtual void Rest() {}
 };
 
 }  // namespace engine

@@ -108,6 +108,7 @@ SdlRenderDevice::~SdlRenderDevice() {
     if (m_turnedTexture != nullptr) {
         SDL_DestroyTexture(m_turnedTexture);
     }
+    DropBackdrop();
     for (auto& [key, font] : m_fonts) {
         TTF_CloseFont(font);
     }
@@ -134,6 +135,65 @@ void SdlRenderDevice::BeginKeptFrame() {
     m_clips.clear();
     m_hasScissor = false;
     ApplyClip();
+}
+
+bool SdlRenderDevice::BeginBackdrop(Color clear) {
+    if (!m_keepsFrames) {
+        return false;
+    }
+    const Vec2 s = size();
+    const int w = static_cast<int>(s.x), h = static_cast<int>(s.y);
+    if (m_backdrop != nullptr && (m_backdropWidth != w || m_backdropHeight != h)) {
+        DropBackdrop();
+    }
+    if (m_backdrop == nullptr) {
+        // In the screen's own format, so that drawing on it blends as drawing on the screen does.
+        SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+        const Uint32 format = window != nullptr && m_target == nullptr ? SDL_GetWindowPixelFormat(window)
+                                                                        : SDL_PIXELFORMAT_ARGB8888;
+        m_backdrop = SDL_CreateTexture(m_renderer, format == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_ARGB8888 : format,
+                                       SDL_TEXTUREACCESS_TARGET, w, h);
+        if (m_backdrop == nullptr) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(m_backdrop, SDL_BLENDMODE_NONE);
+        m_backdropWidth = w;
+        m_backdropHeight = h;
+    }
+    if (SDL_SetRenderTarget(m_renderer, m_backdrop) != 0) {
+        return false;
+    }
+    m_clips.clear();
+    m_hasScissor = false;
+    ApplyClip();
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+    return true;
+}
+
+void SdlRenderDevice::EndBackdrop() {
+    SDL_RenderFlush(m_renderer);
+    SDL_SetRenderTarget(m_renderer, m_target);
+    m_clips.clear();
+    m_hasScissor = false;
+    ApplyClip();
+}
+
+void SdlRenderDevice::CopyBackdrop(PixelRect area) {
+    if (m_backdrop == nullptr || m_clipEmpty) {
+        return;
+    }
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderCopy(m_renderer, m_backdrop, &rect, &rect);
+}
+
+void SdlRenderDevice::DropBackdrop() {
+    if (m_backdrop != nullptr) {
+        SDL_DestroyTexture(m_backdrop);
+        m_backdrop = nullptr;
+        m_backdropWidth = m_backdropHeight = 0;
+    }
 }
 
 void SdlRenderDevice::SetScissor(const PixelRect* area) {

@@ -43,6 +43,10 @@ public:
     void SetScissor(const PixelRect* area) override;
     void ClearArea(PixelRect area, Color clear) override;
     bool CutsExactly(int width, int height, const Vertex quad[4], bool picture) const override;
+    bool BeginBackdrop(Color clear) override;
+    void EndBackdrop() override;
+    void CopyBackdrop(PixelRect area) override;
+    void DropBackdrop() override;
     // Writes the next drawn frame to path just before it is presented (a window's pixels are only
     // readable then).
     // Writes the next frame drawn to path before it is presented, then tells done whether it could
@@ -91,6 +95,9 @@ private:
     int m_turnedWidth = 0;
     int m_turnedHeight = 0;
     long m_turnedUsed = 0;
+    SDL_Texture* m_backdrop = nullptr;
+    int m_backdropWidth = 0;
+    int m_backdropHeight = 0;
     bool m_hasScissor = false;
     SDL_Rect m_scissor{};
     struct Capture {

@@ -46,6 +46,7 @@ void SceneRenderer::Render() {
     }
     m_drewLast = false;
     if (!m_invalid && RenderVersion::Current() == m_drawnVersion && size == m_drawnSize) {
+        m_device.Rest();
         return;
     }
     m_device.BeginFrame(m_clear);
