@@ -281,14 +281,25 @@ std::vector<PixelRect> PartialRedrawDevice::ChangedAreas() const {
     return changed;
 }
 
-void PartialRedrawDevice::Replay(RenderDevice& device, const Draw& draw) {
-    device.PushClip(draw.clip);
-    switch (draw.kind) {
-        case Draw::Kind::Image: device.DrawImage(*draw.image, draw.pointFilter, draw.silhouette, draw.quad); break;
-        case Draw::Kind::Color: device.DrawColor(draw.quad); break;
-        case Draw::Kind::Text: device.DrawText(*draw.text, draw.quad); break;
+void PartialRedrawDevice::Player::Play(const Draw& draw) {
+    if (!m_pushed || !(m_clip == draw.clip)) {
+        Done();
+        m_device.PushClip(draw.clip);
+        m_pushed = true;
+        m_clip = draw.clip;
     }
-    device.PopClip();
+    switch (draw.kind) {
+        case Draw::Kind::Image: m_device.DrawImage(*draw.image, draw.pointFilter, draw.silhouette, draw.quad); break;
+        case Draw::Kind::Color: m_device.DrawColor(draw.quad); break;
+        case Draw::Kind::Text: m_device.DrawText(*draw.text, draw.quad); break;
+    }
+}
+
+void PartialRedrawDevice::Player::Done() {
+    if (m_pushed) {
+        m_device.PopClip();
+        m_pushed = false;
+    }
 }
 
 void PartialRedrawDevice::DropBackdrop() {
@@ -322,8 +333,11 @@ std::size_t PartialRedrawDevice::UsableBackdrop(std::size_t sharedWithLast, bool
         sharedWithLast >= m_draws.size() || !m_target.BeginBackdrop(m_clear)) {
         return 0;
     }
-    for (std::size_t i = 0; i < sharedWithLast; ++i) {
-        Replay(m_target, m_draws[i]);
+    {
+        Player player(m_target);
+        for (std::size_t i = 0; i < sharedWithLast; ++i) {
+            player.Play(m_draws[i]);
+        }
     }
     m_target.EndBackdrop();
     m_backdropDraws.assign(m_draws.begin(), m_draws.begin() + static_cast<std::ptrdiff_t>(sharedWithLast));
@@ -352,8 +366,11 @@ std::size_t PartialRedrawDevice::StartArea(const PixelRect& area, std::size_t ba
 void PartialRedrawDevice::EndFrame() {
     if (m_reference != nullptr) {
         m_reference->BeginFrame(m_clear);
-        for (const Draw& draw : m_draws) {
-            Replay(*m_reference, draw);
+        {
+            Player player(*m_reference);
+            for (const Draw& draw : m_draws) {
+                player.Play(draw);
+            }
         }
         m_reference->EndFrame();
     }
@@ -386,22 +403,26 @@ void PartialRedrawDevice::EndFrame() {
         }
         if (whole && backdrop == 0) {
             m_target.BeginFrame(m_clear);
+            Player player(m_target);
             for (const Draw& draw : m_draws) {
-                Replay(m_target, draw);
+                player.Play(draw);
             }
         } else {
             m_target.BeginKeptFrame();
+            Player player(m_target);
             for (const PixelRect& area : areas) {
                 if (area.empty()) {
                     continue;
                 }
+                player.Done();  // the area is cleared or copied whole
                 m_target.SetScissor(&area);
                 for (std::size_t i = StartArea(area, backdrop); i < m_draws.size(); ++i) {
                     if (!m_draws[i].bounds.Intersect(area).empty()) {
-                        Replay(m_target, m_draws[i]);
+                        player.Play(m_draws[i]);
                     }
                 }
             }
+            player.Done();
             m_target.SetScissor(nullptr);
         }
         m_drawnAreas.clear();

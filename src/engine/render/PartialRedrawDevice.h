@@ -61,7 +61,22 @@ private:
         bool SameAs(const Draw& other) const;
     };
     void Note(Draw draw);
-    static void Replay(RenderDevice& device, const Draw& draw);
+    // Replays draws on a device, pushing a draw's clip only when it is not the one before's.
+    class Player {
+    public:
+        explicit Player(RenderDevice& device) : m_device(device) {}
+        ~Player() { Done(); }
+        Player(const Player&) = delete;
+        Player& operator=(const Player&) = delete;
+        void Play(const Draw& draw);
+        // Takes the last clip off.
+        void Done();
+
+    private:
+        RenderDevice& m_device;
+        bool m_pushed = false;
+        PixelRect m_clip;
+    };
     std::vector<PixelRect> ChangedAreas() const;
     // How many of the first draws the backdrop holds for this frame (0: none fits).
     std::size_t UsableBackdrop(std::size_t sharedWithLast, bool largeChange);
