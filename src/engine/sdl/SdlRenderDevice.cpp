@@ -43,8 +43,12 @@ private:
 
 constexpr long kEvictAfterFrames = 600;
 // On a surface that keeps its frames, a picture stretched to at least this many pixels is
-// stretched once and then copied: a plain copy keeps its pixels under a scissor, and is cheaper.
+// stretched once and then copied: a plain copy keeps its pixels under a scissor, and is cheaper
+// (smaller ones, such as icons in a scrolling list whose size changes by a pixel as it moves, are
+// cheaper stretched each time). The copies kept take at most kMostStretchedBytes; past it, those
+// drawn longest ago go first.
 constexpr long kLeastAreaStretchedOnce = 128 * 128;
+constexpr std::size_t kMostStretchedBytes = 24u << 20;
 
 // Destroys the textures of a cache not drawn for kEvictAfterFrames.
 template <class Cache>
@@ -248,6 +252,7 @@ void SdlRenderDevice::EndFrame() {
         m_turnedWidth = m_turnedHeight = 0;
     }
     EvictUnused(m_stretched, m_frame);
+    KeepStretchedWithinBudget();
     EvictUnused(m_textures, m_frame);
 }
 
@@ -278,7 +283,31 @@ SDL_Texture* SdlRenderDevice::TextureFor(const PixelImage& image, bool pointFilt
     return cached.texture;
 }
 
-bool SdlRenderDevice::StretchesOnce(const SDL_Rect& src, int width, int height) const {
+void SdlRenderDevice::KeepStretchedWithinBudget() {
+    std::size_t bytes = 0;
+    for (const auto& [key, cached] : m_stretched) {
+        bytes += static_cast<std::size_t>(cached.width) * static_cast<std::size_t>(cached.height) * 4;
+    }
+    while (bytes > kMostStretchedBytes) {
+        auto oldest = m_stretched.end();
+        for (auto it = m_stretched.begin(); it != m_stretched.end(); ++it) {
+            if (it->second.lastUsed < m_frame && (oldest == m_stretched.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = it;
+            }
+        }
+        if (oldest == m_stretched.end()) {
+            return;  // all of them are on the screen
+        }
+        bytes -= static_cast<std::size_t>(oldest->second.width) * static_cast<std::size_t>(oldest->second.height) * 4;
+        SDL_DestroyTexture(oldest->second.texture);
+        m_stretched.erase(oldest);
+    }
+}
+
+bool SdlRenderDevice::StretchesOnce(const SDL_Rect& src, int width, int height, int imageWidth, int imageHeight) const {
+    if (src.x < 0 || src.y < 0 || src.x + src.w > imageWidth || src.y + src.h > imageHeight) {
+        return false;  // texels outside the picture: the renderer's own copy
+    }
     return m_keepsFrames && (src.w != width || src.h != height) &&
            static_cast<long>(width) * height >= kLeastAreaStretchedOnce;
 }
@@ -297,11 +326,27 @@ SDL_Texture* SdlRenderDevice::StretchedFor(const PixelImage& image, bool pointFi
         SDL_DestroyTexture(cached.texture);
         cached.texture = nullptr;
     }
-    // Stretched straight into the texture's pixels; a silhouette's white copy is made first.
-    const std::vector<std::uint8_t> white = silhouette ? Whitened(image.bytes()) : std::vector<std::uint8_t>();
-    void* source = const_cast<std::uint8_t*>(silhouette ? white.data() : image.bytes().data());
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source, image.width(), image.height(), 32,
-                                                           image.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    // Stretched straight into the texture's pixels; a silhouette's white copy (of the part drawn
+    // only: a picture may be a whole atlas) is made first.
+    std::vector<std::uint8_t> white;
+    SDL_Rect from_rect = src;
+    SDL_Surface* from = nullptr;
+    if (silhouette) {
+        white.resize(static_cast<std::size_t>(src.w) * static_cast<std::size_t>(src.h) * 4);
+        for (int y = 0; y < src.h; ++y) {
+            const std::uint8_t* row = image.bytes().data() + (static_cast<std::size_t>(src.y + y) * static_cast<std::size_t>(image.width()) + static_cast<std::size_t>(src.x)) * 4;
+            std::uint8_t* out = white.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(src.w) * 4;
+            for (int x = 0; x < src.w; ++x) {
+                out[x * 4] = out[x * 4 + 1] = out[x * 4 + 2] = 255;
+                out[x * 4 + 3] = row[x * 4 + 3];
+            }
+        }
+        from_rect = {0, 0, src.w, src.h};
+        from = SDL_CreateRGBSurfaceWithFormatFrom(white.data(), src.w, src.h, 32, src.w * 4, SDL_PIXELFORMAT_ABGR8888);
+    } else {
+        from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.bytes().data()), image.width(),
+                                                  image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    }
     if (cached.texture == nullptr) {
         cached.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (cached.texture != nullptr) {
@@ -311,7 +356,8 @@ SDL_Texture* SdlRenderDevice::StretchedFor(const PixelImage& image, bool pointFi
     SDL_Surface* to = nullptr;
     bool stretched = from != nullptr && cached.texture != nullptr && SDL_LockTextureToSurface(cached.texture, nullptr, &to) == 0;
     if (stretched) {
-        stretched = (pointFilter ? SDL_SoftStretch(from, &src, to, nullptr) : SDL_SoftStretchLinear(from, &src, to, nullptr)) == 0;
+        stretched = (pointFilter ? SDL_SoftStretch(from, &from_rect, to, nullptr)
+                                 : SDL_SoftStretchLinear(from, &from_rect, to, nullptr)) == 0;
         SDL_UnlockTexture(cached.texture);
     }
     SDL_FreeSurface(from);
@@ -392,7 +438,7 @@ bool SdlRenderDevice::CutsExactly(int width, int height, const Vertex quad[4], b
     const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
     // A stretched copy cut by a clip is stretched from the cut source: its texels move.
     return copy.empty || (copy.flip == SDL_FLIP_NONE &&
-                          ((copy.src.w == w && copy.src.h == h) || (picture && StretchesOnce(copy.src, w, h))));
+                          ((copy.src.w == w && copy.src.h == h) || (picture && StretchesOnce(copy.src, w, h, width, height))));
 }
 
 void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]) {
@@ -434,7 +480,7 @@ void SdlRenderDevice::DrawImage(const PixelImage& image, bool pointFilter, bool 
     }
     if (Copy copy; AsCopy(image.width(), image.height(), quad, copy) && !copy.empty && copy.flip == SDL_FLIP_NONE) {
         const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
-        if (StretchesOnce(copy.src, w, h)) {
+        if (StretchesOnce(copy.src, w, h, image.width(), image.height())) {
             if (SDL_Texture* stretched = StretchedFor(image, pointFilter, silhouette, copy.src, w, h)) {
                 const SDL_Color color = ToSdl(quad[0].color);
                 SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);

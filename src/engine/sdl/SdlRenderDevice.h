@@ -67,8 +67,9 @@ private:
     };
     SDL_Texture* TextureFor(const PixelImage& image, bool pointFilter, bool silhouette);
     // A large picture stretched on a surface that keeps its frames is stretched once to its size
-    // on the screen, then copied.
-    bool StretchesOnce(const SDL_Rect& src, int width, int height) const;
+    // on the screen, then copied; the copies kept stay within a budget.
+    bool StretchesOnce(const SDL_Rect& src, int width, int height, int imageWidth, int imageHeight) const;
+    void KeepStretchedWithinBudget();
     SDL_Texture* StretchedFor(const PixelImage& image, bool pointFilter, bool silhouette, const SDL_Rect& src,
                               int width, int height);
     void DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]);
