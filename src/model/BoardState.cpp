@@ -281,23 +281,29 @@ void BoardState::deletePazzleData() {
 }
 
 bool BoardState::PazzleChange::ApplyTo(PazzleData& record) const {
-    const auto cut = [](auto& list, std::int32_t keep, const auto& added) {
-        if (keep < 0 || static_cast<std::size_t>(keep) > list.size()) {
-            return false;
-        }
-        list.resize(static_cast<std::size_t>(keep));
-        list.insert(list.end(), added.begin(), added.end());
-        return true;
+    // Checked whole first, so that a change that does not fit leaves the record as it was.
+    const auto fits = [](const auto& list, std::int32_t keep) {
+        return keep >= 0 && static_cast<std::size_t>(keep) <= list.size();
     };
-    if (!cut(record.undo_queue, undo_keep, undo_add) || !cut(record.saved_states, saved_keep, saved_add) ||
-        !cut(record.redo_queue, redo_keep, redo_add) || !cut(record.redo_groups, groups_keep, groups_add) ||
-        cells.size() % 2 != 0) {
+    if (!fits(record.undo_queue, undo_keep) || !fits(record.saved_states, saved_keep) ||
+        !fits(record.redo_queue, redo_keep) || !fits(record.redo_groups, groups_keep) || cells.size() % 2 != 0) {
         return false;
     }
     for (std::size_t i = 0; i < cells.size(); i += 2) {
-        if (cells[i] < 0 || static_cast<std::size_t>(cells[i]) >= record.state.size() || !IsCellState(static_cast<State>(cells[i + 1]))) {
+        if (cells[i] < 0 || static_cast<std::size_t>(cells[i]) >= record.state.size() ||
+            !IsCellState(static_cast<State>(cells[i + 1]))) {
             return false;
         }
+    }
+    const auto cut = [](auto& list, std::int32_t keep, const auto& added) {
+        list.resize(static_cast<std::size_t>(keep));
+        list.insert(list.end(), added.begin(), added.end());
+    };
+    cut(record.undo_queue, undo_keep, undo_add);
+    cut(record.saved_states, saved_keep, saved_add);
+    cut(record.redo_queue, redo_keep, redo_add);
+    cut(record.redo_groups, groups_keep, groups_add);
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
         record.state[static_cast<std::size_t>(cells[i])] = static_cast<State>(cells[i + 1]);
     }
     record.box_count = box_count;

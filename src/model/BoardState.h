@@ -90,7 +90,7 @@ public:
             field("box_count", self.box_count);
             field("elapsed_seconds", self.elapsed_seconds, sizes);
         }
-        // Makes the change on record; false (record as it was or partly changed) when it does not fit.
+        // Makes the change on record; false, and record as it was, when it does not fit.
         bool ApplyTo(PazzleData& record) const;
     };
 

@@ -51,8 +51,7 @@ std::optional<BoardState::PazzleData> StateIO::LoadPazzleData(std::int32_t* chan
             stored = i;
             engine::json::ReadError error;
             const auto change = engine::json::FromJson<BoardState::PazzleChange>(store.GetString(ChangeKey(i)), &error);
-            BoardState::PazzleData changed = change ? *record : BoardState::PazzleData{};
-            if (!change || !change->ApplyTo(changed)) {
+            if (!change || !change->ApplyTo(*record)) {
                 engine::Log::Error("the puzzle's change " + std::to_string(i) + " could not be made (" +
                                    (change ? std::string("it does not fit the record") : error.message) +
                                    "); resuming from the change before");
@@ -61,7 +60,6 @@ std::optional<BoardState::PazzleData> StateIO::LoadPazzleData(std::int32_t* chan
                 }
                 break;
             }
-            record = std::move(changed);
         }
     }
     if (changes != nullptr) {

@@ -39,11 +39,6 @@ std::uint64_t Bits(const T& value) {
 constexpr float kInvisible = 0.001f;
 constexpr float kOpaque = 0.999f;
 
-bool AxisAligned(const Vertex quad[4]) {
-    return quad[0].position.y == quad[1].position.y && quad[2].position.y == quad[3].position.y &&
-           quad[0].position.x == quad[3].position.x && quad[1].position.x == quad[2].position.x;
-}
-
 // The pixels between a and b (clipped to [lo, hi)) that a fill at least two pixels across surely
 // covers whichever way its edges round; empty when it is thinner.
 bool CoveredSpan(float a, float b, int lo, int hi, int& from, int& to) {
@@ -333,12 +328,7 @@ std::size_t PartialRedrawDevice::UsableBackdrop(std::size_t sharedWithLast, bool
         sharedWithLast >= m_draws.size() || !m_target.BeginBackdrop(m_clear)) {
         return 0;
     }
-    {
-        Player player(m_target);
-        for (std::size_t i = 0; i < sharedWithLast; ++i) {
-            player.Play(m_draws[i]);
-        }
-    }
+    PlayDraws(m_target, 0, sharedWithLast);
     m_target.EndBackdrop();
     m_backdropDraws.assign(m_draws.begin(), m_draws.begin() + static_cast<std::ptrdiff_t>(sharedWithLast));
     m_hasBackdrop = true;
@@ -363,74 +353,74 @@ std::size_t PartialRedrawDevice::StartArea(const PixelRect& area, std::size_t ba
     return 0;
 }
 
+void PartialRedrawDevice::PlayDraws(RenderDevice& device, std::size_t from, std::size_t to) const {
+    Player player(device);
+    for (std::size_t i = from; i < to; ++i) {
+        player.Play(m_draws[i]);
+    }
+}
+
+bool PartialRedrawDevice::DrawAreas(const std::vector<PixelRect>& areas, std::size_t backdrop) {
+    m_target.BeginKeptFrame();
+    Player player(m_target);
+    bool drew = false;
+    for (const PixelRect& area : areas) {
+        if (area.empty()) {
+            continue;
+        }
+        drew = true;
+        player.Done();  // the area is cleared or copied whole
+        m_target.SetScissor(&area);
+        for (std::size_t i = StartArea(area, backdrop); i < m_draws.size(); ++i) {
+            if (!m_draws[i].bounds.Intersect(area).empty()) {
+                player.Play(m_draws[i]);
+            }
+        }
+    }
+    player.Done();
+    m_target.SetScissor(nullptr);
+    return drew;
+}
+
 void PartialRedrawDevice::EndFrame() {
     if (m_reference != nullptr) {
         m_reference->BeginFrame(m_clear);
-        {
-            Player player(*m_reference);
-            for (const Draw& draw : m_draws) {
-                player.Play(draw);
-            }
-        }
+        PlayDraws(*m_reference, 0, m_draws.size());
         m_reference->EndFrame();
     }
     const Vec2 size = m_target.size();
     const PixelRect screen{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    std::vector<PixelRect> areas;
-    long changedPixels = 0;
     bool whole = !m_lastValid || !m_target.keepsLastFrame() || size != m_lastSize || !(m_clear == m_lastClear);
     std::size_t shared = 0;
+    std::vector<PixelRect> areas;
+    long changedPixels = screen.area();
     if (!whole) {
         while (shared < m_draws.size() && shared < m_last.size() && m_draws[shared].SameAs(m_last[shared])) {
             ++shared;
         }
-    }
-    if (!whole) {
         areas = ChangedAreas();
+        changedPixels = 0;
         for (PixelRect& area : areas) {
             area = area.Intersect(screen);
             changedPixels += area.area();
         }
         whole = static_cast<double>(changedPixels) > kWholeShare * static_cast<double>(screen.area());
     }
+    bool drew = true;
     if (!whole && areas.empty()) {
-        m_drawnAreas.clear();  // the screen shows this frame already
+        drew = false;  // the screen shows this frame already
         DropBackdrop();
     } else {
-        const std::size_t backdrop = m_target.keepsLastFrame() && m_lastValid ? UsableBackdrop(shared, whole || static_cast<double>(changedPixels) >= kBackdropShare * static_cast<double>(screen.area())) : 0;
-        if (whole) {
-            areas = {screen};
-        }
+        const bool large = static_cast<double>(changedPixels) >= kBackdropShare * static_cast<double>(screen.area());
+        const std::size_t backdrop = m_target.keepsLastFrame() && m_lastValid ? UsableBackdrop(shared, large) : 0;
         if (whole && backdrop == 0) {
             m_target.BeginFrame(m_clear);
-            Player player(m_target);
-            for (const Draw& draw : m_draws) {
-                player.Play(draw);
-            }
+            PlayDraws(m_target, 0, m_draws.size());
         } else {
-            m_target.BeginKeptFrame();
-            Player player(m_target);
-            for (const PixelRect& area : areas) {
-                if (area.empty()) {
-                    continue;
-                }
-                player.Done();  // the area is cleared or copied whole
-                m_target.SetScissor(&area);
-                for (std::size_t i = StartArea(area, backdrop); i < m_draws.size(); ++i) {
-                    if (!m_draws[i].bounds.Intersect(area).empty()) {
-                        player.Play(m_draws[i]);
-                    }
-                }
-            }
-            player.Done();
-            m_target.SetScissor(nullptr);
-        }
-        m_drawnAreas.clear();
-        for (const PixelRect& area : areas) {
-            if (!area.empty()) m_drawnAreas.push_back(area);
+            drew = DrawAreas(whole ? std::vector<PixelRect>{screen} : areas, backdrop);
         }
     }
-    if (!m_drawnAreas.empty()) {
+    if (drew) {
         m_target.EndFrame();
     }
     m_last.swap(m_draws);

@@ -15,8 +15,8 @@ namespace engine {
 // a scissor would sample afresh (a stretched copy) is redrawn whole wherever an area meets it.
 // An area starts from the last opaque fill that covers it: what lies under that is not drawn. When
 // most of the first draws have stayed the same for two frames while later ones change over much of
-// the screen (a light turning over a still screen), they are drawn once on the device's backdrop, and an area starts from a
-// copy of the backdrop's pixels; the backdrop is freed once nothing changes.
+// the screen (a light turning over a still screen), they are drawn once on the device's backdrop,
+// and an area starts from a copy of its pixels; the backdrop is freed once nothing changes.
 class PartialRedrawDevice final : public RenderDevice {
 public:
     explicit PartialRedrawDevice(RenderDevice& target) : m_target(target) {}
@@ -39,9 +39,6 @@ public:
     // Also draws every frame whole on reference (null: none), before this frame's own drawing, so
     // that the two can be compared.
     void SetReference(RenderDevice* reference) { m_reference = reference; }
-
-    // The rectangles the last EndFrame drew (the whole screen when it drew it whole).
-    const std::vector<PixelRect>& lastDrawnAreas() const { return m_drawnAreas; }
 
 private:
     struct Draw {
@@ -77,6 +74,10 @@ private:
         bool m_pushed = false;
         PixelRect m_clip;
     };
+    // Plays draws [from, to) of this frame on device.
+    void PlayDraws(RenderDevice& device, std::size_t from, std::size_t to) const;
+    // Draws the areas on the target, each from its start; false when none has pixels.
+    bool DrawAreas(const std::vector<PixelRect>& areas, std::size_t backdrop);
     std::vector<PixelRect> ChangedAreas() const;
     // How many of the first draws the backdrop holds for this frame (0: none fits).
     std::size_t UsableBackdrop(std::size_t sharedWithLast, bool largeChange);
@@ -91,7 +92,6 @@ private:
     std::vector<Draw> m_draws;
     std::vector<Draw> m_last;
     std::vector<PixelRect> m_clips;
-    std::vector<PixelRect> m_drawnAreas;
     Color m_lastClear = Color::Black();
     Vec2 m_lastSize;
     bool m_lastValid = false;

@@ -26,6 +26,12 @@ struct Vertex {
 // tile's top), round alike even when float error puts them either side of a half.
 inline float PixelEdge(float v) { return std::floor(std::round(v * 256.0f) / 256.0f + 0.5f); }
 
+// Whether a quad's edges run along the screen's axes (a picture neither turned nor sheared).
+inline bool AxisAligned(const Vertex quad[4]) {
+    return quad[0].position.y == quad[1].position.y && quad[2].position.y == quad[3].position.y &&
+           quad[0].position.x == quad[3].position.x && quad[1].position.x == quad[2].position.x;
+}
+
 // A screen rectangle in whole pixels.
 struct PixelRect {
     int x = 0;

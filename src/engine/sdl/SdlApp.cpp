@@ -82,6 +82,12 @@ bool HasGraphicsDevice() {
     return std::filesystem::exists("/dev/nvidiactl", error);
 }
 
+// Whether an environment variable is set to anything but nothing or 0.
+bool EnvironmentSays(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' && std::string_view(value) != "0";
+}
+
 bool WantsSoftwareRenderer() {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (hint != nullptr && *hint != '\0') return std::string(hint) == "software";
@@ -585,11 +591,9 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     a.device = std::make_unique<SdlRenderDevice>(a.renderer, software);
     // A software surface keeps its pixels: a frame redraws only what changed, unless
     // $KENMORA_FULL_REDRAW asks for every frame whole (to compare the two).
-    const char* full = std::getenv("KENMORA_FULL_REDRAW");
-    if (software && (full == nullptr || *full == '\0' || std::string_view(full) == "0")) {
+    if (software && !EnvironmentSays("KENMORA_FULL_REDRAW")) {
         a.partial = std::make_unique<PartialRedrawDevice>(*a.device);
-        const char* check = std::getenv("KENMORA_CHECK_REDRAW");
-        if (a.options.headless && check != nullptr && *check != '\0' && std::string_view(check) != "0") {
+        if (a.options.headless && EnvironmentSays("KENMORA_CHECK_REDRAW")) {
             a.redrawCheck = std::make_unique<Impl::RedrawCheck>();
             a.redrawCheck->image = SDL_CreateTexture(a.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                      a.options.width, a.options.height);

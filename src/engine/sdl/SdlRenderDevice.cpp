@@ -19,11 +19,6 @@ SDL_Color ToSdl(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-bool AxisAligned(const Vertex quad[4]) {
-    return quad[0].position.y == quad[1].position.y && quad[2].position.y == quad[3].position.y &&
-           quad[0].position.x == quad[3].position.x && quad[1].position.x == quad[2].position.x;
-}
-
 bool Whole(float v) { return std::abs(v - std::round(v)) < 1e-3f; }
 
 // A text rendered to a texture.
@@ -63,10 +58,18 @@ void EvictUnused(Cache& cache, long frame) {
     }
 }
 
-std::vector<std::uint8_t> Whitened(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::uint8_t> white(bytes);
-    for (std::size_t i = 0; i + 3 < white.size(); i += 4) {
-        white[i] = white[i + 1] = white[i + 2] = 255;
+// The part of a picture in white, keeping its alpha: what a silhouette draws.
+std::vector<std::uint8_t> Whitened(const PixelImage& image, const SDL_Rect& part) {
+    std::vector<std::uint8_t> white(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h) * 4);
+    for (int y = 0; y < part.h; ++y) {
+        const std::uint8_t* row = image.bytes().data() +
+                                  (static_cast<std::size_t>(part.y + y) * static_cast<std::size_t>(image.width()) +
+                                   static_cast<std::size_t>(part.x)) * 4;
+        std::uint8_t* out = white.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(part.w) * 4;
+        for (int x = 0; x < part.w; ++x) {
+            out[x * 4] = out[x * 4 + 1] = out[x * 4 + 2] = 255;
+            out[x * 4 + 3] = row[x * 4 + 3];
+        }
     }
     return white;
 }
@@ -136,6 +139,10 @@ void SdlRenderDevice::BeginKeptFrame() {
         SDL_SetRenderTarget(m_renderer, m_target);
     }
     ++m_frame;
+    ResetClips();
+}
+
+void SdlRenderDevice::ResetClips() {
     m_clips.clear();
     m_hasScissor = false;
     ApplyClip();
@@ -167,9 +174,7 @@ bool SdlRenderDevice::BeginBackdrop(Color clear) {
     if (SDL_SetRenderTarget(m_renderer, m_backdrop) != 0) {
         return false;
     }
-    m_clips.clear();
-    m_hasScissor = false;
-    ApplyClip();
+    ResetClips();
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_renderer);
@@ -179,9 +184,7 @@ bool SdlRenderDevice::BeginBackdrop(Color clear) {
 void SdlRenderDevice::EndBackdrop() {
     SDL_RenderFlush(m_renderer);
     SDL_SetRenderTarget(m_renderer, m_target);
-    m_clips.clear();
-    m_hasScissor = false;
-    ApplyClip();
+    ResetClips();
 }
 
 void SdlRenderDevice::CopyBackdrop(PixelRect area) {
@@ -274,7 +277,7 @@ SDL_Texture* SdlRenderDevice::TextureFor(const PixelImage& image, bool pointFilt
         SDL_SetTextureScaleMode(cached.texture, pointFilter ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     if (silhouette) {
-        const std::vector<std::uint8_t> white = Whitened(image.bytes());
+        const std::vector<std::uint8_t> white = Whitened(image, {0, 0, image.width(), image.height()});
         SDL_UpdateTexture(cached.texture, nullptr, white.data(), image.width() * 4);
     } else {
         SDL_UpdateTexture(cached.texture, nullptr, image.bytes().data(), image.width() * 4);
@@ -332,15 +335,7 @@ SDL_Texture* SdlRenderDevice::StretchedFor(const PixelImage& image, bool pointFi
     SDL_Rect from_rect = src;
     SDL_Surface* from = nullptr;
     if (silhouette) {
-        white.resize(static_cast<std::size_t>(src.w) * static_cast<std::size_t>(src.h) * 4);
-        for (int y = 0; y < src.h; ++y) {
-            const std::uint8_t* row = image.bytes().data() + (static_cast<std::size_t>(src.y + y) * static_cast<std::size_t>(image.width()) + static_cast<std::size_t>(src.x)) * 4;
-            std::uint8_t* out = white.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(src.w) * 4;
-            for (int x = 0; x < src.w; ++x) {
-                out[x * 4] = out[x * 4 + 1] = out[x * 4 + 2] = 255;
-                out[x * 4 + 3] = row[x * 4 + 3];
-            }
-        }
+        white = Whitened(image, src);
         from_rect = {0, 0, src.w, src.h};
         from = SDL_CreateRGBSurfaceWithFormatFrom(white.data(), src.w, src.h, 32, src.w * 4, SDL_PIXELFORMAT_ABGR8888);
     } else {
@@ -377,16 +372,8 @@ SDL_Texture* SdlRenderDevice::StretchedFor(const PixelImage& image, bool pointFi
 
 namespace {
 
-// How a textured quad is drawn as a copy: the source rectangle in texels, the destination on
-// whole pixels and the flips. False when it is not a copy (turned, or not on whole texels).
-struct Copy {
-    SDL_Rect src{};
-    SDL_FRect dst{};
-    int flip = SDL_FLIP_NONE;
-    bool empty = false;
-};
-
-bool AsCopy(int width, int height, const Vertex quad[4], Copy& copy) {
+// False when a textured quad is not a copy (turned, or not on whole texels).
+bool AsCopy(int width, int height, const Vertex quad[4], SdlRenderDevice::Copy& copy) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float sx = quad[0].uv.x * w, sy = quad[0].uv.y * h;
     const float sw = (quad[2].uv.x - quad[0].uv.x) * w, sh = (quad[2].uv.y - quad[0].uv.y) * h;
@@ -428,17 +415,28 @@ bool TurnedPicture(const Vertex quad[4]) {
 
 }  // namespace
 
-bool SdlRenderDevice::CutsExactly(int width, int height, const Vertex quad[4], bool picture) const {
-    Copy copy;
+SdlRenderDevice::Way SdlRenderDevice::WayOf(int width, int height, const Vertex quad[4], bool picture,
+                                           Copy& copy) const {
     if (!AsCopy(width, height, quad, copy)) {
         // A turned picture on a surface that keeps its frames is turned whole and copied; a
         // triangle's texels are found from its cut edges.
-        return picture && m_keepsFrames && TurnedPicture(quad);
+        return picture && m_keepsFrames && TurnedPicture(quad) ? Way::Turned : Way::Triangles;
     }
     const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
+    if (copy.empty || (copy.flip == SDL_FLIP_NONE && copy.src.w == w && copy.src.h == h)) {
+        return Way::Copy;
+    }
+    if (picture && copy.flip == SDL_FLIP_NONE && StretchesOnce(copy.src, w, h, width, height)) {
+        return Way::StretchedOnce;
+    }
+    return Way::StretchedCopy;
+}
+
+bool SdlRenderDevice::CutsExactly(int width, int height, const Vertex quad[4], bool picture) const {
+    Copy copy;
     // A stretched copy cut by a clip is stretched from the cut source: its texels move.
-    return copy.empty || (copy.flip == SDL_FLIP_NONE &&
-                          ((copy.src.w == w && copy.src.h == h) || (picture && StretchesOnce(copy.src, w, h, width, height))));
+    const Way way = WayOf(width, height, quad, picture, copy);
+    return way != Way::StretchedCopy && way != Way::Triangles;
 }
 
 void SdlRenderDevice::DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]) {
@@ -478,19 +476,19 @@ void SdlRenderDevice::DrawImage(const PixelImage& image, bool pointFilter, bool 
     if (m_clipEmpty) {
         return;
     }
-    if (Copy copy; AsCopy(image.width(), image.height(), quad, copy) && !copy.empty && copy.flip == SDL_FLIP_NONE) {
+    Copy copy;
+    const Way way = WayOf(image.width(), image.height(), quad, true, copy);
+    if (way == Way::StretchedOnce) {
         const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
-        if (StretchesOnce(copy.src, w, h, image.width(), image.height())) {
-            if (SDL_Texture* stretched = StretchedFor(image, pointFilter, silhouette, copy.src, w, h)) {
-                const SDL_Color color = ToSdl(quad[0].color);
-                SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
-                SDL_SetTextureAlphaMod(stretched, color.a);
-                SDL_RenderCopyF(m_renderer, stretched, nullptr, &copy.dst);
-            }
-            return;
+        if (SDL_Texture* stretched = StretchedFor(image, pointFilter, silhouette, copy.src, w, h)) {
+            const SDL_Color color = ToSdl(quad[0].color);
+            SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(stretched, color.a);
+            SDL_RenderCopyF(m_renderer, stretched, nullptr, &copy.dst);
         }
+        return;
     }
-    if (Copy copy; m_keepsFrames && !AsCopy(image.width(), image.height(), quad, copy) && TurnedPicture(quad)) {
+    if (way == Way::Turned) {
         DrawTurned(image, silhouette, quad);
         return;
     }

@@ -56,6 +56,15 @@ public:
     }
 
     std::size_t cachedTextures() const { return m_textures.size(); }
+
+    // How a textured quad is drawn as a copy: the source rectangle in texels, the destination on
+    // whole pixels and the flips.
+    struct Copy {
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        int flip = SDL_FLIP_NONE;
+        bool empty = false;
+    };
     // The pixels last drawn, a row after another, 4 bytes each (ARGB).
     std::vector<std::uint32_t> ReadPixels();
 
@@ -74,6 +83,10 @@ private:
                               int width, int height);
     void DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]);
     void DrawTurned(const PixelImage& image, bool silhouette, const Vertex quad[4]);
+    // How a quad of a picture (or else a text) of width by height is drawn on this device.
+    enum class Way { Copy, StretchedOnce, StretchedCopy, Turned, Triangles };
+    Way WayOf(int width, int height, const Vertex quad[4], bool picture, Copy& copy) const;
+    void ResetClips();
     TTF_Font* Font(const std::string& path, int size);
     void ApplyClip();
 
