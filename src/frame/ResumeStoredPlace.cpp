@@ -26,7 +26,7 @@ std::string ResumeStoredPlace::Misfit(const std::string& sceneName, const std::s
 }
 
 void ResumeStoredPlace::DropUnplayableRecord(const GameMaster& master) {
-    const std::optional<BoardState::PazzleData> record = StateIO::LoadPazzleData();
+    const std::optional<BoardState::PazzleData> record = StateIO::LoadWholePazzleData();
     if (!record) {
         return;
     }

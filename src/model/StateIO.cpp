@@ -41,9 +41,13 @@ void StateIO::AppendPazzleChange(std::int32_t index, const BoardState::PazzleCha
     engine::Preferences::Store().SetString(ChangeKey(index), text);
 }
 
-std::optional<BoardState::PazzleData> StateIO::LoadPazzleData(std::int32_t* changes) {
+std::optional<BoardState::PazzleData> StateIO::LoadWholePazzleData() {
     // A grid with one cell or step that does not fit cannot be resumed: it is read strictly.
-    auto record = engine::StoredRecords::Load<BoardState::PazzleData>(CO::KEY_PAZZLE_PREFS, engine::json::Mode::Strict);
+    return engine::StoredRecords::Load<BoardState::PazzleData>(CO::KEY_PAZZLE_PREFS, engine::json::Mode::Strict);
+}
+
+std::optional<BoardState::PazzleData> StateIO::LoadPazzleData(std::int32_t* changes) {
+    auto record = LoadWholePazzleData();
     std::int32_t stored = 0;
     if (record) {
         engine::PreferencesStore& store = engine::Preferences::Store();

@@ -67,6 +67,9 @@ public:
     // read or does not fit ends the changes made (one line says so). changes, when given, is told
     // how many were stored after the record.
     static std::optional<BoardState::PazzleData> LoadPazzleData(std::int32_t* changes = nullptr);
+    // The whole record alone, as stored before the changes after it (which never change its crest
+    // or stage); nothing as LoadPazzleData.
+    static std::optional<BoardState::PazzleData> LoadWholePazzleData();
     // Removes the stored record and its changes.
     static void DeletePazzleData();
     // Keeps the stored record (with its changes made) under the key with ".bad" and removes it,
