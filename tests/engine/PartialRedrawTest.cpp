@@ -36,7 +36,7 @@ public:
         if (area != nullptr) log.push_back("area " + Rect(*area));
     }
     void ClearArea(PixelRect, Color) override { log.push_back("clear"); }
-    bool CutsExactly(int, int, const Vertex[4], bool) const override { return stretchedCutsExactly; }
+    bool CutsExactly(int, int, const Vertex[4], const PixelImage*) const override { return stretchedCutsExactly; }
     bool BeginBackdrop(Color) override {
         log.push_back("backdrop");
         return true;

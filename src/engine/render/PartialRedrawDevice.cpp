@@ -189,7 +189,7 @@ void PartialRedrawDevice::DrawImage(const PixelImage& image, bool pointFilter, b
     draw.pointFilter = pointFilter;
     draw.silhouette = silhouette;
     std::copy(quad, quad + 4, draw.quad);
-    draw.cutsExactly = m_target.CutsExactly(image.width(), image.height(), quad, true);
+    draw.cutsExactly = m_target.CutsExactly(image.width(), image.height(), quad, &image);
     Note(draw);
 }
 
@@ -206,7 +206,7 @@ void PartialRedrawDevice::DrawText(const TextImage& text, const Vertex quad[4]) 
     draw.text = &text;
     draw.source = text.serial();
     std::copy(quad, quad + 4, draw.quad);
-    draw.cutsExactly = m_target.CutsExactly(text.width(), text.height(), quad, false);
+    draw.cutsExactly = m_target.CutsExactly(text.width(), text.height(), quad, nullptr);
     Note(draw);
 }
 

@@ -120,9 +120,10 @@ public:
     virtual void BeginKeptFrame() { BeginFrame(Color::Black()); }
     virtual void SetScissor(const PixelRect* area) { (void)area; }
     virtual void ClearArea(PixelRect area, Color clear) { (void)area, (void)clear; }
-    // Whether a scissor through a textured quad (a picture, or else a text, of width by height)
-    // leaves the pixels inside it as a whole draw makes them; a stretched copy may be sampled afresh.
-    virtual bool CutsExactly(int width, int height, const Vertex quad[4], bool picture) const {
+    // Whether a scissor through a textured quad (a picture, or else a text — picture null — of
+    // width by height) leaves the pixels inside it as a whole draw makes them; a stretched copy
+    // may be sampled afresh.
+    virtual bool CutsExactly(int width, int height, const Vertex quad[4], const PixelImage* picture) const {
         (void)width, (void)height, (void)quad, (void)picture;
         return true;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -37,12 +38,14 @@ private:
 };
 
 constexpr long kEvictAfterFrames = 600;
-// On a surface that keeps its frames, a picture stretched to at least this many pixels is
-// stretched once and then copied: a plain copy keeps its pixels under a scissor, and is cheaper
-// (smaller ones, such as icons in a scrolling list whose size changes by a pixel as it moves, are
-// cheaper stretched each time). The copies kept take at most kMostStretchedBytes; past it, those
-// drawn longest ago go first.
-constexpr long kLeastAreaStretchedOnce = 128 * 128;
+// On a surface that keeps its frames, a picture stretched to at least kLargeStretched pixels, or
+// drawn whole, is stretched once to each size it is drawn at and then copied: a plain copy keeps
+// its pixels under a scissor, and costs a third to a half of a stretched one. (The small parts of
+// an atlas, the tiles of a crest in a scrolling list, would be stretched again at every move: their
+// sizes change by a pixel as they move.) The copies kept take at most kMostStretchedBytes; past
+// it, those drawn longest ago go first. A large one keeps only the sizes drawn this frame and the
+// last (a growing picture is stretched again each frame); a small one keeps each.
+constexpr long kLargeStretched = 128 * 128;
 constexpr std::size_t kMostStretchedBytes = 24u << 20;
 
 // Destroys the textures of a cache not drawn for kEvictAfterFrames.
@@ -160,9 +163,9 @@ bool SdlRenderDevice::BeginBackdrop(Color clear) {
     if (m_backdrop == nullptr) {
         // In the screen's own format, so that drawing on it blends as drawing on the screen does.
         SDL_Window* window = SDL_RenderGetWindow(m_renderer);
-        const Uint32 format = window != nullptr && m_target == nullptr ? SDL_GetWindowPixelFormat(window)
-                                                                        : SDL_PIXELFORMAT_ARGB8888;
-        m_backdrop = SDL_CreateTexture(m_renderer, format == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_ARGB8888 : format,
+        const Uint32 argb = SDL_PIXELFORMAT_ARGB8888;
+        const Uint32 format = window != nullptr && m_target == nullptr ? SDL_GetWindowPixelFormat(window) : argb;
+        m_backdrop = SDL_CreateTexture(m_renderer, format == SDL_PIXELFORMAT_UNKNOWN ? argb : format,
                                        SDL_TEXTUREACCESS_TARGET, w, h);
         if (m_backdrop == nullptr) {
             return false;
@@ -311,23 +314,39 @@ bool SdlRenderDevice::StretchesOnce(const SDL_Rect& src, int width, int height, 
     if (src.x < 0 || src.y < 0 || src.x + src.w > imageWidth || src.y + src.h > imageHeight) {
         return false;  // texels outside the picture: the renderer's own copy
     }
+    const bool whole = src.x == 0 && src.y == 0 && src.w == imageWidth && src.h == imageHeight;
     return m_keepsFrames && (src.w != width || src.h != height) &&
-           static_cast<long>(width) * height >= kLeastAreaStretchedOnce;
+           (whole || static_cast<long>(width) * height >= kLargeStretched);
+}
+
+// The sizes of the picture part of key that were drawn neither this frame nor the last.
+void SdlRenderDevice::DropOlderSizes(const StretchedKey& key) {
+    const auto part = [](const StretchedKey& k) {
+        return std::make_tuple(std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k),
+                               std::get<5>(k), std::get<6>(k));
+    };
+    StretchedKey first = key;
+    std::get<7>(first) = std::get<8>(first) = std::numeric_limits<int>::min();
+    for (auto it = m_stretched.lower_bound(first); it != m_stretched.end() && part(it->first) == part(key);) {
+        if (it->second.lastUsed < m_frame - 1) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_stretched.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 SDL_Texture* SdlRenderDevice::StretchedFor(const PixelImage& image, bool pointFilter, bool silhouette,
                                            const SDL_Rect& src, int width, int height) {
-    const auto key = std::make_tuple(image.id(), pointFilter, silhouette, src.x, src.y, src.w, src.h);
+    const auto key = std::make_tuple(image.id(), pointFilter, silhouette, src.x, src.y, src.w, src.h, width, height);
+    if (static_cast<long>(width) * height >= kLargeStretched && m_stretched.find(key) == m_stretched.end()) {
+        DropOlderSizes(key);
+    }
     Stretched& cached = m_stretched[key];
     cached.lastUsed = m_frame;
-    if (cached.texture != nullptr && cached.version == image.version() && cached.width == width &&
-        cached.height == height) {
+    if (cached.texture != nullptr && cached.version == image.version()) {
         return cached.texture;
-    }
-    // One size kept a picture: one that grows frame by frame is stretched again each frame.
-    if (cached.texture != nullptr && (cached.width != width || cached.height != height)) {
-        SDL_DestroyTexture(cached.texture);
-        cached.texture = nullptr;
     }
     // Stretched straight into the texture's pixels; a silhouette's white copy (of the part drawn
     // only: a picture may be a whole atlas) is made first.
@@ -413,26 +432,39 @@ bool TurnedPicture(const Vertex quad[4]) {
     return parallelogram && std::all_of(quad, quad + 4, same);
 }
 
+// A quad of one texel of a picture in one colour: a plain square (a board's cell) is filled with
+// the tinted texel, several times faster than a stretched copy on a surface.
+bool OneTexel(const PixelImage& image, const SDL_Rect& src, const Vertex quad[4]) {
+    if (src.w != 1 || src.h != 1 || src.x < 0 || src.y < 0 || src.x >= image.width() || src.y >= image.height()) {
+        return false;
+    }
+    const auto same = [&](const Vertex& v) { return v.color == quad[0].color; };
+    return std::all_of(quad, quad + 4, same);
+}
+
 }  // namespace
 
-SdlRenderDevice::Way SdlRenderDevice::WayOf(int width, int height, const Vertex quad[4], bool picture,
+SdlRenderDevice::Way SdlRenderDevice::WayOf(int width, int height, const Vertex quad[4], const PixelImage* picture,
                                            Copy& copy) const {
     if (!AsCopy(width, height, quad, copy)) {
         // A turned picture on a surface that keeps its frames is turned whole and copied; a
         // triangle's texels are found from its cut edges.
-        return picture && m_keepsFrames && TurnedPicture(quad) ? Way::Turned : Way::Triangles;
+        return picture != nullptr && m_keepsFrames && TurnedPicture(quad) ? Way::Turned : Way::Triangles;
     }
     const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
     if (copy.empty || (copy.flip == SDL_FLIP_NONE && copy.src.w == w && copy.src.h == h)) {
         return Way::Copy;
     }
-    if (picture && copy.flip == SDL_FLIP_NONE && StretchesOnce(copy.src, w, h, width, height)) {
+    if (picture != nullptr && m_keepsFrames && OneTexel(*picture, copy.src, quad)) {
+        return Way::OneTexel;
+    }
+    if (picture != nullptr && copy.flip == SDL_FLIP_NONE && StretchesOnce(copy.src, w, h, width, height)) {
         return Way::StretchedOnce;
     }
     return Way::StretchedCopy;
 }
 
-bool SdlRenderDevice::CutsExactly(int width, int height, const Vertex quad[4], bool picture) const {
+bool SdlRenderDevice::CutsExactly(int width, int height, const Vertex quad[4], const PixelImage* picture) const {
     Copy copy;
     // A stretched copy cut by a clip is stretched from the cut source: its texels move.
     const Way way = WayOf(width, height, quad, picture, copy);
@@ -477,7 +509,11 @@ void SdlRenderDevice::DrawImage(const PixelImage& image, bool pointFilter, bool 
         return;
     }
     Copy copy;
-    const Way way = WayOf(image.width(), image.height(), quad, true, copy);
+    const Way way = WayOf(image.width(), image.height(), quad, &image, copy);
+    if (way == Way::OneTexel) {
+        FillOneTexel(image, silhouette, copy, quad[0].color);
+        return;
+    }
     if (way == Way::StretchedOnce) {
         const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
         if (SDL_Texture* stretched = StretchedFor(image, pointFilter, silhouette, copy.src, w, h)) {
@@ -496,6 +532,26 @@ void SdlRenderDevice::DrawImage(const PixelImage& image, bool pointFilter, bool 
     if (texture != nullptr) {
         DrawTexture(texture, image.width(), image.height(), quad);
     }
+}
+
+// The texel tinted as a copy tints it (each channel times the tint's, over 255, rounded down),
+// filled over the copy's pixels: as it is when opaque, else blended.
+void SdlRenderDevice::FillOneTexel(const PixelImage& image, bool silhouette, const Copy& copy, Color tint) {
+    const std::size_t at = (static_cast<std::size_t>(copy.src.y) * image.width() + copy.src.x) * 4;
+    const SDL_Color mod = ToSdl(tint);
+    const auto channel = [&](int i, Uint8 by) {
+        const int texel = silhouette && i < 3 ? 255 : image.bytes()[at + i];
+        return static_cast<Uint8>(texel * by / 255);
+    };
+    const Uint8 alpha = channel(3, mod.a);
+    if (alpha == 0) {
+        return;
+    }
+    const SDL_Rect rect{static_cast<int>(copy.dst.x), static_cast<int>(copy.dst.y), static_cast<int>(copy.dst.w),
+                        static_cast<int>(copy.dst.h)};
+    SDL_SetRenderDrawBlendMode(m_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, channel(0, mod.r), channel(1, mod.g), channel(2, mod.b), alpha);
+    SDL_RenderFillRect(m_renderer, &rect);
 }
 
 // The picture turned onto a picture of the pixels it covers (within the clip, whatever the

@@ -42,7 +42,7 @@ public:
     void BeginKeptFrame() override;
     void SetScissor(const PixelRect* area) override;
     void ClearArea(PixelRect area, Color clear) override;
-    bool CutsExactly(int width, int height, const Vertex quad[4], bool picture) const override;
+    bool CutsExactly(int width, int height, const Vertex quad[4], const PixelImage* picture) const override;
     bool BeginBackdrop(Color clear) override;
     void EndBackdrop() override;
     void CopyBackdrop(PixelRect area) override;
@@ -75,17 +75,21 @@ private:
         long lastUsed = 0;
     };
     SDL_Texture* TextureFor(const PixelImage& image, bool pointFilter, bool silhouette);
-    // A large picture stretched on a surface that keeps its frames is stretched once to its size
-    // on the screen, then copied; the copies kept stay within a budget.
+    // A large or whole picture stretched on a surface that keeps its frames is stretched once to
+    // each size it is drawn at, then copied; the copies kept stay within a budget.
     bool StretchesOnce(const SDL_Rect& src, int width, int height, int imageWidth, int imageHeight) const;
     void KeepStretchedWithinBudget();
+    // A picture's id, point filter, silhouette, source part (x, y, w, h) and size on the screen.
+    using StretchedKey = std::tuple<std::uint64_t, bool, bool, int, int, int, int, int, int>;
+    void DropOlderSizes(const StretchedKey& key);
     SDL_Texture* StretchedFor(const PixelImage& image, bool pointFilter, bool silhouette, const SDL_Rect& src,
                               int width, int height);
     void DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]);
     void DrawTurned(const PixelImage& image, bool silhouette, const Vertex quad[4]);
-    // How a quad of a picture (or else a text) of width by height is drawn on this device.
-    enum class Way { Copy, StretchedOnce, StretchedCopy, Turned, Triangles };
-    Way WayOf(int width, int height, const Vertex quad[4], bool picture, Copy& copy) const;
+    // How a quad of a picture (or else a text: null) of width by height is drawn on this device.
+    enum class Way { Copy, OneTexel, StretchedOnce, StretchedCopy, Turned, Triangles };
+    Way WayOf(int width, int height, const Vertex quad[4], const PixelImage* picture, Copy& copy) const;
+    void FillOneTexel(const PixelImage& image, bool silhouette, const Copy& copy, Color tint);
     void ResetClips();
     TTF_Font* Font(const std::string& path, int size);
     void ApplyClip();
@@ -99,7 +103,7 @@ private:
         int height = 0;
         long lastUsed = 0;
     };
-    std::map<std::tuple<std::uint64_t, bool, bool, int, int, int, int>, Stretched> m_stretched;
+    std::map<StretchedKey, Stretched> m_stretched;
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
     std::vector<std::string> m_missingFonts;
     std::vector<SDL_Rect> m_clips;

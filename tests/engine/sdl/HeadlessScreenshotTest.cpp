@@ -129,4 +129,53 @@ TEST(HeadlessScreenshot, PicturesThatMeetLeaveNoSeamAtAnySize) {
     }
 }
 
+// A picture of one texel stretched is drawn as a fill on a software surface: it covers the pixels,
+// in the colour, that a picture of more texels of that colour covers, opaque or see-through.
+TEST(HeadlessScreenshot, APictureOfOneTexelCoversWhatALargerOneDoes) {
+    const auto plain = [](int size) {
+        auto image = std::make_shared<PixelImage>(size, size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                image->SetPixel(x, y, Color::Bytes(250, 200, 100));
+            }
+        }
+        return std::make_shared<const Sprite>(Sprite{"plain", image, {0, 0, size, size}});
+    };
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.path() / "shot.png";
+    AppOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.width = 1920;
+    options.height = 1080;
+    options.screenshot = file.string();
+    SdlApp app(options);
+    const Color tints[] = {Color::Bytes(255, 128, 64), Color::Bytes(200, 255, 255).WithAlpha(0.5f)};
+    app.engine().RegisterScene("Plain", [&](Scene& scene) {
+        GameObject& canvas = ui::MakeCanvas(scene);
+        ui::MakeStretched(canvas, "bg").AddComponent<Image>().SetColor(Color::Black());
+        for (int row = 0; row < 2; ++row) {
+            for (int i = 0; i < 2; ++i) {
+                // 600 pixels apart on the screen (1080 high: one unit a pixel), off whole pixels.
+                const Vec2 at{-300.37f + 600.0f * static_cast<float>(i), 200.0f - 400.0f * static_cast<float>(row) + 0.61f};
+                ui::MakeImage(canvas, "Plain", at, {91.3f, 45.55f}, tints[row], plain(i == 0 ? 1 : 3));
+            }
+        }
+    });
+    app.engine().LoadSceneNow("Plain");
+    app.Run();
+    const PixelImage shot = DecodeImageFile(file);
+    for (int row = 0; row < 2; ++row) {
+        const int top = 540 - 200 + 400 * row - 40, bottom = top + 80;
+        EXPECT_GT(At(shot, 960 - 300, top + 40).r, 0.2f) << "row " << row << " is drawn";
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 960 - 300 - 60; x < 960 - 300 + 60; ++x) {
+                const Color one = At(shot, x, y), three = At(shot, x + 600, y);
+                ExpectColor(one, three, std::to_string(x) + "," + std::to_string(y));
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
 }  // namespace
