@@ -43,8 +43,8 @@ constexpr long kEvictAfterFrames = 600;
 // its pixels under a scissor, and costs a third to a half of a stretched one. (The small parts of
 // an atlas, the tiles of a crest in a scrolling list, would be stretched again at every move: their
 // sizes change by a pixel as they move.) The copies kept take at most kMostStretchedBytes; past
-// it, those drawn longest ago go first. A large one keeps only the sizes drawn this frame and the
-// last (a growing picture is stretched again each frame); a small one keeps each.
+// it, those drawn longest ago go first. A large one keeps only the sizes drawn this frame (a
+// growing picture is stretched again each frame); a small one keeps each.
 constexpr long kLargeStretched = 128 * 128;
 constexpr std::size_t kMostStretchedBytes = 24u << 20;
 
@@ -319,7 +319,7 @@ bool SdlRenderDevice::StretchesOnce(const SDL_Rect& src, int width, int height, 
            (whole || static_cast<long>(width) * height >= kLargeStretched);
 }
 
-// The sizes of the picture part of key that were drawn neither this frame nor the last.
+// The sizes of the picture part of key that were not drawn this frame.
 void SdlRenderDevice::DropOlderSizes(const StretchedKey& key) {
     const auto part = [](const StretchedKey& k) {
         return std::make_tuple(std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k),
@@ -328,7 +328,7 @@ void SdlRenderDevice::DropOlderSizes(const StretchedKey& key) {
     StretchedKey first = key;
     std::get<7>(first) = std::get<8>(first) = std::numeric_limits<int>::min();
     for (auto it = m_stretched.lower_bound(first); it != m_stretched.end() && part(it->first) == part(key);) {
-        if (it->second.lastUsed < m_frame - 1) {
+        if (it->second.lastUsed < m_frame) {
             SDL_DestroyTexture(it->second.texture);
             it = m_stretched.erase(it);
         } else {
