@@ -134,8 +134,8 @@ TEST_F(PartialRedraw, ADeviceThatKeepsNoFrameOrAForgottenFrameIsDrawnWhole) {
 }
 
 // Ten small boxes stay while a large one moves: from the third frame the ten are drawn once on the
-// backdrop, and each frame after copies it under the moving box instead of drawing them; a frame
-// with nothing changed frees it.
+// backdrop, and each frame after copies it under the moving box instead of drawing them; a few
+// frames with nothing changed keep it for the next move, more free it.
 TEST_F(PartialRedraw, DrawsThatStayUnderALargeChangeAreDrawnOnceOnTheBackdrop) {
     std::vector<Quad> boxes;
     for (int i = 0; i < 10; ++i) boxes.emplace_back(static_cast<float>(i * 20), 0, 4, 4);
@@ -154,7 +154,15 @@ TEST_F(PartialRedraw, DrawsThatStayUnderALargeChangeAreDrawnOnceOnTheBackdrop) {
     EXPECT_EQ(std::vector<std::string>(third.begin() + 12, third.end()),
               (Log{"kept", "area 9,29 132x62", "copy 9,29 132x62", "image 20,30", "present"}));
     EXPECT_EQ(frame(30), (Log{"kept", "area 19,29 132x62", "copy 19,29 132x62", "image 30,30", "present"}));
-    EXPECT_EQ(frame(30), Log{"drop"});
+    EXPECT_EQ(frame(30), Log{});
+    EXPECT_EQ(frame(40), (Log{"kept", "area 29,29 132x62", "copy 29,29 132x62", "image 40,30", "present"}))
+        << "a frame without change keeps the backdrop";
+    Log quiet;
+    for (int i = 0; i < 9; ++i) {
+        const Log still = frame(40);
+        quiet.insert(quiet.end(), still.begin(), still.end());
+    }
+    EXPECT_EQ(quiet, Log{"drop"});
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include "engine/render/PartialRedrawDevice.h"
 
 #include <algorithm>
@@ -21,6 +24,9 @@ constexpr double kWholeShare = 0.7;
 constexpr std::size_t kLeastBackdropDraws = 8;
 // ... and when a frame changes at least this share of the screen.
 constexpr double kBackdropShare = 0.25;
+// The backdrop is kept over this many frames in a row with nothing to draw (a pause between the
+// parts of an animation would otherwise draw it again), then freed.
+constexpr int kQuietFramesKept = 8;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -305,6 +311,12 @@ void PartialRedrawDevice::DropBackdrop() {
     }
 }
 
+void PartialRedrawDevice::NoteQuiet() {
+    if (++m_quietFrames > kQuietFramesKept) {
+        DropBackdrop();
+    }
+}
+
 std::size_t PartialRedrawDevice::UsableBackdrop(std::size_t sharedWithLast, bool largeChange) {
     const Vec2 size = m_target.size();
     const auto holds = [&] {
@@ -328,8 +340,10 @@ std::size_t PartialRedrawDevice::UsableBackdrop(std::size_t sharedWithLast, bool
         sharedWithLast >= m_draws.size() || !m_target.BeginBackdrop(m_clear)) {
         return 0;
     }
+    const auto b0 = std::chrono::steady_clock::now();
     PlayDraws(m_target, 0, sharedWithLast);
     m_target.EndBackdrop();
+    if (std::getenv("KR_STATS")) std::fprintf(stderr, "BACKDROP built of %zu draws in %.2f ms\n", sharedWithLast, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - b0).count());
     m_backdropDraws.assign(m_draws.begin(), m_draws.begin() + static_cast<std::ptrdiff_t>(sharedWithLast));
     m_hasBackdrop = true;
     m_backdropSize = size;
@@ -383,6 +397,7 @@ bool PartialRedrawDevice::DrawAreas(const std::vector<PixelRect>& areas, std::si
 }
 
 void PartialRedrawDevice::EndFrame() {
+    const auto t0 = std::chrono::steady_clock::now();
     if (m_reference != nullptr) {
         m_reference->BeginFrame(m_clear);
         PlayDraws(*m_reference, 0, m_draws.size());
@@ -409,8 +424,9 @@ void PartialRedrawDevice::EndFrame() {
     bool drew = true;
     if (!whole && areas.empty()) {
         drew = false;  // the screen shows this frame already
-        DropBackdrop();
+        NoteQuiet();
     } else {
+        m_quietFrames = 0;
         const bool large = static_cast<double>(changedPixels) >= kBackdropShare * static_cast<double>(screen.area());
         const std::size_t backdrop = m_target.keepsLastFrame() && m_lastValid ? UsableBackdrop(shared, large) : 0;
         if (whole && backdrop == 0) {
@@ -423,6 +439,8 @@ void PartialRedrawDevice::EndFrame() {
     if (drew) {
         m_target.EndFrame();
     }
+    if (std::getenv("KR_STATS")) { static int n = 0; std::fprintf(stderr, "STAT %d draws %zu areas %zu px %ld whole %d shared %zu back %d ms %.2f\n", ++n, m_draws.size(), areas.size(), changedPixels, (int)whole, shared, (int)m_hasBackdrop, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      if (std::getenv("KR_DRAWS") && m_hasBackdrop) for (std::size_t i = m_backdropDraws.size(); i < m_draws.size(); ++i) { auto& d = m_draws[i]; std::fprintf(stderr, "  draw kind %d %d,%d %dx%d img %dx%d exact %d a %.2f\n", (int)d.kind, d.bounds.x, d.bounds.y, d.bounds.width, d.bounds.height, d.image? d.image->width():-1, d.image? d.image->height():-1, (int)d.cutsExactly, d.quad[0].color.a); } }
     m_last.swap(m_draws);
     m_draws.clear();
     m_lastSize = size;

@@ -16,7 +16,8 @@ namespace engine {
 // An area starts from the last opaque fill that covers it: what lies under that is not drawn. When
 // most of the first draws have stayed the same for two frames while later ones change over much of
 // the screen (a light turning over a still screen), they are drawn once on the device's backdrop,
-// and an area starts from a copy of its pixels; the backdrop is freed once nothing changes.
+// and an area starts from a copy of its pixels; the backdrop is freed once nothing has changed
+// for a few frames (a pause between two animations keeps it).
 class PartialRedrawDevice final : public RenderDevice {
 public:
     explicit PartialRedrawDevice(RenderDevice& target) : m_target(target) {}
@@ -34,7 +35,7 @@ public:
     void PopClip() override;
     void SaveScreenshot(const std::filesystem::path& path) override { m_target.SaveScreenshot(path); }
     void ForgetLastFrame() override { m_lastValid = false; }
-    void Rest() override { DropBackdrop(); }
+    void Rest() override { NoteQuiet(); }
 
     // Also draws every frame whole on reference (null: none), before this frame's own drawing, so
     // that the two can be compared.
@@ -82,6 +83,8 @@ private:
     // How many of the first draws the backdrop holds for this frame (0: none fits).
     std::size_t UsableBackdrop(std::size_t sharedWithLast, bool largeChange);
     void DropBackdrop();
+    // A frame with nothing to draw; the backdrop goes after kQuietFramesKept of them in a row.
+    void NoteQuiet();
     // The first draw to replay in area (after clearing it or copying the backdrop as needed).
     std::size_t StartArea(const PixelRect& area, std::size_t backdrop);
     PixelRect currentClip() const;
@@ -98,6 +101,7 @@ private:
     std::size_t m_lastShared = 0;        // the draws the last frame shared with the one before
     std::vector<Draw> m_backdropDraws;  // what the backdrop holds
     bool m_hasBackdrop = false;
+    int m_quietFrames = 0;
     Vec2 m_backdropSize;
     Color m_backdropClear;
 };
