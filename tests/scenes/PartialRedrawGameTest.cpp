@@ -1,7 +1,8 @@
 // The game's frames drawn in part are the pixels of whole redraws: the real binary, headless, draws
 // every frame both ways ($KENMORA_CHECK_REDRAW) through the title's demo, a fling of the list, a
-// move on the puzzle with its question and the settings, on a 16:9 and a wide screen. The clear's
-// flash, the map's celebrations and the crest's are checked in CrestEndToEndTest.cpp.
+// move on the puzzle with its question and the settings, and a crest's celebration (its light
+// turning over the map, partly off a wide screen), on a 16:9 and a wide screen. The clear's flash
+// and the map's celebration of a stage are checked, on a small screen, in CrestEndToEndTest.cpp.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ struct Case {
     bool pastTeaching;
     const char* script;  // one event a line
     int frames;
+    bool crestJustCompleted = false;  // the first crest's 25 stages solved, its celebration next
 };
 
 const Case kCases[] = {
@@ -38,7 +40,21 @@ const Case kCases[] = {
      "{\"frame\":40,\"key\":\"X\"}\n{\"frame\":60,\"key\":\"Escape\"}\n{\"frame\":120,\"key\":\"Escape\"}\n"
      "{\"frame\":160,\"key\":\"Escape\"}\n{\"frame\":200,\"key\":\"Return\"}\n",
      300},
+    {"crest celebration", "", true, "", 240, true},
 };
+
+// The records of a player who has just solved the first crest's last stage.
+void SeedCrestJustCompleted(engine::SqlitePreferencesStore& store) {
+    std::string states;
+    for (int i = 0; i < 25; ++i) states += i == 0 ? "1" : ",1";
+    store.SetString(CO::KEY_PROGRESS_PREFS,
+                    R"({"version":"1.1.0","gameStartDateTime":"2026-01-01 00:00:00","userid":"USER","passwd":"KENMORAP",)"
+                    R"("points":500,"kamonDatas":[{"kamonName":"k016","kamonState":2,"stageStates":[)" +
+                        states + "]}]}");
+    store.SetString(CO::KEY_POSITION_PREFS,
+                    R"({"version":"1.1.0","sceneName":"StageScene","scrollPosition":0,"kamonName":"k016","stageId":0,)"
+                    R"("isStageClear":false,"clearStageId":0,"tilesize":0,"isKamonClear":true})");
+}
 
 const char* const kSizes[] = {"1280x720", "2400x1080"};
 
@@ -50,8 +66,11 @@ TEST(PartialRedrawGame, EveryFrameDrawnInPartIsTheWholeRedraw) {
             const fs::path data = folder.path() / "data";
             fs::create_directories(data);
             if (c.pastTeaching) {
-                engine::SqlitePreferencesStore(data / "prefs.sqlite3")
-                    .SetString(CO::KEY_TUTORIAL_PREFS, R"({"version":"1.1.0","done":true})");
+                engine::SqlitePreferencesStore store(data / "prefs.sqlite3");
+                store.SetString(CO::KEY_TUTORIAL_PREFS, R"({"version":"1.1.0","done":true})");
+                if (c.crestJustCompleted) {
+                    SeedCrestJustCompleted(store);
+                }
             }
             const fs::path script = folder.path() / "script.jsonl";
             std::ofstream(script) << c.script;

@@ -256,6 +256,8 @@ void SdlRenderDevice::EndFrame() {
         SDL_DestroyTexture(m_turnedTexture);
         m_turnedTexture = nullptr;
         m_turnedWidth = m_turnedHeight = 0;
+        m_tinted = {};
+        m_tintedKey = {};
     }
     EvictUnused(m_stretched, m_frame);
     KeepStretchedWithinBudget();
@@ -554,6 +556,30 @@ void SdlRenderDevice::FillOneTexel(const PixelImage& image, bool silhouette, con
     SDL_RenderFillRect(m_renderer, &rect);
 }
 
+// The picture's texels as ARGB with the tint's colour applied (as a copy applies it: each channel
+// times the tint's, over 255; white in the tint's colour for a silhouette) and their own alpha,
+// kept while the picture, the tint's colour and the silhouette stay the same.
+const std::uint32_t* SdlRenderDevice::TintedTexels(const PixelImage& image, bool silhouette, SDL_Color tint) {
+    const auto key = std::make_tuple(image.id(), image.version(), silhouette, tint.r, tint.g, tint.b);
+    if (m_tintedKey != key || m_tinted.size() != static_cast<std::size_t>(image.width()) * image.height()) {
+        m_tintedKey = key;
+        m_tinted.resize(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+        const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && !silhouette;
+        const std::uint8_t* p = image.bytes().data();
+        for (std::uint32_t& texel : m_tinted) {
+            std::uint32_t r = p[0], g = p[1], b = p[2];
+            if (silhouette) {
+                r = tint.r, g = tint.g, b = tint.b;
+            } else if (!plain) {
+                r = r * tint.r / 255, g = g * tint.g / 255, b = b * tint.b / 255;
+            }
+            texel = std::uint32_t{p[3]} << 24 | r << 16 | g << 8 | b;
+            p += 4;
+        }
+    }
+    return m_tinted.data();
+}
+
 // The picture turned onto a picture of the pixels it covers (within the clip, whatever the
 // scissor), nearest texel each, tinted, then copied: the software renderer's triangles cost
 // several times as much a pixel.
@@ -589,7 +615,7 @@ void SdlRenderDevice::DrawTurned(const PixelImage& image, bool silhouette, const
     const float du1 = (quad[1].uv.x - quad[0].uv.x) * static_cast<float>(iw), dv1 = (quad[1].uv.y - quad[0].uv.y) * static_cast<float>(ih);
     const float du2 = (quad[3].uv.x - quad[0].uv.x) * static_cast<float>(iw), dv2 = (quad[3].uv.y - quad[0].uv.y) * static_cast<float>(ih);
     const SDL_Color tint = ToSdl(quad[0].color);
-    const std::uint8_t* texels = image.bytes().data();
+    const std::uint32_t* texels = TintedTexels(image, silhouette, tint);
     if (m_turnedTexture == nullptr || m_turnedWidth < w || m_turnedHeight < h) {
         if (m_turnedTexture != nullptr) {
             SDL_DestroyTexture(m_turnedTexture);
@@ -618,54 +644,79 @@ void SdlRenderDevice::DrawTurned(const PixelImage& image, bool silhouette, const
     // Texel steps along a row, in 16.16 fixed point.
     const auto fixed = [](float v) { return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * 65536.0)); };
     const std::int64_t uStep = fixed(ds * du1 + dt * du2), vStep = fixed(ds * dv1 + dt * dv2);
-    const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && !silhouette;
-    for (int y = 0; y < h; ++y) {
+    // The pixels of a row inside the quad: 0 <= s, t < 1, each linear along the row.
+    struct Span {
+        int from = 0, to = 0;
+        float s0 = 0, t0 = 0;
+    };
+    const auto spanOf = [&](int y) {
+        Span span;
         const float py = static_cast<float>(top + y) + 0.5f - quad[0].position.y;
         const float px = static_cast<float>(left) + 0.5f - quad[0].position.x;
-        const float s0 = (px * e2y - py * e2x) / det, t0 = (py * e1x - px * e1y) / det;
-        // The pixels of the row inside the quad: 0 <= s, t < 1, each linear along the row.
+        span.s0 = (px * e2y - py * e2x) / det, span.t0 = (py * e1x - px * e1y) / det;
         float from = 0, to = static_cast<float>(w);
         const auto within = [&](float start, float step) {
             if (step == 0) {
                 if (start < 0 || start >= 1) to = from;
                 return;
             }
-            float a = -start / step, b = (1 - start) / step;
-            if (a > b) std::swap(a, b);
-            from = std::max(from, a);
-            to = std::min(to, b);
+            float lo = -start / step, hi = (1 - start) / step;
+            if (lo > hi) std::swap(lo, hi);
+            from = std::max(from, lo);
+            to = std::min(to, hi);
         };
-        within(s0, ds);
-        within(t0, dt);
-        int x = std::max(0, static_cast<int>(std::ceil(from)));
-        const int end = std::min(w, static_cast<int>(std::ceil(to)));
-        auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
-        std::fill(row, row + w, 0u);
-        if (x >= end) {
+        within(span.s0, ds);
+        within(span.t0, dt);
+        span.from = std::max(0, static_cast<int>(std::ceil(from)));
+        span.to = std::max(span.from, std::min(w, static_cast<int>(std::ceil(to))));
+        return span;
+    };
+    // In bands of rows, each written and copied across the columns its rows' spans take only:
+    // most of a turned picture's bounds lie outside it.
+    constexpr int kBandRows = 8;
+    std::vector<SDL_Rect> bands;
+    Span spans[kBandRows];
+    for (int band = 0; band < h; band += kBandRows) {
+        const int rows = std::min(kBandRows, h - band);
+        int bandFrom = w, bandTo = 0;
+        for (int i = 0; i < rows; ++i) {
+            spans[i] = spanOf(band + i);
+            if (spans[i].from < spans[i].to) {
+                bandFrom = std::min(bandFrom, spans[i].from);
+                bandTo = std::max(bandTo, spans[i].to);
+            }
+        }
+        if (bandFrom >= bandTo) {
             continue;
         }
-        const float sx = s0 + ds * static_cast<float>(x), tx = t0 + dt * static_cast<float>(x);
-        std::int64_t u = fixed(u0 + sx * du1 + tx * du2), v = fixed(v0 + sx * dv1 + tx * dv2);
-        for (; x < end; ++x, u += uStep, v += vStep) {
-            const int tu = std::clamp(static_cast<int>(u >> 16), 0, iw - 1);
-            const int tv = std::clamp(static_cast<int>(v >> 16), 0, ih - 1);
-            const std::uint8_t* p = texels + (static_cast<std::size_t>(tv) * static_cast<std::size_t>(iw) + static_cast<std::size_t>(tu)) * 4;
-            const std::uint32_t a = static_cast<std::uint32_t>(p[3]) * tint.a / 255;
-            if (a == 0) {
+        bands.push_back({bandFrom, band, bandTo - bandFrom, rows});
+        for (int i = 0; i < rows; ++i) {
+            const Span& span = spans[i];
+            auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(band + i) * pitch);
+            // Outside the row's span (an empty span may lie past the band's columns).
+            std::fill(row + bandFrom, row + std::clamp(span.from, bandFrom, bandTo), 0u);
+            std::fill(row + std::clamp(span.to, bandFrom, bandTo), row + bandTo, 0u);
+            if (span.from >= span.to) {
                 continue;
             }
-            std::uint32_t r = p[0], g = p[1], b = p[2];
-            if (silhouette) {
-                r = tint.r, g = tint.g, b = tint.b;
-            } else if (!plainTint) {
-                r = r * tint.r / 255, g = g * tint.g / 255, b = b * tint.b / 255;
+            int x = span.from;
+            const float sx = span.s0 + ds * static_cast<float>(x), tx = span.t0 + dt * static_cast<float>(x);
+            std::int64_t u = fixed(u0 + sx * du1 + tx * du2), v = fixed(v0 + sx * dv1 + tx * dv2);
+            for (; x < span.to; ++x, u += uStep, v += vStep) {
+                const int tu = std::clamp(static_cast<int>(u >> 16), 0, iw - 1);
+                const int tv = std::clamp(static_cast<int>(v >> 16), 0, ih - 1);
+                const std::uint32_t texel =
+                    texels[static_cast<std::size_t>(tv) * static_cast<std::size_t>(iw) + static_cast<std::size_t>(tu)];
+                const std::uint32_t a = (texel >> 24) * tint.a / 255;
+                row[x] = a == 0 ? 0u : (a << 24) | (texel & 0xffffffu);  // ARGB
             }
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;  // ARGB
         }
     }
     SDL_UnlockTexture(m_turnedTexture);
-    const SDL_Rect to{left, top, w, h};
-    SDL_RenderCopy(m_renderer, m_turnedTexture, &area, &to);
+    for (const SDL_Rect& part : bands) {
+        const SDL_Rect to{left + part.x, top + part.y, part.w, part.h};
+        SDL_RenderCopy(m_renderer, m_turnedTexture, &part, &to);
+    }
     // The texture is written again by the next turned picture: this one is drawn first.
     SDL_RenderFlush(m_renderer);
 }

@@ -86,6 +86,7 @@ private:
                               int width, int height);
     void DrawTexture(SDL_Texture* texture, int width, int height, const Vertex quad[4]);
     void DrawTurned(const PixelImage& image, bool silhouette, const Vertex quad[4]);
+    const std::uint32_t* TintedTexels(const PixelImage& image, bool silhouette, SDL_Color tint);
     // How a quad of a picture (or else a text: null) of width by height is drawn on this device.
     enum class Way { Copy, OneTexel, StretchedOnce, StretchedCopy, Turned, Triangles };
     Way WayOf(int width, int height, const Vertex quad[4], const PixelImage* picture, Copy& copy) const;
@@ -113,6 +114,8 @@ private:
     int m_turnedWidth = 0;
     int m_turnedHeight = 0;
     long m_turnedUsed = 0;
+    std::vector<std::uint32_t> m_tinted;  // the last turned picture's texels, tinted
+    std::tuple<std::uint64_t, std::uint64_t, bool, Uint8, Uint8, Uint8> m_tintedKey{};
     SDL_Texture* m_backdrop = nullptr;
     int m_backdropWidth = 0;
     int m_backdropHeight = 0;
