@@ -21,6 +21,14 @@ namespace {
 
 using namespace engine;
 
+// A full-HD software screen, stepped frame by frame.
+AppOptions Headless() {
+    AppOptions options;
+    options.headless = true;
+    options.frames = 1;
+    return options;
+}
+
 // 500 images on a canvas: 20 rows of 25.
 std::vector<Image*> Grid(GameObject& canvas) {
     std::vector<Image*> images;
@@ -67,10 +75,7 @@ void BM_UpdateBusyScene(benchmark::State& state) {
 BENCHMARK(BM_UpdateBusyScene)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 void BM_SoftwareFrameOf500Images(benchmark::State& state) {
-    AppOptions options;
-    options.headless = true;
-    options.frames = 1;
-    SdlApp app(options);
+    SdlApp app(Headless());
     std::vector<Image*> images;
     app.engine().RegisterScene("Bench", [&](Scene& scene) { images = Grid(ui::MakeCanvas(scene)); });
     app.engine().LoadSceneNow("Bench");
@@ -85,10 +90,7 @@ void BM_SoftwareFrameOf500Images(benchmark::State& state) {
 BENCHMARK(BM_SoftwareFrameOf500Images)->Unit(benchmark::kMillisecond);
 
 void BM_UnchangedFrame(benchmark::State& state) {
-    AppOptions options;
-    options.headless = true;
-    options.frames = 1;
-    SdlApp app(options);
+    SdlApp app(Headless());
     app.engine().RegisterScene("Bench", [&](Scene& scene) { Grid(ui::MakeCanvas(scene)); });
     app.engine().LoadSceneNow("Bench");
     app.StepFrame();
@@ -112,10 +114,7 @@ std::shared_ptr<const Sprite> Picture(int texels) {
 // 20 x 20 cells of 46 px: each a one-texel plain picture with a cross over half of them, all in
 // a group whose alpha changes every frame.
 void BM_SoftwareFadingBoard(benchmark::State& state) {
-    AppOptions options;
-    options.headless = true;
-    options.frames = 1;
-    SdlApp app(options);
+    SdlApp app(Headless());
     CanvasGroup* group = nullptr;
     app.engine().RegisterScene("Bench", [&](Scene& scene) {
         GameObject& canvas = ui::MakeCanvas(scene);
@@ -148,10 +147,7 @@ BENCHMARK(BM_SoftwareFadingBoard)->Unit(benchmark::kMillisecond);
 // A 256 x 256 picture turned a little more each frame and fading, 1400 px across, over a still
 // screen of a paper and a large picture.
 void BM_SoftwareTurnedLight(benchmark::State& state) {
-    AppOptions options;
-    options.headless = true;
-    options.frames = 1;
-    SdlApp app(options);
+    SdlApp app(Headless());
     Image* light = nullptr;
     app.engine().RegisterScene("Bench", [&](Scene& scene) {
         GameObject& canvas = ui::MakeCanvas(scene);
