@@ -108,7 +108,8 @@ std::shared_ptr<const Sprite> Picture(int texels) {
             image->SetPixel(x, y, Color::Bytes(30, 30, 30, (x + y) % 3 == 0 ? 128 : 255));
         }
     }
-    return std::make_shared<const Sprite>(Sprite{"picture", image, {0, 0, texels, texels}});
+    const float side = static_cast<float>(texels);
+    return std::make_shared<const Sprite>(Sprite{"picture", image, {0, 0, side, side}});
 }
 
 // 20 x 20 cells of 46 px: each a one-texel plain picture with a cross over half of them, all in
