@@ -139,7 +139,7 @@ TEST(HeadlessScreenshot, APictureOfOneTexelCoversWhatALargerOneDoes) {
                 image->SetPixel(x, y, Color::Bytes(250, 200, 100));
             }
         }
-        return std::make_shared<const Sprite>(Sprite{"plain", image, {0, 0, size, size}});
+        return std::make_shared<const Sprite>(Sprite{"plain", image, {0, 0, static_cast<float>(size), static_cast<float>(size)}});
     };
     testing_support::TemporaryFolder folder;
     const auto file = folder.path() / "shot.png";
