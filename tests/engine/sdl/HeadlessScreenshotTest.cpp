@@ -139,7 +139,8 @@ TEST(HeadlessScreenshot, APictureOfOneTexelCoversWhatALargerOneDoes) {
                 image->SetPixel(x, y, Color::Bytes(250, 200, 100));
             }
         }
-        return std::make_shared<const Sprite>(Sprite{"plain", image, {0, 0, static_cast<float>(size), static_cast<float>(size)}});
+        const float side = static_cast<float>(size);
+        return std::make_shared<const Sprite>(Sprite{"plain", image, {0, 0, side, side}});
     };
     testing_support::TemporaryFolder folder;
     const auto file = folder.path() / "shot.png";
