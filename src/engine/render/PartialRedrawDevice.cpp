@@ -1,6 +1,3 @@
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include "engine/render/PartialRedrawDevice.h"
 
 #include <algorithm>
@@ -340,10 +337,8 @@ std::size_t PartialRedrawDevice::UsableBackdrop(std::size_t sharedWithLast, bool
         sharedWithLast >= m_draws.size() || !m_target.BeginBackdrop(m_clear)) {
         return 0;
     }
-    const auto b0 = std::chrono::steady_clock::now();
     PlayDraws(m_target, 0, sharedWithLast);
     m_target.EndBackdrop();
-    if (std::getenv("KR_STATS")) std::fprintf(stderr, "BACKDROP built of %zu draws in %.2f ms\n", sharedWithLast, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - b0).count());
     m_backdropDraws.assign(m_draws.begin(), m_draws.begin() + static_cast<std::ptrdiff_t>(sharedWithLast));
     m_hasBackdrop = true;
     m_backdropSize = size;
@@ -397,7 +392,6 @@ bool PartialRedrawDevice::DrawAreas(const std::vector<PixelRect>& areas, std::si
 }
 
 void PartialRedrawDevice::EndFrame() {
-    const auto t0 = std::chrono::steady_clock::now();
     if (m_reference != nullptr) {
         m_reference->BeginFrame(m_clear);
         PlayDraws(*m_reference, 0, m_draws.size());
@@ -439,8 +433,6 @@ void PartialRedrawDevice::EndFrame() {
     if (drew) {
         m_target.EndFrame();
     }
-    if (std::getenv("KR_STATS")) { static int n = 0; std::fprintf(stderr, "STAT %d draws %zu areas %zu px %ld whole %d shared %zu back %d ms %.2f\n", ++n, m_draws.size(), areas.size(), changedPixels, (int)whole, shared, (int)m_hasBackdrop, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-      if (std::getenv("KR_DRAWS") && m_hasBackdrop) for (std::size_t i = m_backdropDraws.size(); i < m_draws.size(); ++i) { auto& d = m_draws[i]; std::fprintf(stderr, "  draw kind %d %d,%d %dx%d img %dx%d exact %d a %.2f\n", (int)d.kind, d.bounds.x, d.bounds.y, d.bounds.width, d.bounds.height, d.image? d.image->width():-1, d.image? d.image->height():-1, (int)d.cutsExactly, d.quad[0].color.a); } }
     m_last.swap(m_draws);
     m_draws.clear();
     m_lastSize = size;
