@@ -100,6 +100,13 @@ void BM_UnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
+// A canvas covered by an opaque paper colour, as the game's screens are.
+GameObject& PaperCanvas(Scene& scene) {
+    GameObject& canvas = ui::MakeCanvas(scene);
+    ui::MakeStretched(canvas, "paper").AddComponent<Image>().SetColor(Color::Bytes(240, 235, 225));
+    return canvas;
+}
+
 // A picture of texels x texels in one dark colour, partly see-through, with a transparent border.
 std::shared_ptr<const Sprite> Picture(int texels) {
     auto image = std::make_shared<PixelImage>(texels, texels);
@@ -118,8 +125,7 @@ void BM_SoftwareFadingBoard(benchmark::State& state) {
     SdlApp app(Headless());
     CanvasGroup* group = nullptr;
     app.engine().RegisterScene("Bench", [&](Scene& scene) {
-        GameObject& canvas = ui::MakeCanvas(scene);
-        ui::MakeStretched(canvas, "paper").AddComponent<Image>().SetColor(Color::Bytes(240, 235, 225));
+        GameObject& canvas = PaperCanvas(scene);
         GameObject& board = ui::MakeStretched(canvas, "board");
         group = &board.AddComponent<CanvasGroup>();
         auto plain = std::make_shared<PixelImage>(1, 1);
@@ -151,8 +157,7 @@ void BM_SoftwareTurnedLight(benchmark::State& state) {
     SdlApp app(Headless());
     Image* light = nullptr;
     app.engine().RegisterScene("Bench", [&](Scene& scene) {
-        GameObject& canvas = ui::MakeCanvas(scene);
-        ui::MakeStretched(canvas, "paper").AddComponent<Image>().SetColor(Color::Bytes(240, 235, 225));
+        GameObject& canvas = PaperCanvas(scene);
         ui::MakeImage(canvas, "crest", {-400, 0}, {900, 900}, Color::White(), Picture(500));
         light = &ui::MakeImage(canvas, "light", {-400, 0}, {1000, 1000}, Color::Bytes(255, 196, 84), Picture(256));
         light->SetRaycastTarget(false);

@@ -143,7 +143,6 @@ void BoardState::markWritten() {
     m_redo_low = m_redo_queue.size();
     m_groups_low = m_redo_groups.size();
     m_written_state = m_state;
-    m_written_box_count = m_box_count;
 }
 
 int BoardState::currentStateAge() const {

@@ -188,7 +188,7 @@ private:
     bool m_write_pending = false;
     PazzleData m_record;  // the last whole record written
     // What is stored: whether a whole record of this grid is, the changes stored after it, and
-    // the lists' least sizes, the cells, the box count and the time since the last write.
+    // the lists' least sizes and the cells since the last write.
     bool m_whole_written = false;
     std::int32_t m_journal = 0;
     std::size_t m_undo_low = 0;
@@ -196,5 +196,4 @@ private:
     std::size_t m_redo_low = 0;
     std::size_t m_groups_low = 0;
     std::vector<State> m_written_state;
-    std::int32_t m_written_box_count = 0;
 };

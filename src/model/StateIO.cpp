@@ -1,10 +1,10 @@
 #include "model/StateIO.h"
 
 #include "const/CO.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppVersion.h"
 #include "engine/platform/Platform.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/StoredRecords.h"
 #include "model/PazzleDataText.h"
@@ -13,14 +13,17 @@ namespace {
 
 std::string ChangeKey(std::int32_t index) { return std::string(CO::KEY_PAZZLE_PREFS) + "." + std::to_string(index); }
 
-// Removals of every change stored after the whole record, in order.
-std::vector<engine::PreferencesChange> StoredChangesRemoved() {
-    std::vector<engine::PreferencesChange> removals;
+// Removals of every change stored after the whole record, in order, after first (if any).
+std::vector<engine::PreferencesChange> StoredChangesRemoved(std::optional<engine::PreferencesChange> first = {}) {
+    std::vector<engine::PreferencesChange> changes;
+    if (first) {
+        changes.push_back(std::move(*first));
+    }
     engine::PreferencesStore& store = engine::Preferences::Store();
     for (std::int32_t i = 1; store.HasKey(ChangeKey(i)); ++i) {
-        removals.push_back({ChangeKey(i), std::nullopt});
+        changes.push_back({ChangeKey(i), std::nullopt});
     }
-    return removals;
+    return changes;
 }
 
 }  // namespace
@@ -29,10 +32,8 @@ void StateIO::UpdatePazzleData(BoardState::PazzleData& pazzleData) {
     // The history's text is kept between writes, not rebuilt.
     static thread_local PazzleDataText text;
     pazzleData.version = engine::AppVersion::Text();
-    std::vector<engine::PreferencesChange> changes{{std::string(CO::KEY_PAZZLE_PREFS), text.Of(pazzleData)}};
-    const std::vector<engine::PreferencesChange> removals = StoredChangesRemoved();
-    changes.insert(changes.end(), removals.begin(), removals.end());
-    engine::Preferences::Store().Apply(changes);
+    engine::Preferences::Store().Apply(
+        StoredChangesRemoved(engine::PreferencesChange{std::string(CO::KEY_PAZZLE_PREFS), text.Of(pazzleData)}));
 }
 
 void StateIO::AppendPazzleChange(std::int32_t index, const BoardState::PazzleChange& change) {
@@ -73,10 +74,8 @@ std::optional<BoardState::PazzleData> StateIO::LoadPazzleData(std::int32_t* chan
 }
 
 void StateIO::DeletePazzleData() {
-    std::vector<engine::PreferencesChange> changes{{std::string(CO::KEY_PAZZLE_PREFS), std::nullopt}};
-    const std::vector<engine::PreferencesChange> removals = StoredChangesRemoved();
-    changes.insert(changes.end(), removals.begin(), removals.end());
-    engine::Preferences::Store().Apply(changes);
+    engine::Preferences::Store().Apply(
+        StoredChangesRemoved(engine::PreferencesChange{std::string(CO::KEY_PAZZLE_PREFS), std::nullopt}));
 }
 
 void StateIO::SetAsidePazzleData(std::string_view reason) {

@@ -579,10 +579,11 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     SDL_RendererInfo info{};
     bool software = a.options.headless;
     if (SDL_GetRendererInfo(a.renderer, &info) == 0) {
-        software = software || (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string_view(info.name) == "software";
+        const bool softwareRenderer =
+            (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string_view(info.name) == "software";
+        software = software || softwareRenderer;
         // The software renderer reports vsync but never waits for it: its frames are paced by the loop.
-        a.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
-                  std::string_view(info.name) != "software";
+        a.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !softwareRenderer;
         if (!a.options.headless) {
             std::cerr << "renderer: " << info.name << '\n';
         }

@@ -292,9 +292,13 @@ SDL_Texture* SdlRenderDevice::TextureFor(const PixelImage& image, bool pointFilt
 }
 
 void SdlRenderDevice::KeepStretchedWithinBudget() {
+    // A copy's size on the screen is the last two of its key.
+    const auto bytesOf = [](const StretchedKey& key) {
+        return static_cast<std::size_t>(std::get<7>(key)) * static_cast<std::size_t>(std::get<8>(key)) * 4;
+    };
     std::size_t bytes = 0;
     for (const auto& [key, cached] : m_stretched) {
-        bytes += static_cast<std::size_t>(cached.width) * static_cast<std::size_t>(cached.height) * 4;
+        bytes += bytesOf(key);
     }
     while (bytes > kMostStretchedBytes) {
         auto oldest = m_stretched.end();
@@ -306,7 +310,7 @@ void SdlRenderDevice::KeepStretchedWithinBudget() {
         if (oldest == m_stretched.end()) {
             return;  // all of them are on the screen
         }
-        bytes -= static_cast<std::size_t>(oldest->second.width) * static_cast<std::size_t>(oldest->second.height) * 4;
+        bytes -= bytesOf(oldest->first);
         SDL_DestroyTexture(oldest->second.texture);
         m_stretched.erase(oldest);
     }
@@ -386,8 +390,6 @@ SDL_Texture* SdlRenderDevice::StretchedFor(const PixelImage& image, bool pointFi
         return nullptr;
     }
     cached.version = image.version();
-    cached.width = width;
-    cached.height = height;
     return cached.texture;
 }
 

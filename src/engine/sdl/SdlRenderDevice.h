@@ -100,8 +100,6 @@ private:
     struct Stretched {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
-        int width = 0;
-        int height = 0;
         long lastUsed = 0;
     };
     std::map<StretchedKey, Stretched> m_stretched;
