@@ -1,6 +1,6 @@
 // Speed of the puzzle screen, headless on the software renderer with the shipped content: an idle
-// frame, the frame in which the clear flash starts (400 tile sequences), and how many frames a key
-// press takes to reach the screen.
+// frame, the frame in which the clear flash starts (400 tile sequences), how many frames a key
+// press takes to reach the screen, and what the frames of a move and of a cursor step cost.
 //
 // Run: build/release/puzzle_bench
 
@@ -25,11 +25,19 @@ public:
               [] {
                   PositionData place;
                   place.sceneName = "PazzleScene";
-                  place.kamonName = "k003";
-                  place.stageId = 12;
+                  place.kamonName = "k007";
+                  place.stageId = 1;
                   PositionData::SavePositionData(place);
               },
               10) {}
+    // False, with the benchmark skipped, when the stored stage did not open (the content changed).
+    bool Opened(benchmark::State& state) {
+        if (app().engine().Find("TilesArea") == nullptr) {
+            state.SkipWithError("stage 1 of k007 is not a puzzle to play: choose another in puzzle_bench.cpp");
+            return false;
+        }
+        return true;
+    }
     TilesAreaController& tiles() {
         return *app().engine().Find("TilesArea")->GetComponent<TilesAreaController>();
     }
@@ -37,6 +45,9 @@ public:
 
 void BM_IdlePuzzleFrame(benchmark::State& state) {
     PuzzleApp game;
+    if (!game.Opened(state)) {
+        return;
+    }
     for (auto _ : state) {
         game.app().StepFrame();
     }
@@ -47,6 +58,9 @@ BENCHMARK(BM_IdlePuzzleFrame)->Unit(benchmark::kMicrosecond);
 // frame runs (tweens, drawing).
 void BM_ClearFlashFrame(benchmark::State& state) {
     PuzzleApp game;
+    if (!game.Opened(state)) {
+        return;
+    }
     TilesAreaController& tiles = game.tiles();
     for (auto _ : state) {
         for (int y = 0; y < 20; ++y) {
@@ -67,6 +81,9 @@ BENCHMARK(BM_ClearFlashFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 // Frames from a key going down to its tile showing the change on screen.
 void BM_KeyPressToDrawnTile(benchmark::State& state) {
     PuzzleApp game;
+    if (!game.Opened(state)) {
+        return;
+    }
     TilesAreaController& tiles = game.tiles();
     double frames = 0;
     for (auto _ : state) {
@@ -84,6 +101,42 @@ void BM_KeyPressToDrawnTile(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_KeyPressToDrawnTile)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The frames of one move at 1920x1080: the fill key's press (the cell and its lines change and are
+// drawn in part) and its release, then the same again to empty the cell.
+void BM_MoveFrames(benchmark::State& state) {
+    PuzzleApp game;
+    if (!game.Opened(state)) {
+        return;
+    }
+    engine::InputSystem& input = game.app().engine().input();
+    for (auto _ : state) {
+        input.Queue(engine::KeyEvent{"Z", true});
+        game.app().StepFrame();
+        input.Queue(engine::KeyEvent{"Z", false});
+        game.app().StepFrame();
+    }
+    state.counters["frames"] = 2;
+}
+BENCHMARK(BM_MoveFrames)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+// The frames of one cursor step: the arrow's press and release.
+void BM_CursorStepFrames(benchmark::State& state) {
+    PuzzleApp game;
+    if (!game.Opened(state)) {
+        return;
+    }
+    engine::InputSystem& input = game.app().engine().input();
+    int step = 0;
+    for (auto _ : state) {
+        const char* key = (step++ / 10) % 2 == 0 ? "Right" : "Left";
+        input.Queue(engine::KeyEvent{key, true});
+        game.app().StepFrame();
+        input.Queue(engine::KeyEvent{key, false});
+        game.app().StepFrame();
+    }
+}
+BENCHMARK(BM_CursorStepFrames)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 }  // namespace
 
