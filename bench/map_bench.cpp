@@ -20,7 +20,7 @@
 #include "records/GameMaster.h"
 #include "records/PositionData.h"
 #include "records/ProgressData.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 #include "shell/DialogHandler.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
 #include "model/Picmi.h"
+#include "records/StoredPazzle.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void ReportMedian(benchmark::State& state, std::vector<double>& micros) {
 // One player action that changes one cell, with its record write, at a given history size.
 void BM_SetStateWithHistory(benchmark::State& state) {
     BenchStore store;
-    Picmi game(Disc(), "bench", 0, true);
+    Picmi game(Disc(), "bench", 0, true, &StoredPazzle::Get());
     GrowHistory(game, static_cast<int>(state.range(0)));
     std::vector<double> micros;
     for (auto _ : state) {
@@ -84,7 +85,7 @@ void BM_FillLastCellOfRow(benchmark::State& state) {
     for (int y = 0; y < 20; ++y) {
         cells[static_cast<size_t>(y * 20 + (y * 7) % 20)] = State::Box;
     }
-    Picmi game(BoardMap(20, 20, cells), "bench", 0, true);
+    Picmi game(BoardMap(20, 20, cells), "bench", 0, true, &StoredPazzle::Get());
     GrowHistory(game, 1000);
     const int y = 5;
     const int x = (y * 7) % 20;
@@ -106,7 +107,7 @@ BENCHMARK(BM_FillLastCellOfRow)->Iterations(300)->Unit(benchmark::kMicrosecond);
 void BM_StreaksUpdate(benchmark::State& state) {
     BenchStore store;
     const BoardMap map = Disc();
-    BoardState grid(20, 20, "bench", 0);
+    BoardState grid(20, 20, "bench", 0, nullptr);
     std::mt19937 random(3);
     for (int i = 0; i < 150; ++i) {
         const int x = static_cast<int>(random() % 20);

@@ -7,7 +7,8 @@
 #include "records/ProgressData.h"
 #include "records/SettingData.h"
 #include "model/Picmi.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
+#include "records/StoredPazzle.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PositionData::LoadPositionData();
     SettingData::LoadSettingData();
     StateIO::LoadReminderReviewData();
-    Picmi game(Solution(), "k001", 0, true);
+    Picmi game(Solution(), "k001", 0, true, &StoredPazzle::Get());
     if (!game.isGameClear()) {
         game.saveState();
         game.setState(0, 0, Board::State::Box);

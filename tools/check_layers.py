@@ -33,7 +33,8 @@ ENGINE = set(TABLE)
 ENGINE_NO_SDL = ENGINE - {"engine/sdl"}
 TABLE.update({
     "const": {"engine/core"},
-    "model": {"const"} | ENGINE_NO_SDL,
+    # The rules know no platform, no screen and no state machine: records go to a store they are given.
+    "model": {"const", "engine/core", "engine/res"},
     "records": {"const", "model"} | ENGINE_NO_SDL,
     "shell": {"const", "model", "records"} | ENGINE_NO_SDL,
     "frame": {"const", "model", "records", "shell"} | ENGINE_NO_SDL,

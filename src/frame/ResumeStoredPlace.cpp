@@ -2,7 +2,7 @@
 
 #include "const/CO.h"
 #include "engine/core/Log.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 
 ResumeStoredPlace::ResumeStoredPlace()
     : _SceneName(std::string(CO::TITLE_SCENE)), _StageId(0), _GameMaster(std::make_shared<GameMaster>()) {}
@@ -26,7 +26,7 @@ std::string ResumeStoredPlace::Misfit(const std::string& sceneName, const std::s
 }
 
 void ResumeStoredPlace::DropUnplayableRecord(const GameMaster& master) {
-    const std::optional<BoardState::PazzleData> record = StateIO::LoadWholePazzleData();
+    const std::optional<PazzleData> record = StateIO::LoadWholePazzleData();
     if (!record) {
         return;
     }

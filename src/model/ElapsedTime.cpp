@@ -1,13 +1,13 @@
 #include "model/ElapsedTime.h"
 
-ElapsedTime::ElapsedTime(std::shared_ptr<const engine::Clock> clock)
-    : m_clock(std::move(clock)), m_start(m_clock->Now()) {}
+ElapsedTime::ElapsedTime(Now now)
+    : m_now(now ? std::move(now) : Now([] { return std::chrono::system_clock::now(); })), m_start(m_now()) {}
 
 void ElapsedTime::start() {
     if (m_stopped) {
         return;
     }
-    m_start_date = m_clock->Now();
+    m_start_date = m_now();
     m_start = m_start_date;
 }
 
@@ -19,7 +19,7 @@ void ElapsedTime::pause(bool paused) {
     if (paused) {
         m_elapsed += currentTimesliceSecs();
     } else {
-        m_start = m_clock->Now();
+        m_start = m_now();
     }
 }
 
@@ -48,5 +48,5 @@ std::int32_t ElapsedTime::elapsedSecs() const {
 }
 
 std::int32_t ElapsedTime::currentTimesliceSecs() const {
-    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(m_clock->Now() - m_start).count());
+    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(m_now() - m_start).count());
 }

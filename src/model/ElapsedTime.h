@@ -1,9 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
-#include <memory>
-
-#include "engine/platform/Clock.h"
+#include <functional>
 
 // A play timer in whole seconds, running from its creation, with growing penalty times.
 class ElapsedTime {
@@ -11,7 +10,11 @@ public:
     // Penalties stop growing once they reach this many seconds.
     static constexpr std::int32_t penalty_cap = 3600;
 
-    explicit ElapsedTime(std::shared_ptr<const engine::Clock> clock = engine::Clock::System());
+    using TimePoint = std::chrono::system_clock::time_point;
+    // Where the time of day comes from: the device's clock, or one a test sets.
+    using Now = std::function<TimePoint()>;
+
+    explicit ElapsedTime(Now now = {});
 
     // Restarts the running slice and the start date; ignored once stopped.
     void start();
@@ -25,15 +28,15 @@ public:
     void addPenaltyTime();
     // The seconds counted so far, including the running slice and penalties.
     std::int32_t elapsedSecs() const;
-    engine::Clock::TimePoint startDate() const { return m_start_date; }
+    TimePoint startDate() const { return m_start_date; }
     // Whole seconds since the running slice began.
     std::int32_t currentTimesliceSecs() const;
 
 private:
-    std::shared_ptr<const engine::Clock> m_clock;
-    engine::Clock::TimePoint m_start_date;
+    Now m_now;
+    TimePoint m_start_date;
     std::int32_t m_elapsed = 0;
-    engine::Clock::TimePoint m_start;
+    TimePoint m_start;
     bool m_paused = false;
     bool m_stopped = false;
     std::int32_t m_next_penalty = 10;

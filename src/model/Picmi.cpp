@@ -1,11 +1,14 @@
 #include "model/Picmi.h"
 
-using State = Board::State;
+#include <algorithm>
 
-Picmi::Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
-             std::shared_ptr<const engine::Clock> clock, bool stored)
-    : m_map(std::move(board)), m_timer(std::make_shared<ElapsedTime>(std::move(clock))) {
-    m_state = std::make_unique<BoardState>(m_map.width(), m_map.height(), std::move(kamonName), stageId, stored);
+using State = Board::State;
+using Source = PlayerAction::Source;
+
+Picmi::Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill, PazzleStore* store,
+             ElapsedTime::Now now)
+    : m_map(std::move(board)), m_timer(std::make_shared<ElapsedTime>(std::move(now))) {
+    m_state = std::make_unique<BoardState>(m_map.width(), m_map.height(), std::move(kamonName), stageId, store);
     m_streaks = std::make_unique<Streaks>(m_map, *m_state);
     m_io_handler = std::make_unique<IOHandlerNoHints>(m_map, *m_state, m_timer);
     m_gameClear = false;
@@ -17,15 +20,42 @@ Picmi::Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
         m_streaks->updateAll();
         // A resumed grid can already be the solution (the app stopped in the frame it was won).
         testGameClear();
-        return;
+    } else {
+        BoardState::WriteBatch batch(*m_state);
+        for (int i = 0; i < m_map.width(); ++i) {
+            crossSatisfied(i, i);
+        }
     }
-    BoardState::WriteBatch batch(*m_state);
-    for (int i = 0; i < m_map.width(); ++i) {
-        padding(i, i);
-    }
+    // A screen is built from the grid as it stands now: nothing of this is news.
+    finish();
 }
 
-void Picmi::setState(int x, int y, State state) {
+BoardChanges Picmi::apply(const PlayerAction& action) {
+    for (const CellPosition& cell : action.cells) {
+        m_state->assertInbounds(cell.x, cell.y);
+    }
+    {
+        BoardState::WriteBatch batch(*m_state);
+        if (action.beginsStep || !m_stepOpen) {
+            m_state->saveState();
+        }
+        m_stepOpen = true;
+        m_applied.push_back(action);
+        for (const CellPosition& cell : action.cells) {
+            changeCell(cell.x, cell.y, action.state);
+        }
+    }
+    return finish();
+}
+
+BoardChanges Picmi::setState(int x, int y, State state) {
+    m_state->assertInbounds(x, y);
+    m_applied.push_back(PlayerAction::Cell({x, y}, state, Source::Key, false));
+    changeCell(x, y, state);
+    return finish();
+}
+
+void Picmi::changeCell(int x, int y, State state) {
     BoardState::WriteBatch batch(*m_state);
     if (m_showMistakes && state == State::Box && m_state->get(x, y) == State::Nothing) {
         m_io_handler->setBox(x, y);  // a wrong box is a cross and a penalty
@@ -36,7 +66,7 @@ void Picmi::setState(int x, int y, State state) {
     m_streaks->update(x, y);
     testGameClear();
     if (state == State::Box && m_autoFill) {
-        padding(x, y);
+        crossSatisfied(x, y);
     }
 }
 
@@ -55,50 +85,103 @@ bool Picmi::won() const {
 }
 
 void Picmi::testGameClear() {
-    if (m_state->boxCount() == m_map.boxCount() && won()) {
-        m_state->replace(State::Nothing, State::Cross);
-        m_gameClear = true;
+    if (m_state->boxCount() != m_map.boxCount() || !won()) {
+        return;
     }
+    PlayerAction rest{{}, State::Cross, Source::Clear, false};
+    for (int y = 0; y < m_map.height(); ++y) {
+        for (int x = 0; x < m_map.width(); ++x) {
+            if (m_state->get(x, y) == State::Nothing) {
+                rest.cells.push_back({x, y});
+            }
+        }
+    }
+    m_state->replace(State::Nothing, State::Cross);
+    if (!rest.cells.empty()) {
+        m_applied.push_back(std::move(rest));
+    }
+    m_gameClear = true;
 }
 
 void Picmi::padding(int x, int y) {
-    BoardState::WriteBatch batch(*m_state);
-    if (SolvedlStreak(*m_streaks->getColStreak(x))) {
-        for (int r = 0; r < m_map.height(); ++r) {
-            if (m_state->get(x, r) == State::Nothing) {
-                setState(x, r, State::Cross);
-            }
-        }
-    }
-    if (SolvedlStreak(*m_streaks->getRowStreak(y))) {
-        for (int c = 0; c < m_map.width(); ++c) {
-            if (m_state->get(c, y) == State::Nothing) {
-                setState(c, y, State::Cross);
-            }
-        }
-    }
+    crossSatisfied(x, y);
+    finish();
 }
 
-void Picmi::loadState() {
+void Picmi::crossSatisfied(int x, int y) {
     BoardState::WriteBatch batch(*m_state);
-    if (m_state->loadState()) {
-        m_streaks->updateAll();
+    // Each line's crosses are one action of the rules, listed before a clear they bring about.
+    const auto crossLine = [this](int length, auto cellOf, const Streaks::ShownList& streak) {
+        if (!SolvedlStreak(*streak)) {
+            return;
+        }
+        const std::size_t slot = m_applied.size();
+        m_applied.push_back(PlayerAction{{}, State::Cross, Source::AutoCross, false});
+        for (int i = 0; i < length; ++i) {
+            const CellPosition cell = cellOf(i);
+            if (m_state->get(cell.x, cell.y) == State::Nothing) {
+                m_applied[slot].cells.push_back(cell);
+                changeCell(cell.x, cell.y, State::Cross);
+            }
+        }
+        if (m_applied[slot].cells.empty()) {
+            m_applied.erase(m_applied.begin() + static_cast<std::ptrdiff_t>(slot));
+        }
+    };
+    crossLine(m_map.height(), [x](int r) { return CellPosition{x, r}; }, m_streaks->getColStreak(x));
+    crossLine(m_map.width(), [y](int c) { return CellPosition{c, y}; }, m_streaks->getRowStreak(y));
+}
+
+BoardChanges Picmi::finish() {
+    BoardChanges changes;
+    changes.actions = std::exchange(m_applied, {});
+    std::vector<std::pair<int, State>> touched = m_state->takeTouched();
+    std::sort(touched.begin(), touched.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [i, was] : touched) {
+        const CellPosition cell{m_state->i_to_x(i), m_state->i_to_y(i)};
+        if (m_state->get(cell.x, cell.y) != was) {
+            changes.cells.push_back(cell);
+        }
     }
+    m_streaks->takeChangedLines(changes.rows, changes.columns);
+    changes.cleared = m_gameClear;
+    if (m_observer) {
+        m_observer(changes);
+    }
+    return changes;
+}
+
+BoardChanges Picmi::loadState() {
+    {
+        BoardState::WriteBatch batch(*m_state);
+        if (m_state->loadState()) {
+            m_streaks->updateAll();
+        }
+    }
+    m_stepOpen = false;
+    return finish();
 }
 
 bool Picmi::redo() {
-    BoardState::WriteBatch batch(*m_state);
-    if (!m_state->redo()) {
-        return false;
+    bool redone = false;
+    {
+        BoardState::WriteBatch batch(*m_state);
+        redone = m_state->redo();
+        if (redone) {
+            m_streaks->updateAll();
+            testGameClear();
+        }
     }
-    m_streaks->updateAll();
-    testGameClear();
-    return true;
+    m_stepOpen = false;
+    finish();
+    return redone;
 }
 
 CellPosition Picmi::undo() {
     const CellPosition cell = m_state->undo();
     m_streaks->updateAll();
+    m_stepOpen = false;
+    finish();
     return cell;
 }
 
@@ -119,11 +202,16 @@ CellPosition Picmi::hint() {
     }
     std::uniform_int_distribution<size_t> pick(0, candidates.size() - 1);
     const CellPosition cell = candidates[pick(m_random)];
-    BoardState::WriteBatch batch(*m_state);
-    m_state->set(cell.x, cell.y, State::Nothing);
-    setState(cell.x, cell.y, m_map.get(cell.x, cell.y) == State::Box ? State::Box : State::Cross);
+    {
+        BoardState::WriteBatch batch(*m_state);
+        m_state->set(cell.x, cell.y, State::Nothing);
+        const State shown = m_map.get(cell.x, cell.y) == State::Box ? State::Box : State::Cross;
+        m_applied.push_back(PlayerAction::Cell(cell, shown, Source::HintReveal, false));
+        changeCell(cell.x, cell.y, shown);
+    }
     m_timer->addPenaltyTime();
     ++m_hints;
+    finish();
     return cell;
 }
 
@@ -133,9 +221,9 @@ HintStep Picmi::takeHint(CellPosition near) {
         return {};
     }
     if (step.kind == HintStep::Kind::Reveal) {
-        const CellPosition cell = step.cells.front();
-        m_state->saveState();
-        setState(cell.x, cell.y, step.states.front());
+        // The revealed cell is a step of its own; a stroke held meanwhile does not join it.
+        apply(PlayerAction::Cell(step.cells.front(), step.states.front(), Source::HintReveal));
+        m_stepOpen = false;
     }
     m_timer->addPenaltyTime();
     ++m_hints;
@@ -160,6 +248,8 @@ void Picmi::solve() {
     m_state->solve(m_map);
     m_streaks->updateAll();
     m_timer->stop();
+    m_stepOpen = false;
+    finish();
 }
 
 void Picmi::giveup() {

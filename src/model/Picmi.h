@@ -1,31 +1,44 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "engine/platform/Clock.h"
 #include "model/BoardMap.h"
 #include "model/BoardState.h"
 #include "model/ElapsedTime.h"
 #include "model/HintFinder.h"
 #include "model/IOHandler.h"
+#include "model/PlayerAction.h"
 #include "model/Streaks.h"
 
-// The game rules of one puzzle: applies cell changes, keeps the hint flags in step, crosses finished
-// lines automatically, decides the win, restores snapshots and gives up the stored puzzle.
+class PazzleStore;
+
+// The game rules of one puzzle: applies the player's actions, keeps the hint flags in step, crosses
+// finished lines automatically, decides the win, restores snapshots and gives up the stored puzzle.
+// Every operation that changes the grid, its history or its lines returns what it changed and tells
+// the observer, so that a screen redraws just that.
 class Picmi {
 public:
-    // A game of the solution board for the named crest and stage; resumes the stored puzzle when it is
-    // theirs. autoFill crosses the lines a new box satisfies. Unstored (a practice grid), it keeps
-    // nothing: no resume, no in-progress record.
-    Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill,
-          std::shared_ptr<const engine::Clock> clock = engine::Clock::System(), bool stored = true);
+    // A game of the solution board for the named crest and stage; resumes the puzzle in store when it
+    // is theirs. autoFill crosses the lines a new box satisfies. Without a store (a practice grid) it
+    // keeps nothing: no resume, no in-progress record. now is the clock of the play time.
+    Picmi(BoardMap board, std::string kamonName, int stageId, bool autoFill, PazzleStore* store,
+          ElapsedTime::Now now = {});
     Picmi(const Picmi&) = delete;
     Picmi& operator=(const Picmi&) = delete;
 
-    // Sets one cell to exactly state, re-checks its lines, tests for the win and crosses satisfied lines.
-    void setState(int x, int y, Board::State state);
+    // Applies an action: a snapshot marker first when it begins a step (or continues a stroke whose
+    // step was taken back meanwhile), then each cell as setState sets it. Throws OutOfBoundsException,
+    // before anything changes, for a cell outside the grid.
+    BoardChanges apply(const PlayerAction& action);
+    // Sets one cell to exactly state, re-checks its lines, tests for the win and crosses satisfied
+    // lines: a one-cell action that marks no snapshot.
+    BoardChanges setState(int x, int y, Board::State state);
+    // Told what each operation changed, after it (also when it changed only the history).
+    void setObserver(std::function<void(const BoardChanges&)> observer) { m_observer = std::move(observer); }
     // True when every column's and then every row's hint numbers are all satisfied.
     bool won() const;
     // Crosses the undecided cells of column x and of row y when their hint numbers are all satisfied.
@@ -44,7 +57,7 @@ public:
     bool isSaved() const { return m_state->isSaved(); }
     int currentStateAge() const { return m_state->currentStateAge(); }
     // Restores the newest snapshot and re-checks every line.
-    void loadState();
+    BoardChanges loadState();
     // Does the newest action taken back again and re-checks every line (it may win); false when there
     // is nothing to redo.
     bool redo();
@@ -89,8 +102,14 @@ public:
     const BoardState& boardState() const { return *m_state; }
 
 private:
+    // One cell as setState sets it, within an operation.
+    void changeCell(int x, int y, Board::State state);
+    // The automatic crosses of column x and row y, within an operation.
+    void crossSatisfied(int x, int y);
     // Wins when the grid holds the solution's box count and satisfies every line: the rest is crossed.
     void testGameClear();
+    // What the operation that ends here changed, told to the observer.
+    BoardChanges finish();
 
     BoardMap m_map;
     std::unique_ptr<BoardState> m_state;
@@ -102,5 +121,9 @@ private:
     bool m_showMistakes = false;
     int m_hints = 0;
     bool m_givenUp = false;
+    // The step the last action began is still the newest: a stroke's later cells join it.
+    bool m_stepOpen = false;
+    std::vector<PlayerAction> m_applied;  // within the operation under way
+    std::function<void(const BoardChanges&)> m_observer;
     std::mt19937 m_random{std::random_device{}()};
 };

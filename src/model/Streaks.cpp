@@ -123,19 +123,31 @@ Streaks::StreakList Streaks::checkLine(const std::vector<StreakPrivate>& map, co
     return checked;
 }
 
-void Streaks::storeIfChanged(ShownList& shown, StreakList&& checked) {
-    if (*shown != checked) {
-        shown = std::make_shared<const StreakList>(std::move(checked));
+bool Streaks::storeIfChanged(ShownList& shown, StreakList&& checked) {
+    if (*shown == checked) {
+        return false;
+    }
+    shown = std::make_shared<const StreakList>(std::move(checked));
+    return true;
+}
+
+void Streaks::checkRow(int y) {
+    if (storeIfChanged(m_state_row_streaks.at(static_cast<size_t>(y)),
+                       checkLine(m_map_row_streaks.at(static_cast<size_t>(y)), rowToLine(m_state, y)))) {
+        m_changed_rows[static_cast<size_t>(y)] = true;
+    }
+}
+
+void Streaks::checkColumn(int x) {
+    if (storeIfChanged(m_state_col_streaks.at(static_cast<size_t>(x)),
+                       checkLine(m_map_col_streaks.at(static_cast<size_t>(x)), colToLine(m_state, x)))) {
+        m_changed_cols[static_cast<size_t>(x)] = true;
     }
 }
 
 void Streaks::update(int x, int y) {
-    const Line column = colToLine(m_state, x);
-    storeIfChanged(m_state_col_streaks.at(static_cast<size_t>(x)),
-                   checkLine(m_map_col_streaks.at(static_cast<size_t>(x)), column));
-    const Line row = rowToLine(m_state, y);
-    storeIfChanged(m_state_row_streaks.at(static_cast<size_t>(y)),
-                   checkLine(m_map_row_streaks.at(static_cast<size_t>(y)), row));
+    checkColumn(x);
+    checkRow(y);
 }
 
 void Streaks::update(State filler) {
@@ -149,17 +161,30 @@ void Streaks::update(State filler) {
         m_state_row_streaks.push_back(std::make_shared<const StreakList>(
             processStreak(m_map_row_streaks[static_cast<size_t>(y)], rowToLine(m_state, y), filler)));
     }
+    m_changed_cols.assign(static_cast<size_t>(m_map.width()), true);
+    m_changed_rows.assign(static_cast<size_t>(m_map.height()), true);
 }
 
 void Streaks::updateAll() {
     for (int x = 0; x < m_map.width(); ++x) {
-        storeIfChanged(m_state_col_streaks.at(static_cast<size_t>(x)),
-                       checkLine(m_map_col_streaks[static_cast<size_t>(x)], colToLine(m_state, x)));
+        checkColumn(x);
     }
     for (int y = 0; y < m_map.height(); ++y) {
-        storeIfChanged(m_state_row_streaks.at(static_cast<size_t>(y)),
-                       checkLine(m_map_row_streaks[static_cast<size_t>(y)], rowToLine(m_state, y)));
+        checkRow(y);
     }
+}
+
+void Streaks::takeChangedLines(std::vector<int>& rows, std::vector<int>& columns) {
+    const auto take = [](std::vector<bool>& changed, std::vector<int>& lines) {
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            if (changed[i]) {
+                lines.push_back(static_cast<int>(i));
+                changed[i] = false;
+            }
+        }
+    };
+    take(m_changed_rows, rows);
+    take(m_changed_cols, columns);
 }
 
 const Streaks::ShownList& Streaks::getRowStreak(int y) const {

@@ -46,6 +46,10 @@ public:
     // that what the hints show is true after a restore or a resume.
     void updateAll();
 
+    // The rows and the columns whose shown list was replaced since the last call, each once, in
+    // ascending order.
+    void takeChangedLines(std::vector<int>& rows, std::vector<int>& columns);
+
     // The shown list of row y or column x; throws std::out_of_range for a line outside the grid.
     const ShownList& getRowStreak(int y) const;
     const ShownList& getColStreak(int x) const;
@@ -62,7 +66,9 @@ public:
 private:
     // The shown list for a changed line: checked whole first, then from the decided ends.
     static StreakList checkLine(const std::vector<StreakPrivate>& map, const Line& line);
-    static void storeIfChanged(ShownList& shown, StreakList&& checked);
+    static bool storeIfChanged(ShownList& shown, StreakList&& checked);
+    void checkRow(int y);
+    void checkColumn(int x);
 
     const BoardMap& m_map;
     const BoardState& m_state;
@@ -70,4 +76,5 @@ private:
     std::vector<std::vector<StreakPrivate>> m_map_col_streaks;
     std::vector<ShownList> m_state_row_streaks;
     std::vector<ShownList> m_state_col_streaks;
+    std::vector<bool> m_changed_rows, m_changed_cols;
 };

@@ -4,9 +4,20 @@
 
 #include "const/CO.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 #include "model/LevelLoader.h"
 #include "model/Picmi.h"
 #include "model/PracticePicture.h"
+#include "records/StoredPazzle.h"
+
+namespace {
+
+// The play time follows the clock the app reads dates from (the one a test installs).
+ElapsedTime::Now AppClock() {
+    return [clock = engine::Clock::Following()] { return clock->Now(); };
+}
+
+}  // namespace
 
 LoadPazzle::LoadPazzle() : _GameMaster(std::make_shared<GameMaster>()), _SettingData(std::make_shared<SettingData>()) {}
 
@@ -17,8 +28,7 @@ void LoadPazzle::OnStateBegin() {
     if (kamonName == CO::PRACTICE_KAMON) {
         // The practice grid: built in, and never stored.
         const BoardMap map(CO::GRID_WIDTH, CO::GRID_HEIGHT, PracticePicture(CO::GRID_WIDTH, CO::GRID_HEIGHT));
-        _Output.SetValue(PazzleGame{std::make_shared<Picmi>(map, kamonName, 0, settings->autoFill,
-                                                            engine::Clock::Following(), false)});
+        _Output.SetValue(PazzleGame{std::make_shared<Picmi>(map, kamonName, 0, settings->autoFill, nullptr, AppClock())});
         return;
     }
     const KamonMaster* crest = _GameMaster.Value()->Find(kamonName);
@@ -31,7 +41,7 @@ void LoadPazzle::OnStateBegin() {
     try {
         const Level level = LevelLoader::load(kamonName, stageId, kind == StageKind::TargetHanten);
         const BoardMap map(level.width(), level.height(), level.map());
-        auto game = std::make_shared<Picmi>(map, kamonName, stageId, settings->autoFill, engine::Clock::Following());
+        auto game = std::make_shared<Picmi>(map, kamonName, stageId, settings->autoFill, &StoredPazzle::Get(), AppClock());
         _Output.SetValue(PazzleGame{std::move(game)});
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("cannot load the puzzle: ") + error.what() + "; back to the title");

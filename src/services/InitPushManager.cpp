@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PushNotifications.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 #include "shell/Localize.h"
 
 bool InitPushManager::_isInitialized = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/fsm/StateMachine.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 
 // On entering: at a milestone of the counts in the review record, asks once whether the player will
 // rate the app. A stage clear (Stage) counts a stage; its milestones are the 5th and the 15th. A

@@ -12,7 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/PointerBlocker.h"
 #include "engine/ui/UiBuilder.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 #include "records/PositionData.h"
 #include "shell/DialogCanvas.h"
 #include "engine/ui/FocusGroup.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 #include "shell/NoticeBanner.h"
 
 bool OpenStorePage() {

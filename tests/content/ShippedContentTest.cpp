@@ -249,7 +249,7 @@ TEST_F(ShippedContentTest, AStageOfEveryCrestPlayedThroughTheGameWins) {
         ASSERT_NE(playable, crest.stageKind.end()) << crest.kamonName;
         const int stage = static_cast<int>(playable - crest.stageKind.begin());
         const Level level = LevelLoader::load(crest.kamonName, stage, *playable == StageKind::TargetHanten);
-        Picmi game(BoardMap(level.width(), level.height(), level.map()), crest.kamonName, stage, true);
+        Picmi game(BoardMap(level.width(), level.height(), level.map()), crest.kamonName, stage, true, nullptr);
         for (int y = 0; y < 20 && !game.isGameClear(); ++y) {
             for (int x = 0; x < 20 && !game.isGameClear(); ++x) {
                 if (level.map()[static_cast<size_t>(x + y * 20)] == Board::State::Box) {
@@ -273,7 +273,7 @@ TEST_F(ShippedContentTest, AStageOfEveryCrestIsSolvedByItsHintsAlone) {
         const auto playable = std::find_if(crest.stageKind.begin(), crest.stageKind.end(), IsPlayable);
         const int stage = static_cast<int>(playable - crest.stageKind.begin());
         const Level level = LevelLoader::load(crest.kamonName, stage, *playable == StageKind::TargetHanten);
-        Picmi game(BoardMap(level.width(), level.height(), level.map()), crest.kamonName, stage, false);
+        Picmi game(BoardMap(level.width(), level.height(), level.map()), crest.kamonName, stage, false, nullptr);
         const auto solution = [&](int x, int y) { return level.map()[static_cast<size_t>(x + y * 20)]; };
         for (int step = 0; step < 400 && !game.isGameClear(); ++step) {
             const HintStep hint = game.takeHint({0, 0});

@@ -22,7 +22,7 @@
 #include "records/PositionData.h"
 #include "records/ProgressData.h"
 #include "records/StageRecords.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 #include "shell/DialogHandler.h"
 #include "support/EngineSupport.h"
 #include "support/GameSupport.h"

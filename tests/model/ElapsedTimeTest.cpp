@@ -10,22 +10,25 @@ using namespace std::chrono_literals;
 
 class ElapsedTimeTest : public ::testing::Test {
 protected:
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    // A clock that stands still until the test moves it.
+    ElapsedTime::TimePoint now{};
+    ElapsedTime::Now clock = [this] { return now; };
+    void Advance(std::chrono::system_clock::duration by) { now += by; }
 };
 
 TEST_F(ElapsedTimeTest, CountsWholeSecondsWhileRunning) {
     ElapsedTime timer(clock);
-    clock->Advance(2500ms);
+    Advance(2500ms);
     EXPECT_EQ(timer.elapsedSecs(), 2);
     timer.pause(true);
-    clock->Advance(100s);
+    Advance(100s);
     EXPECT_EQ(timer.elapsedSecs(), 2);
     timer.pause(true);
     timer.pause(false);
-    clock->Advance(3s);
+    Advance(3s);
     EXPECT_EQ(timer.elapsedSecs(), 5);
     timer.stop();
-    clock->Advance(50s);
+    Advance(50s);
     timer.pause(false);
     timer.start();
     EXPECT_EQ(timer.elapsedSecs(), 5);
@@ -45,7 +48,7 @@ TEST_F(ElapsedTimeTest, PenaltiesDoubleUntilTheCap) {
 
 TEST_F(ElapsedTimeTest, ThreePenaltiesAddSeventySeconds) {
     ElapsedTime timer(clock);
-    clock->Advance(4s);
+    Advance(4s);
     timer.pause(true);
     for (int i = 0; i < 3; ++i) {
         timer.addPenaltyTime();
@@ -55,9 +58,9 @@ TEST_F(ElapsedTimeTest, ThreePenaltiesAddSeventySeconds) {
 
 TEST_F(ElapsedTimeTest, StartRestartsTheSliceAndSetsTheStartDate) {
     ElapsedTime timer(clock);
-    clock->Advance(10s);
+    Advance(10s);
     timer.start();
-    EXPECT_EQ(timer.startDate(), clock->Now());
+    EXPECT_EQ(timer.startDate(), now);
     EXPECT_EQ(timer.elapsedSecs(), 0);
 }
 

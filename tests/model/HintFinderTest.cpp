@@ -22,7 +22,7 @@ using testing_support::Rows;
 
 // A grid of the given text rows ('#' box, 'x' cross, '.' nothing).
 BoardState Grid(const std::vector<std::string>& rows) {
-    BoardState grid(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), "T", 0);
+    BoardState grid(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), "T", 0, nullptr);
     const auto cells = testing_support::Cells(rows);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         grid.set(static_cast<int>(i % rows[0].size()), static_cast<int>(i / rows[0].size()), cells[i]);
@@ -132,7 +132,7 @@ protected:
 };
 
 TEST_F(PicmiHints, EachHintAndCheckAddsTheGrowingPenaltyAndHintsAreCounted) {
-    Picmi game(Map({"#.", ".#"}), "T", 0, false, engine::Clock::Following());
+    Picmi game(Map({"#.", ".#"}), "T", 0, false, nullptr, [c = clock] { return c->Now(); });
     EXPECT_EQ(game.checkMistakes().size(), 0u);
     EXPECT_EQ(game.elapsedSecs(), 10) << "a check is one penalty";
     const HintStep reveal = game.takeHint({0, 0});
@@ -149,7 +149,7 @@ TEST_F(PicmiHints, EachHintAndCheckAddsTheGrowingPenaltyAndHintsAreCounted) {
 }
 
 TEST_F(PicmiHints, WithMistakesShownAtOnceAWrongBoxIsACrossAndAPenalty) {
-    Picmi game(Map(kPicture), "T", 0, false, engine::Clock::Following());
+    Picmi game(Map(kPicture), "T", 0, false, nullptr, [c = clock] { return c->Now(); });
     game.setShowMistakes(true);
     game.setState(4, 0, State::Box);
     EXPECT_EQ(game.stateAt(4, 0), State::Cross);

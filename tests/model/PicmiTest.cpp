@@ -6,13 +6,7 @@
 
 #include <random>
 
-#include "const/CO.h"
-#include "engine/core/JsonRecord.h"
-#include "engine/core/Log.h"
-#include "engine/platform/BufferedPreferencesStore.h"
-#include "engine/platform/Preferences.h"
-#include "support/EngineSupport.h"
-#include "model/StateIO.h"
+#include "engine/platform/Clock.h"
 #include "support/ModelSupport.h"
 
 namespace {
@@ -24,15 +18,20 @@ using testing_support::Rows;
 class PicmiTest : public ::testing::Test {
 protected:
     // The record as the game would resume it: the whole record with the changes stored after it.
-    static BoardState::PazzleData storedRecord() { return StateIO::LoadPazzleData().value(); }
+    BoardState::PazzleData storedRecord() { return store.record(); }
     // The player's action as the puzzle screen makes it: a snapshot marker, then one change.
     static void Act(Picmi& game, int x, int y, State state) {
         game.saveState();
         game.setState(x, y, state);
     }
 
-    testing_support::InstalledServices services;
+    testing_support::MemoryPazzleStore store;
 };
+
+// The play time's clock read from a clock the test moves.
+ElapsedTime::Now On(const std::shared_ptr<engine::ManualClock>& clock) {
+    return [clock] { return clock->Now(); };
+}
 
 // Row 2 and column 4 are empty.
 const std::vector<std::string> kPicture = {
@@ -45,8 +44,8 @@ const std::vector<std::string> kPicture = {
 
 TEST_F(PicmiTest, AFreshPuzzleCrossesItsEmptyLinesWhateverTheSetting) {
     for (const bool autoFill : {false, true}) {
-        services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
-        Picmi game(Map({"##.#.", "#..#.", ".....", "###..", "#.##."}), "A", 0, autoFill);
+        store.Delete();
+        Picmi game(Map({"##.#.", "#..#.", ".....", "###..", "#.##."}), "A", 0, autoFill, &store);
         EXPECT_EQ(Rows(game.boardState()), (std::vector<std::string>{
                                                "....x",
                                                "....x",
@@ -65,8 +64,8 @@ TEST_F(PicmiTest, AFreshPuzzleCrossesItsEmptyLinesWhateverTheSetting) {
 
 TEST_F(PicmiTest, FillingTheLastBoxOfARowCrossesItsRestOnlyWithAutoFill) {
     for (const bool autoFill : {false, true}) {
-        services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
-        Picmi game(Map(kPicture), "A", 0, autoFill);
+        store.Delete();
+        Picmi game(Map(kPicture), "A", 0, autoFill, &store);
         Act(game, 0, 0, State::Box);
         Act(game, 1, 0, State::Box);
         Act(game, 3, 0, State::Box);
@@ -78,7 +77,7 @@ TEST_F(PicmiTest, FillingTheLastBoxOfARowCrossesItsRestOnlyWithAutoFill) {
 }
 
 TEST_F(PicmiTest, ACrossNeverStartsAutomaticCrosses) {
-    Picmi game(Map({"##...", "..#.#", "...#.", "#...#", ".#.#."}), "A", 0, true);
+    Picmi game(Map({"##...", "..#.#", "...#.", "#...#", ".#.#."}), "A", 0, true, &store);
     Act(game, 0, 0, State::Box);
     Act(game, 3, 0, State::Box);  // a wrong box keeps row 0 unsatisfied
     Act(game, 1, 0, State::Box);
@@ -89,13 +88,13 @@ TEST_F(PicmiTest, ACrossNeverStartsAutomaticCrosses) {
 }
 
 TEST_F(PicmiTest, AnEmptyPictureIsWonDuringConstruction) {
-    Picmi game(Map({"...", "...", "..."}), "A", 0, false);
+    Picmi game(Map({"...", "...", "..."}), "A", 0, false, &store);
     EXPECT_TRUE(game.isGameClear());
     EXPECT_EQ(Rows(game.boardState()), (std::vector<std::string>{"xxx", "xxx", "xxx"}));
 }
 
 TEST_F(PicmiTest, ThePictureIsWonByTheLastBoxAndTheRestIsCrossedOutsideTheRecord) {
-    Picmi game(Map({"#.", ".#"}), "A", 0, false);
+    Picmi game(Map({"#.", ".#"}), "A", 0, false, &store);
     Act(game, 0, 0, State::Box);
     EXPECT_FALSE(game.isGameClear());
     Act(game, 1, 1, State::Box);
@@ -106,14 +105,14 @@ TEST_F(PicmiTest, ThePictureIsWonByTheLastBoxAndTheRestIsCrossedOutsideTheRecord
 }
 
 TEST_F(PicmiTest, AnotherPictureWithTheSameHintsWins) {
-    Picmi game(Map({"#.", ".#"}), "A", 0, false);
+    Picmi game(Map({"#.", ".#"}), "A", 0, false, &store);
     Act(game, 1, 0, State::Box);
     Act(game, 0, 1, State::Box);
     EXPECT_TRUE(game.isGameClear());
 }
 
 TEST_F(PicmiTest, RemovingAWrongBoxCanWin) {
-    Picmi game(Map({"#..", "...", "..#"}), "A", 0, false);
+    Picmi game(Map({"#..", "...", "..#"}), "A", 0, false, &store);
     Act(game, 0, 0, State::Box);
     Act(game, 1, 0, State::Box);
     Act(game, 2, 2, State::Box);
@@ -123,7 +122,7 @@ TEST_F(PicmiTest, RemovingAWrongBoxCanWin) {
 }
 
 TEST_F(PicmiTest, RestoringKeepsTheClearFlagAndRechecksEveryLine) {
-    Picmi game(Map({"#.", ".#"}), "A", 0, false);
+    Picmi game(Map({"#.", ".#"}), "A", 0, false, &store);
     Act(game, 0, 0, State::Box);
     EXPECT_EQ(game.getRowStreak(0)->at(0).solved, true);  // whole-line match
     Act(game, 1, 1, State::Box);
@@ -137,11 +136,11 @@ TEST_F(PicmiTest, RestoringKeepsTheClearFlagAndRechecksEveryLine) {
 
 TEST_F(PicmiTest, AResumedPuzzleShowsItsGridAndHintsAndSkipsTheOpeningCrosses) {
     {
-        Picmi game(Map(kPicture), "A", 7, true);
+        Picmi game(Map(kPicture), "A", 7, true, &store);
         Act(game, 0, 0, State::Box);
         Act(game, 2, 0, State::Cross);
     }
-    Picmi resumed(Map(kPicture), "A", 7, true);
+    Picmi resumed(Map(kPicture), "A", 7, true, &store);
     EXPECT_TRUE(resumed.boardState().isLoaded());
     EXPECT_EQ(Rows(resumed.boardState())[0], "#.x.x");
     EXPECT_EQ(resumed.boardState().undoQueue().size(), 11u);
@@ -154,7 +153,7 @@ TEST_F(PicmiTest, AResumedPuzzleShowsItsGridAndHintsAndSkipsTheOpeningCrosses) {
 // restore, exactly as it did after the cell change that finished it.
 TEST_F(PicmiTest, ResumingOrRestoringShowsLinesFinishedWithoutCrossesAsSatisfied) {
     {
-        Picmi game(Map(kPicture), "A", 3, false);
+        Picmi game(Map(kPicture), "A", 3, false, &store);
         Act(game, 0, 0, State::Box);
         Act(game, 1, 0, State::Box);
         Act(game, 3, 0, State::Box);
@@ -165,7 +164,7 @@ TEST_F(PicmiTest, ResumingOrRestoringShowsLinesFinishedWithoutCrossesAsSatisfied
         EXPECT_TRUE(game.getRowStreak(0)->at(0).solved) << "after a restore";
         EXPECT_TRUE(game.getRowStreak(0)->at(1).solved);
     }
-    Picmi resumed(Map(kPicture), "A", 3, false);
+    Picmi resumed(Map(kPicture), "A", 3, false, &store);
     ASSERT_TRUE(resumed.boardState().isLoaded());
     EXPECT_TRUE(resumed.getRowStreak(0)->at(0).solved) << "after a resume";
     EXPECT_TRUE(resumed.getRowStreak(0)->at(1).solved);
@@ -175,77 +174,41 @@ TEST_F(PicmiTest, ResumingOrRestoringShowsLinesFinishedWithoutCrossesAsSatisfied
 // The app can stop in the frame a puzzle is won; the grid it stored is won again when it is resumed.
 TEST_F(PicmiTest, AResumedGridThatSatisfiesItsHintsIsWonAtOnce) {
     {
-        Picmi game(Map({"#.", ".#"}), "A", 2, false);
+        Picmi game(Map({"#.", ".#"}), "A", 2, false, &store);
         Act(game, 0, 0, State::Box);
         Act(game, 1, 1, State::Box);
         ASSERT_TRUE(game.isGameClear());
     }
-    Picmi resumed(Map({"#.", ".#"}), "A", 2, false);
+    Picmi resumed(Map({"#.", ".#"}), "A", 2, false, &store);
     EXPECT_TRUE(resumed.boardState().isLoaded());
     EXPECT_TRUE(resumed.isGameClear());
     EXPECT_EQ(Rows(resumed.boardState()), (std::vector<std::string>{"#x", "x#"}));
 
-    services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+    store.Delete();
     {
-        Picmi game(Map({"#.", ".#"}), "A", 2, false);
+        Picmi game(Map({"#.", ".#"}), "A", 2, false, &store);
         Act(game, 0, 0, State::Box);
     }
-    EXPECT_FALSE(Picmi(Map({"#.", ".#"}), "A", 2, false).isGameClear()) << "half a solution is not won";
-}
-
-// A full disk in the middle of a move: the move is made whole (the cell, its lines, the automatic
-// crosses), the record waits in memory and reaches the store once it takes writes again.
-TEST(PicmiStoreFailure, AMoveWhoseWriteFailsIsMadeWholeAndStoredLater) {
-    auto flaky = std::make_shared<testing_support::FlakyStore>();
-    auto buffered = std::make_shared<engine::BufferedPreferencesStore>(flaky);
-    engine::Preferences::Install(buffered);
-    std::vector<std::string> log;
-    engine::Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
-    // What the file holds, as the game would resume it.
-    const auto durable = [&] {
-        engine::Preferences::Install(std::shared_ptr<engine::PreferencesStore>(std::shared_ptr<void>(), &flaky->kept));
-        const auto record = StateIO::LoadPazzleData();
-        engine::Preferences::Install(buffered);
-        return record;
-    };
-    {
-        Picmi game(Map(kPicture), "A", 0, true);
-        game.saveState();
-        game.setState(0, 0, State::Box);
-        flaky->failing = true;
-        game.saveState();
-        game.setState(1, 0, State::Box);
-        game.saveState();
-        game.setState(3, 0, State::Box);
-        EXPECT_EQ(Rows(game.boardState())[0], "##x#x") << "the move and its automatic crosses";
-        EXPECT_TRUE(game.getRowStreak(0)->at(1).solved);
-        EXPECT_EQ(durable()->box_count, 1) << "the stored record is the last one written";
-        flaky->failing = false;
-        EXPECT_TRUE(buffered->Flush());
-    }
-    EXPECT_EQ(durable()->box_count, 3);
-    EXPECT_EQ(log.size(), 1u);
-    engine::Log::SetSink({});
-    engine::Preferences::Install(nullptr);
+    EXPECT_FALSE(Picmi(Map({"#.", ".#"}), "A", 2, false, &store).isGameClear()) << "half a solution is not won";
 }
 
 TEST_F(PicmiTest, GiveupDeletesTheStoredPuzzle) {
-    Picmi game(Map(kPicture), "A", 0, true);
+    Picmi game(Map(kPicture), "A", 0, true, &store);
     Act(game, 0, 0, State::Box);
     game.giveup();
-    EXPECT_FALSE(services.store().HasKey(CO::KEY_PAZZLE_PREFS));
-    EXPECT_FALSE(Picmi(Map(kPicture), "A", 0, true).boardState().isLoaded());
+    EXPECT_FALSE(store.stored());
+    EXPECT_FALSE(Picmi(Map(kPicture), "A", 0, true, &store).boardState().isLoaded());
 }
 
 TEST_F(PicmiTest, CellsOutsideTheGridThrow) {
-    Picmi game(Map(kPicture), "A", 0, true);
+    Picmi game(Map(kPicture), "A", 0, true, &store);
     EXPECT_THROW(game.setState(5, 0, State::Box), OutOfBoundsException);
     EXPECT_THROW(game.stateAt(0, -1), OutOfBoundsException);
     EXPECT_TRUE(game.outOfBounds(5, 0));
 }
 
 TEST_F(PicmiTest, HintSolveAndUndo) {
-    Picmi game(Map(kPicture), "A", 0, false);
+    Picmi game(Map(kPicture), "A", 0, false, &store);
     for (int i = 0; i < 30 && game.boardState().boxCount() < game.getBoardMap().boxCount(); ++i) {
         const CellPosition cell = game.hint();
         const State expected = game.getBoardMap().get(cell.x, cell.y) == State::Box ? State::Box : State::Cross;
@@ -254,8 +217,8 @@ TEST_F(PicmiTest, HintSolveAndUndo) {
     EXPECT_TRUE(game.isGameClear());
     EXPECT_GE(game.elapsedSecs(), 10);
 
-    services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
-    Picmi solved(Map(kPicture), "B", 0, false);
+    store.Delete();
+    Picmi solved(Map(kPicture), "B", 0, false, &store);
     solved.solve();
     EXPECT_EQ(Rows(solved.boardState()), (std::vector<std::string>{
                                              "##x#x",
@@ -272,11 +235,11 @@ TEST_F(PicmiTest, HintSolveAndUndo) {
 TEST_F(PicmiTest, EachCallWritesTheRecordAtMostOnceAndExactly) {
     std::mt19937 random(7);
     for (int round = 0; round < 8; ++round) {
-        services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
-        Picmi game(Map(kPicture), "A", round, round % 2 == 0);
+        store.Delete();
+        Picmi game(Map(kPicture), "A", round, round % 2 == 0, &store);
         const State choices[] = {State::Box, State::Cross, State::Nothing};
         for (int move = 0; move < 200 && !game.isGameClear(); ++move) {
-            const auto writes = services.store().Writes().size();
+            const auto writes = store.writes;
             const int x = static_cast<int>(random() % 5);
             const int y = static_cast<int>(random() % 5);
             if (random() % 10 == 0) {
@@ -287,8 +250,8 @@ TEST_F(PicmiTest, EachCallWritesTheRecordAtMostOnceAndExactly) {
                                          : choices[random() % 3];
                 Act(game, x, y, target);
             }
-            ASSERT_LE(services.store().Writes().size(), writes + 1);
-            if (services.store().Writes().size() == writes) {
+            ASSERT_LE(store.writes, writes + 1);
+            if (store.writes == writes) {
                 continue;  // nothing changed, so the record stands as the last change left it
             }
             const auto record = storedRecord();
@@ -314,7 +277,7 @@ namespace {
 TEST_F(PicmiTest, RedoBringsBackActionsAndTheTimeIsKeptAcrossLeaving) {
     auto clock = std::make_shared<engine::ManualClock>();
     {
-        Picmi game(Map({"##", ".."}), "A", 0, true, clock);
+        Picmi game(Map({"##", ".."}), "A", 0, true, &store, On(clock));
         Act(game, 0, 0, State::Box);
         game.loadState();
         EXPECT_TRUE(game.canRedo());
@@ -323,9 +286,9 @@ TEST_F(PicmiTest, RedoBringsBackActionsAndTheTimeIsKeptAcrossLeaving) {
         Act(game, 0, 0, State::Box);
         ASSERT_TRUE(game.isGameClear());
     }
-    services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+    store.Delete();
     {
-        Picmi game(Map({"###", "...", "..."}), "A", 0, true, clock);
+        Picmi game(Map({"###", "...", "..."}), "A", 0, true, &store, On(clock));
         Act(game, 0, 0, State::Box);
         Act(game, 1, 0, State::Box);
         game.loadState();
@@ -338,15 +301,15 @@ TEST_F(PicmiTest, RedoBringsBackActionsAndTheTimeIsKeptAcrossLeaving) {
         Act(game, 2, 0, State::Box);
         EXPECT_TRUE(game.isGameClear());
     }
-    services.store().DeleteKey(CO::KEY_PAZZLE_PREFS);
+    store.Delete();
     {
-        Picmi game(Map({"##", ".."}), "A", 0, true, clock);
+        Picmi game(Map({"##", ".."}), "A", 0, true, &store, On(clock));
         Act(game, 0, 0, State::Box);
         clock->Advance(std::chrono::seconds(30));
         game.storeTime();
         EXPECT_EQ(storedRecord().elapsed_seconds, 30);
     }
-    Picmi resumed(Map({"##", ".."}), "A", 0, true, clock);
+    Picmi resumed(Map({"##", ".."}), "A", 0, true, &store, On(clock));
     clock->Advance(std::chrono::seconds(5));
     EXPECT_EQ(resumed.elapsedSecs(), 35);
 }

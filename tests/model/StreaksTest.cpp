@@ -35,7 +35,7 @@ class RowCheck {
 public:
     RowCheck(const std::string& solution, const std::string& player)
         : m_map(static_cast<int>(solution.size()), 1, Line(solution)),
-          m_state(static_cast<int>(solution.size()), 1, "row", 0),
+          m_state(static_cast<int>(solution.size()), 1, "row", 0, nullptr),
           m_streaks(m_map, m_state) {
         const auto cells = Line(player);
         for (int x = 0; x < static_cast<int>(cells.size()); ++x) {
@@ -113,7 +113,7 @@ class StreaksGrid : public ::testing::Test {
 protected:
     testing_support::InstalledServices services;
     BoardMap map = testing_support::Map({"##.", "...", "#.#"});
-    BoardState state{3, 3, "grid", 0};
+    BoardState state{3, 3, "grid", 0, nullptr};
 };
 
 TEST_F(StreaksGrid, HintsComeFromTheSolutionAndZeroLinesStartSatisfied) {

@@ -24,7 +24,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
 #include "model/BoardState.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 #include "support/EngineSupport.h"
 
 extern char** environ;

@@ -13,7 +13,7 @@
 #include "engine/platform/PushNotifications.h"
 #include "engine/platform/StoredRecords.h"
 #include "records/Parameters.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 #include "services/InitPushManager.h"
 #include "services/LocalPushNotificationManager.h"
 #include "shell/Localize.h"

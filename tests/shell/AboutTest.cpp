@@ -10,7 +10,7 @@
 #include "engine/platform/AppVersion.h"
 #include "engine/platform/Platform.h"
 #include "model/PracticePicture.h"
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 #include "puzzle/CursorController.h"
 #include "puzzle/Tutorial.h"
 #include "shell/DialogHandler.h"

@@ -51,4 +51,49 @@ std::vector<std::string> Rows(const Board& board) {
     return rows;
 }
 
+void MemoryPazzleStore::WriteWhole(PazzleData& record) {
+    whole = record;
+    changes.clear();
+    ++writes;
+}
+
+void MemoryPazzleStore::AppendChange(std::int32_t index, const PazzleChange& change) {
+    if (index != static_cast<std::int32_t>(changes.size()) + 1) {
+        throw std::logic_error("change " + std::to_string(index) + " after " + std::to_string(changes.size()));
+    }
+    changes.push_back(change);
+    ++writes;
+}
+
+std::optional<PazzleData> MemoryPazzleStore::Load(std::int32_t& count) {
+    count = static_cast<std::int32_t>(changes.size());
+    if (!whole) {
+        return std::nullopt;
+    }
+    PazzleData record = *whole;
+    for (const PazzleChange& change : changes) {
+        if (!change.ApplyTo(record)) {
+            break;
+        }
+    }
+    return record;
+}
+
+void MemoryPazzleStore::Delete() {
+    whole.reset();
+    changes.clear();
+    ++writes;
+}
+
+void MemoryPazzleStore::SetAside(std::string_view reason) {
+    setAside.emplace_back(reason);
+    whole.reset();
+    changes.clear();
+}
+
+PazzleData MemoryPazzleStore::record() {
+    std::int32_t count = 0;
+    return Load(count).value();
+}
+
 }  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "model/StateIO.h"
+#include "records/StateIO.h"
 
 #include "const/CO.h"
 #include "engine/core/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/StoredRecords.h"
-#include "model/PazzleDataText.h"
+#include "records/PazzleDataText.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::vector<engine::PreferencesChange> StoredChangesRemoved(std::optional<engine
 
 }  // namespace
 
-void StateIO::UpdatePazzleData(BoardState::PazzleData& pazzleData) {
+void StateIO::UpdatePazzleData(PazzleData& pazzleData) {
     // The history's text is kept between writes, not rebuilt.
     static thread_local PazzleDataText text;
     pazzleData.version = engine::AppVersion::Text();
@@ -36,18 +36,18 @@ void StateIO::UpdatePazzleData(BoardState::PazzleData& pazzleData) {
         StoredChangesRemoved(engine::PreferencesChange{std::string(CO::KEY_PAZZLE_PREFS), text.Of(pazzleData)}));
 }
 
-void StateIO::AppendPazzleChange(std::int32_t index, const BoardState::PazzleChange& change) {
+void StateIO::AppendPazzleChange(std::int32_t index, const PazzleChange& change) {
     static thread_local std::string text;
     engine::json::ToJson(change, text);
     engine::Preferences::Store().SetString(ChangeKey(index), text);
 }
 
-std::optional<BoardState::PazzleData> StateIO::LoadWholePazzleData() {
+std::optional<PazzleData> StateIO::LoadWholePazzleData() {
     // A grid with one cell or step that does not fit cannot be resumed: it is read strictly.
-    return engine::StoredRecords::Load<BoardState::PazzleData>(CO::KEY_PAZZLE_PREFS, engine::json::Mode::Strict);
+    return engine::StoredRecords::Load<PazzleData>(CO::KEY_PAZZLE_PREFS, engine::json::Mode::Strict);
 }
 
-std::optional<BoardState::PazzleData> StateIO::LoadPazzleData(std::int32_t* changes) {
+std::optional<PazzleData> StateIO::LoadPazzleData(std::int32_t* changes) {
     auto record = LoadWholePazzleData();
     std::int32_t stored = 0;
     if (record) {
@@ -55,7 +55,7 @@ std::optional<BoardState::PazzleData> StateIO::LoadPazzleData(std::int32_t* chan
         for (std::int32_t i = 1; store.HasKey(ChangeKey(i)); ++i) {
             stored = i;
             engine::json::ReadError error;
-            const auto change = engine::json::FromJson<BoardState::PazzleChange>(store.GetString(ChangeKey(i)), &error);
+            const auto change = engine::json::FromJson<PazzleChange>(store.GetString(ChangeKey(i)), &error);
             if (!change || !change->ApplyTo(*record)) {
                 engine::Log::Error("the puzzle's change " + std::to_string(i) + " could not be made (" +
                                    (change ? std::string("it does not fit the record") : error.message) +

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/JsonRecord.h"
-#include "model/BoardState.h"
+#include "model/PazzleData.h"
 
 // Reads, writes and deletes the in-progress record and the review reminder's record in the
 // preferences store, and opens the app's store page.
@@ -59,17 +59,17 @@ public:
     //
     // Stamps the record's version and stores it whole, replacing any earlier record and the
     // changes stored after it, in one write.
-    static void UpdatePazzleData(BoardState::PazzleData& pazzleData);
+    static void UpdatePazzleData(PazzleData& pazzleData);
     // Stores the index-th change (from 1) after the whole record.
-    static void AppendPazzleChange(std::int32_t index, const BoardState::PazzleChange& change);
+    static void AppendPazzleChange(std::int32_t index, const PazzleChange& change);
     // The stored record with the changes after it made; nothing when none is stored or when its
     // text cannot be read (the text is then kept under the key with ".bad"). A change that cannot be
     // read or does not fit ends the changes made (one line says so). changes, when given, is told
     // how many were stored after the record.
-    static std::optional<BoardState::PazzleData> LoadPazzleData(std::int32_t* changes = nullptr);
+    static std::optional<PazzleData> LoadPazzleData(std::int32_t* changes = nullptr);
     // The whole record alone, as stored before the changes after it (which never change its crest
     // or stage); nothing as LoadPazzleData.
-    static std::optional<BoardState::PazzleData> LoadWholePazzleData();
+    static std::optional<PazzleData> LoadWholePazzleData();
     // Removes the stored record and its changes.
     static void DeletePazzleData();
     // Keeps the stored record (with its changes made) under the key with ".bad" and removes it,

@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "engine/core/JsonRecord.h"
-#include "model/BoardState.h"
+#include "model/PazzleData.h"
 
 // The in-progress record's JSON text, kept from one write to the next: the undo history's and its
 // markers' items are written once each and the text grows or shrinks with them; the rest is written afresh. The text
 // is always exactly what json::ToJson writes for the record.
 class PazzleDataText {
 public:
-    const std::string& Of(const BoardState::PazzleData& record) {
+    const std::string& Of(const PazzleData& record) {
         m_undo.Update(record.undo_queue);
         m_saved.Update(record.saved_states);
         m_text.clear();
         m_text += '{';
         bool first = true;
-        BoardState::PazzleData::Fields(record, [&](std::string_view name, const auto& value, auto... /*range*/) {
+        PazzleData::Fields(record, [&](std::string_view name, const auto& value, auto... /*range*/) {
             if (!first) {
                 m_text += ',';
             }
@@ -74,7 +74,7 @@ private:
         std::vector<std::size_t> m_ends;
     };
 
-    ListText<BoardState::UndoAction> m_undo;
+    ListText<UndoAction> m_undo;
     ListText<std::int32_t> m_saved;
     std::string m_text;
 };
