@@ -5,7 +5,7 @@
 #include "puzzle/CursorHandler.h"
 
 // On entering: while painting (_IsMove), sets the cursor cell to _PostTileStatus if it still holds
-// _PreTileStatus.
+// _PreTileStatus; the change joins the step the press began.
 class ChangeTileLongClick : public CursorHandler {
 public:
     engine::fsm::Flexible<Board::State> _PreTileStatus{Board::State::Nothing};

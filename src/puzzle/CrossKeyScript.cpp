@@ -37,6 +37,13 @@ void CrossKeyScript::key_action(float x, float y) {
     SetImageColor();
 }
 
+void CrossKeyScript::Press(Key direction) {
+    if (HoldByKeys()) {
+        kstatus = direction;
+        SetImageColor();
+    }
+}
+
 void CrossKeyScript::SetImageColor() {
     const std::pair<engine::Image*, Key> images[] = {
         {_uImage, Key::UP}, {_rImage, Key::RIGHT}, {_dImage, Key::DOWN}, {_lImage, Key::LEFT}};

@@ -17,6 +17,8 @@ public:
     CursorController::CROSS_KEY_STATUS kstatus = CursorController::CROSS_KEY_STATUS::NONE;
 
     void key_action(float x, float y) override;
+    // Holds the key in direction for the keyboard (not while a finger holds it).
+    void Press(CursorController::CROSS_KEY_STATUS direction);
     // The direction of an offset from the centre, in world units.
     static CursorController::CROSS_KEY_STATUS Direction(float x, float y);
 

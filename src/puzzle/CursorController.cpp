@@ -92,8 +92,7 @@ State CursorController::GetPostTileStatus(State nowTileStatus, ENTER_KEY_STATUS 
     return State::Nothing;
 }
 
-void CursorController::ChangeTileStatus(State tileStatus) {
-    _game->saveState();
-    _game->setState(_pos.x, _pos.y, tileStatus);
+void CursorController::ChangeTileStatus(State tileStatus, bool beginsStep, PlayerAction::Source source) {
+    _game->apply(PlayerAction::Cell(_pos, tileStatus, source, beginsStep));
     _vibration->ClickVibration();
 }

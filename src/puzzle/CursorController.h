@@ -43,7 +43,10 @@ public:
     void MoveTo(CellPosition cell);
     Board::State GetTileStatus() const;
     static Board::State GetPostTileStatus(Board::State nowTileStatus, ENTER_KEY_STATUS input);
-    void ChangeTileStatus(Board::State tileStatus);
+    // Changes the cursor cell to tileStatus: a press's first cell begins a step of its own (the back
+    // key takes the press back whole), each cell it then paints continues it.
+    void ChangeTileStatus(Board::State tileStatus, bool beginsStep = true,
+                          PlayerAction::Source source = PlayerAction::Source::Key);
     Picmi* game() const { return _game; }
     float tilesize() const { return _tilesize; }
 

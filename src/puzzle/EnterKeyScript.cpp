@@ -22,6 +22,13 @@ void EnterKeyScript::key_action(float, float y) {
     SetImageColor();
 }
 
+void EnterKeyScript::Press(CursorController::ENTER_KEY_STATUS half) {
+    if (HoldByKeys()) {
+        kstatus = half;
+        SetImageColor();
+    }
+}
+
 void EnterKeyScript::SetImageColor() {
     if (_spImage != nullptr) {
         _spImage->SetColor(kstatus == Half::SPACE ? CO::UI_KEY_PRESSED_COLOR : CO::UI_KEY_DEFAULT_COLOR);

@@ -15,6 +15,8 @@ public:
     CursorController::ENTER_KEY_STATUS kstatus = CursorController::ENTER_KEY_STATUS::NONE;
 
     void key_action(float x, float y) override;
+    // Holds the key's half for the keyboard (not while a finger holds it).
+    void Press(CursorController::ENTER_KEY_STATUS half);
     static CursorController::ENTER_KEY_STATUS Half(float dy);
 
 protected:

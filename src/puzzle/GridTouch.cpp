@@ -50,23 +50,24 @@ void GridTouch::OnPointerDown(engine::PointerEventData& data) {
     m_finger = data.pointerId >= 0;
     m_start = m_last = *cell;
     m_axis = Axis::None;
-    m_held = 0;
+    m_pressedAt = engine::Engine::Current().time().realtimeSinceStartup();
     m_changed = false;
     m_at = data.position;
     _cursor->MoveTo(*cell);
     m_pre = _cursor->GetTileStatus();
-    if (data.secondary) {
+    if (data.secondary || (!m_finger && data.control)) {
         FirstChange(true);
     }
     ShowLoupe();
 }
 
 void GridTouch::Update() {
-    if (!m_pointer || m_changed) {
+    // Only a finger crosses by holding still: a mouse has its right button.
+    if (!m_pointer || m_changed || !m_finger) {
         return;
     }
-    m_held += engine::Engine::Current().time().unscaledDeltaTime();
-    if (m_held >= kLongPressSeconds) {
+    const double held = engine::Engine::Current().time().realtimeSinceStartup() - m_pressedAt;
+    if (held >= kLongPressSeconds) {
         FirstChange(true);
         ShowLoupe();
     }
@@ -125,7 +126,7 @@ void GridTouch::FirstChange(bool cross) {
     m_changed = true;
     m_post = CursorController::GetPostTileStatus(m_pre, cross ? Half::SHIFT : Half::SPACE);
     _cursor->MoveTo(m_start);
-    _cursor->ChangeTileStatus(m_post);
+    _cursor->ChangeTileStatus(m_post, true, PlayerAction::Source::Pointer);
 }
 
 void GridTouch::PaintTo(CellPosition cell) {
@@ -134,7 +135,7 @@ void GridTouch::PaintTo(CellPosition cell) {
         m_last.y += cell.y > m_last.y ? 1 : cell.y < m_last.y ? -1 : 0;
         _cursor->MoveTo(m_last);
         if (_cursor->GetTileStatus() == m_pre) {
-            _cursor->ChangeTileStatus(m_post);
+            _cursor->ChangeTileStatus(m_post, false, PlayerAction::Source::Pointer);
         }
     }
 }

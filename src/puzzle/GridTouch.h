@@ -11,11 +11,12 @@ class CursorController;
 class Loupe;
 
 // Touch and the mouse on the grid's cells. A tap or click changes the cell as the action key's upper
-// half does, a long press or the mouse's right button as its lower half does; moving on from the
-// first cell paints that first change along the row or column the move took, under the same rule as
-// the action key's painting (only cells still as the first cell was). The cursor follows. While a
-// finger is down, the loupe shows its cells enlarged beside it. Nothing happens while it does not
-// listen (the keys are off, or the player turned touching cells off).
+// half does; a finger's long press, the mouse's right button or a click with Control held as its
+// lower half does (a slow click at a desk stays a click). Moving on from the first cell paints that
+// first change along the row or column the move took, under the same rule as the action key's
+// painting (only cells still as the first cell was); the whole press is one step for the back key.
+// The cursor follows. While a finger is down, the loupe shows its cells enlarged beside it. Nothing
+// happens while it does not listen (the keys are off, or the player turned touching cells off).
 class GridTouch : public engine::Component,
                   public engine::IPointerDownHandler,
                   public engine::IPointerUpHandler,
@@ -58,7 +59,7 @@ private:
     std::optional<int> m_pointer;  // the pointer that pressed on the grid
     bool m_finger = false;
     bool m_changed = false;  // the first change is made: moving paints
-    float m_held = 0;
+    double m_pressedAt = 0;  // on the real-time clock: a long press counts from the press itself
     CellPosition m_start, m_last;
     Axis m_axis = Axis::None;
     Board::State m_pre = Board::State::Nothing, m_post = Board::State::Nothing;

@@ -25,30 +25,30 @@ void KeyScript::touch_began(engine::PointerEventData& data) {
 }
 
 void KeyScript::touch_move(engine::PointerEventData& data) {
-    if (is_touch && data.pointerId == finger_id) {
+    if (is_touch && !m_byKeys && data.pointerId == finger_id) {
         Evaluate(data.position);
     }
 }
 
 void KeyScript::touch_ended(engine::PointerEventData& data) {
-    if (data.pointerId == finger_id && is_touch) {
+    if (data.pointerId == finger_id && is_touch && !m_byKeys) {
         reset();
     }
 }
 
 void KeyScript::touch_canceled(engine::PointerEventData& data) { touch_ended(data); }
 
-void KeyScript::Hold(int pointer, engine::Vec2 offset) {
-    if (is_touch && finger_id != pointer) {
-        return;
+bool KeyScript::HoldByKeys() {
+    if (is_touch && !m_byKeys) {
+        return false;
     }
     is_touch = true;
-    finger_id = pointer;
-    key_action(offset.x, offset.y);
+    m_byKeys = true;
+    return true;
 }
 
-void KeyScript::Let(int pointer) {
-    if (is_touch && finger_id == pointer) {
+void KeyScript::LetKeys() {
+    if (heldByKeys()) {
         reset();
     }
 }
@@ -59,6 +59,7 @@ void KeyScript::reset() {
     }
     finger_id = -1;
     is_touch = false;
+    m_byKeys = false;
     Release();
     SetImageColor();
 }

@@ -8,23 +8,22 @@ namespace engine::fsm {
 class ParameterContainer;
 }  // namespace engine::fsm
 
-// What the two on-screen keys share: one finger holds the key at a time.
+// What the two on-screen keys share: one finger holds the key at a time, or the keyboard (or a
+// game controller) holds it in a state of its own.
 class KeyScript : public engine::Component {
 public:
     void touch_began(engine::PointerEventData& data);
     void touch_move(engine::PointerEventData& data);
     void touch_ended(engine::PointerEventData& data);
     void touch_canceled(engine::PointerEventData& data);
-    // Holds the key with pointer (or moves its hold) at offset from its centre, in world units,
-    // y up, as a finger there would; the keyboard and a controller press the keys this way.
-    void Hold(int pointer, engine::Vec2 offset);
-    // Lets go of a hold by pointer.
-    void Let(int pointer);
+    // Lets go of the keyboard's hold.
+    void LetKeys();
     // Evaluates an offset from the key's centre, in world units, y up.
     virtual void key_action(float x, float y) = 0;
     // Releases the key.
     void reset();
     bool held() const { return is_touch; }
+    bool heldByKeys() const { return is_touch && m_byKeys; }
     int finger() const { return finger_id; }
 
 protected:
@@ -34,8 +33,11 @@ protected:
     virtual void SetImageColor() = 0;
     virtual void Release() = 0;
     void Evaluate(engine::Vec2 screen);
+    // Takes the key for the keyboard; false while a finger holds it.
+    bool HoldByKeys();
 
     engine::fsm::ParameterContainer* _parameterContainer = nullptr;
     bool is_touch = false;
     int finger_id = -1;
+    bool m_byKeys = false;  // held by the keyboard or a controller, not a finger
 };

@@ -12,21 +12,29 @@
 
 namespace {
 
-// Where a key press points on its on-screen key, in world units from the key's centre.
-bool DirectionOffset(const std::string& key, engine::Vec2& offset) {
-    if (key == "Up" || key == "Pad Up") offset = {0, 1.2f};
-    else if (key == "Down" || key == "Pad Down") offset = {0, -1.2f};
-    else if (key == "Left" || key == "Pad Left") offset = {-1.2f, 0};
-    else if (key == "Right" || key == "Pad Right") offset = {1.2f, 0};
-    else return false;
-    return true;
+using Key = CursorController::CROSS_KEY_STATUS;
+using Half = CursorController::ENTER_KEY_STATUS;
+
+// The cross key's direction a key holds, or NONE for a key that is no direction.
+Key DirectionOf(const std::string& key) {
+    if (key == "Up" || key == "Pad Up") return Key::UP;
+    if (key == "Down" || key == "Pad Down") return Key::DOWN;
+    if (key == "Left" || key == "Pad Left") return Key::LEFT;
+    if (key == "Right" || key == "Pad Right") return Key::RIGHT;
+    return Key::NONE;
 }
 
-bool HalfOffset(const std::string& key, engine::Vec2& offset) {
-    if (key == "Z" || key == "Space" || key == "Pad A") offset = {0, 1.0f};
-    else if (key == "X" || key == "Left Shift" || key == "Right Shift" || key == "Pad B") offset = {0, -1.0f};
-    else return false;
-    return true;
+// The action key's half a key holds, or NONE.
+Half HalfOf(const std::string& key) {
+    if (key == "Z" || key == "Space" || key == "Pad A") return Half::SPACE;
+    if (key == "X" || key == "Left Shift" || key == "Right Shift" || key == "Pad B") return Half::SHIFT;
+    return Half::NONE;
+}
+
+void Press(engine::Button* button) {
+    if (button != nullptr) {
+        button->Press();
+    }
 }
 
 }  // namespace
@@ -37,17 +45,16 @@ void KeyboardKeys::Drive(const std::vector<std::string>& held, bool cross) {
         return;
     }
     if (held.empty()) {
-        key->Let(kPointer);
-        return;
-    }
-    engine::Vec2 offset;
-    if (cross ? DirectionOffset(held.back(), offset) : HalfOffset(held.back(), offset)) {
-        key->Hold(kPointer, offset);
+        key->LetKeys();
+    } else if (cross) {
+        crossKey->Press(DirectionOf(held.back()));
+    } else {
+        enterKey->Press(HalfOf(held.back()));
     }
 }
 
 void KeyboardKeys::Release() {
-    m_padY = -1;
+    m_padYAt = -1;
     m_directions.clear();
     m_halves.clear();
     Drive(m_directions, true);
@@ -68,51 +75,54 @@ void KeyboardKeys::Update() {
         }
         return;
     }
+    engine::Engine& engine = engine::Engine::Current();
+    const double now = engine.time().realtimeSinceStartup();
     bool directions = false, halves = false;
-    for (const engine::KeyEvent& event : engine::Engine::Current().input().keyEvents()) {
-        engine::Vec2 unused;
+    for (const engine::KeyEvent& event : engine.input().keyEvents()) {
         auto update = [&](std::vector<std::string>& held) {
             std::erase(held, event.key);
             if (event.down) {
                 held.push_back(event.key);
             }
         };
-        if (DirectionOffset(event.key, unused)) {
+        if (DirectionOf(event.key) != Key::NONE) {
             update(m_directions);
             directions = true;
-        } else if (HalfOffset(event.key, unused)) {
+        } else if (HalfOf(event.key) != Half::NONE) {
             update(m_halves);
             halves = true;
         } else if (event.key == "Pad Y") {
             if (event.down) {
-                m_padY = 0;
+                m_padYAt = now;
                 m_padYHinted = false;
-            } else if (m_padY >= 0) {
-                if (!m_padYHinted && backButton != nullptr) {
-                    backButton->Press();
+            } else if (m_padYAt >= 0) {
+                if (!m_padYHinted) {
+                    Press(backButton);
                 }
-                m_padY = -1;
+                m_padYAt = -1;
             }
-        } else if (event.down && event.key == "Backspace" && backButton != nullptr) {
-            backButton->Press();
-        } else if (event.down && event.key == "H" && hintButton != nullptr) {
-            hintButton->Press();
-        } else if (event.down && event.key == "C" && checkButton != nullptr) {
-            checkButton->Press();
-        } else if (event.down && (event.key == "R" || event.key == "Pad X") && redoButton != nullptr) {
-            redoButton->Press();
-        } else if (event.down && (event.key == "Escape" || event.key == "Pad Back") && retireButton != nullptr &&
-                   retireKeys) {
-            retireButton->Press();
+        } else if (!event.down) {
+            continue;
+        } else if (event.key == "Backspace") {
+            Press(backButton);
+        } else if (event.key == "H") {
+            Press(hintButton);
+        } else if (event.key == "C") {
+            Press(checkButton);
+        } else if (event.key == "R" || event.key == "Pad X") {
+            Press(redoButton);
+        } else if (event.key == "Escape" || event.key == "Pad Back") {
+            Press(escapeButton);
+        } else if (event.key == "Return" || event.key == "Pad Start") {
+            Press(returnButton);
         }
     }
-    if (m_padY >= 0 && !m_padYHinted) {
-        m_padY += engine::Engine::Current().time().unscaledDeltaTime();
-        if (m_padY >= kHoldSeconds && hintButton != nullptr) {
+    if (m_padYAt >= 0 && !m_padYHinted) {
+        if (now - m_padYAt >= kHoldSeconds && hintButton != nullptr) {
             m_padYHinted = true;
             hintButton->Press();
         } else {
-            engine::Engine::Current().RequestFrame();
+            engine.RequestFrame();
         }
     }
     if (directions) {

@@ -12,26 +12,25 @@ namespace engine {
 class Button;
 }
 
-// Lets the keyboard and a game controller drive the on-screen keys: the arrows and the d-pad are the
-// cross key, Z or Space (A) fill, X or Shift (B) cross, Backspace (Y) is the back key, R (X) the
-// redo key, H (Y held) the hint key, C the check key and Escape (Back) the retire question. Holding
-// a key holds the on-screen key; the key pressed last wins. Y is the back key when let go before
-// kHoldSeconds, the hint key once held that long.
+// The puzzle's keys on the keyboard and a game controller, the one reader of the puzzle's key
+// events: the arrows and the d-pad hold the cross key in their direction, Z or Space (A) hold the
+// action key's fill half, X or Shift (B) its cross half (the key pressed last wins); Backspace (Y)
+// presses the back key, R (X) the redo key, H (Y held) the hint key, C the check key, Escape (Back)
+// escapeButton and Return (Start) returnButton. Y is the back key when let go before kHoldSeconds,
+// the hint key once held that long.
 class KeyboardKeys : public engine::Component {
 public:
-    // The pointer id the keyboard presses the on-screen keys with.
-    static constexpr int kPointer = -100;
-
     CrossKeyScript* crossKey = nullptr;
     EnterKeyScript* enterKey = nullptr;
     engine::Button* backButton = nullptr;
     engine::Button* redoButton = nullptr;
-    engine::Button* retireButton = nullptr;
     engine::Button* hintButton = nullptr;
     engine::Button* checkButton = nullptr;
+    // What Escape and Return press: the retire question's button and none, or the teaching's Skip
+    // and "Got it" while it runs.
+    engine::Button* escapeButton = nullptr;
+    engine::Button* returnButton = nullptr;
     static constexpr float kHoldSeconds = 0.5f;
-    // Off while something else takes Escape (the teaching, which it skips).
-    bool retireKeys = true;
 
     // Lets go of every key and stops listening (a dialog or the clear), or listens again.
     void SetListening(bool listening);
@@ -47,6 +46,6 @@ private:
     std::vector<std::string> m_directions;  // held, in the order pressed
     std::vector<std::string> m_halves;
     bool m_listening = true;
-    float m_padY = -1;  // how long the controller's Y is held, or -1
+    double m_padYAt = -1;  // when the controller's Y went down (real time), or -1
     bool m_padYHinted = false;
 };

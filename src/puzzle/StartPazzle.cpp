@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "const/CO.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Required.h"
 #include "engine/fsm/ParameterContainer.h"
+#include "engine/core/Object.h"
 #include "engine/rx/Watchers.h"
 #include "engine/ui/Button.h"
 #include "records/Parameters.h"
@@ -36,6 +38,9 @@ void StartPazzle::OnStateAwake() {
     _tilesAreaController = &engine::RequiredComponent<TilesAreaController>(_TilesArea, "StartPazzle._TilesArea");
     _parameterContainer = &engine::fsm::ParameterContainer::Scene();
     _back = &engine::RequiredComponent<engine::Button>(_BackButton, "StartPazzle._BackButton");
+    if (_RedoButton != nullptr) {
+        _redo = &engine::RequiredComponent<engine::Button>(_RedoButton, "StartPazzle._RedoButton");
+    }
     _se = &engine::RequiredComponent<engine::AudioSource>(_MainCanvas, "StartPazzle._MainCanvas");
     _vibration = &engine::RequiredComponent<Vibration>(_vibrationManager, "StartPazzle._vibrationManager");
 }
@@ -72,45 +77,59 @@ void StartPazzle::OnStateBegin() {
     InitStreaks();
     InitBack();
     InitCoursor();
+    WatchGame();
+    // A resumed grid can be won already: its clear plays as a move's would.
+    if (_game->isGameClear()) {
+        engine::Engine::Current().routines().Start(&stateMachine(), ClearAnime1());
+    }
 }
 
 void StartPazzle::InitPazzleArea() { _pazzleAreaController->Init(*_game, _tilesize, _kamonName, _stageId); }
 
-void StartPazzle::InitTiles() {
-    _tilesAreaController->Init(*_game, _tilesize);
-    engine::Watchers& watchers = engine::Engine::Current().watchers();
-    Picmi* game = _game.get();
-    for (int y = 0; y < game->height(); ++y) {
-        for (int x = 0; x < game->width(); ++x) {
-            watchers.ObserveEveryValueChanged<State>(
-                &stateMachine(), [game, x, y] { return game->stateAt(x, y); },
-                [this, x, y](const State&) { _tilesAreaController->ChangeTileStatus(x, y); });
-        }
-    }
-}
+void StartPazzle::InitTiles() { _tilesAreaController->Init(*_game, _tilesize); }
 
 void StartPazzle::InitStreaks() {
     _recordHintsAreaController->Init(*_game, _tilesize, _hintsize, _maxHintCount);
     _columnHintsAreaController->Init(*_game, _tilesize, _hintsize, _maxHintCount);
-    engine::Watchers& watchers = engine::Engine::Current().watchers();
-    Picmi* game = _game.get();
-    // Hint lists compare by identity: the model puts a new list in place only when a line changed.
-    for (int y = 0; y < game->height(); ++y) {
-        watchers.ObserveEveryValueChanged<Streaks::ShownList>(
-            &stateMachine(), [game, y] { return game->getRowStreak(y); },
-            [this, y](const Streaks::ShownList&) { RecordHintAreaChange(y); });
-    }
-    for (int x = 0; x < game->width(); ++x) {
-        watchers.ObserveEveryValueChanged<Streaks::ShownList>(
-            &stateMachine(), [game, x] { return game->getColStreak(x); },
-            [this, x](const Streaks::ShownList&) { ColumnHintAreaChange(x); });
+}
+
+void StartPazzle::InitBack() { SetKeys(); }
+
+void StartPazzle::SetKeys() {
+    _back->SetInteractable(_game->isSaved());
+    if (_redo != nullptr) {
+        _redo->SetInteractable(_game->canRedo() && !_game->isGameClear());
     }
 }
 
-void StartPazzle::InitBack() {
-    Picmi* game = _game.get();
-    engine::Engine::Current().watchers().ObserveEveryValueChanged<bool>(
-        &stateMachine(), [game] { return game->isSaved(); }, [this](const bool& saved) { _back->SetInteractable(saved); });
+void StartPazzle::WatchGame() {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::Ref<engine::fsm::StateMachine> owner(&stateMachine());
+    _game->setObserver([this, owner](const BoardChanges& changes) {
+        if (owner) {
+            _changes.Merge(changes);
+            ++_told;
+            engine::Engine::Current().RequestFrame();
+        }
+    });
+    // What a frame's operations changed is drawn together, as they saw the game at the frame's
+    // end: a line is reported once a frame however often it changed.
+    engine.watchers().ObserveEveryValueChanged<std::uint64_t>(
+        &stateMachine(), [this] { return _told; }, [this](const std::uint64_t&) { Redraw(); });
+}
+
+void StartPazzle::Redraw() {
+    const BoardChanges changes = std::exchange(_changes, {});
+    for (const CellPosition& cell : changes.cells) {
+        _tilesAreaController->ChangeTileStatus(cell.x, cell.y);
+    }
+    for (const int y : changes.rows) {
+        RecordHintAreaChange(y);
+    }
+    for (const int x : changes.columns) {
+        ColumnHintAreaChange(x);
+    }
+    SetKeys();
 }
 
 void StartPazzle::InitCoursor() { _cursorController->init(*_game, _tilesize, _SettingData.Value()->lineGuid); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Routine.h"
 #include "engine/fsm/StateMachine.h"
+#include "model/PlayerAction.h"
 #include "records/TypedWrappers.h"
 #include "puzzle/PazzleGameSlots.h"
 #include "puzzle/StreakItem.h"
@@ -27,8 +29,9 @@ class ParameterContainer;
 }  // namespace engine::fsm
 
 // On entering: sizes the grid, writes "Tilesize", "ClearStageId" and "IsStageClear", builds the
-// views and the cursor, and watches the model to keep them in step and play the line and clear
-// feedback.
+// views and the cursor, and from then on redraws what the game reports it changed, once a frame:
+// the changed tiles, the lines whose numbers changed (with their flash, sound and haptic, and the
+// clear's), the back and redo keys.
 class StartPazzle : public engine::fsm::StateBehaviour {
 public:
     StartPazzle();
@@ -39,6 +42,7 @@ public:
     engine::GameObject* _PazzleArea = nullptr;
     engine::GameObject* _TilesArea = nullptr;
     engine::GameObject* _BackButton = nullptr;
+    engine::GameObject* _RedoButton = nullptr;  // optional: usable while something can be redone
     engine::GameObject* _MainCanvas = nullptr;
     engine::GameObject* _vibrationManager = nullptr;
     engine::fsm::Flexible<std::string> _KamonName;
@@ -67,6 +71,10 @@ private:
     void InitStreaks();
     void InitBack();
     void InitCoursor();
+    // Hears what the game changes and redraws it in the frame's watcher step.
+    void WatchGame();
+    void Redraw();
+    void SetKeys();
     // Flashes a line that became solved, from the cursor outwards, or cuts the flash of one that lost it.
     void LineChanged(StreakItem::SolvedState result, int length, int cursor,
                      const std::function<void(int i, float timing)>& startTile, const std::function<void(int i)>& cancelTile,
@@ -80,6 +88,7 @@ private:
     engine::fsm::ParameterContainer* _parameterContainer = nullptr;
     Vibration* _vibration = nullptr;
     engine::Button* _back = nullptr;
+    engine::Button* _redo = nullptr;
     engine::AudioSource* _se = nullptr;
     std::shared_ptr<Picmi> _game;
     int _maxHintCount = 1;
@@ -87,4 +96,6 @@ private:
     float _tilesize = 0;
     std::string _kamonName;
     int _stageId = 0;
+    BoardChanges _changes;     // told since the last redraw
+    std::uint64_t _told = 0;  // how many times
 };

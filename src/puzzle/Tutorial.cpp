@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -33,6 +32,9 @@ void Tutorial::Begin(std::shared_ptr<Picmi> game, bool again) {
         m_skipListener = _skip->onClick().AddListener([this] { m_skip = true; });
     }
     engine::EngineAnalytics::CustomEvent("tutorial_begin", {});
+    if (_keyboard != nullptr && m_step == Step::Done) {
+        m_escape = _keyboard->escapeButton;
+    }
     Go(Step::Move);
 }
 
@@ -44,7 +46,8 @@ void Tutorial::Go(Step step) {
     }
     _card->SetActive(step != Step::Done);
     if (_keyboard != nullptr) {
-        _keyboard->retireKeys = step == Step::Done;
+        _keyboard->escapeButton = step == Step::Done ? m_escape : _skip;
+        _keyboard->returnButton = step == Step::Numbers ? _ok : nullptr;
     }
     if (step == Step::Done) {
         return;
@@ -90,16 +93,6 @@ bool Tutorial::StepDone() {
 void Tutorial::Update() {
     if (m_step == Step::Done) {
         return;
-    }
-    for (const engine::KeyEvent& key : engine::Engine::Current().input().keyEvents()) {
-        if (!key.down) {
-            continue;
-        }
-        if (key.key == "Escape" || key.key == "Pad Back") {
-            m_skip = true;
-        } else if (m_step == Step::Numbers && (key.key == "Return" || key.key == "Pad Start")) {
-            m_ok = true;
-        }
     }
     if (m_skip) {
         m_skip = false;

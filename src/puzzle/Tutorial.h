@@ -29,7 +29,7 @@ public:
     static constexpr int kPaintCells = 3;
 
     CursorController* _cursor = nullptr;
-    KeyboardKeys* _keyboard = nullptr;  // Escape skips here instead of asking to give up
+    KeyboardKeys* _keyboard = nullptr;  // Escape skips here instead of asking to give up, Return says "Got it"
     engine::GameObject* _card = nullptr;
     engine::Text* _text = nullptr;
     engine::Text* _count = nullptr;
@@ -63,4 +63,5 @@ private:
     bool m_skip = false;
     std::uint64_t m_undoListener = 0, m_okListener = 0, m_skipListener = 0;
     bool m_listening = false;
+    engine::Button* m_escape = nullptr;  // what Escape pressed before the teaching
 };

@@ -489,7 +489,7 @@ void BuildKeys(PuzzleObjects& o) {
     o.keyboard->enterKey = &enter;
     o.keyboard->backButton = o.back;
     o.keyboard->redoButton = o.redo;
-    o.keyboard->retireButton = o.retire;
+    o.keyboard->escapeButton = o.retire;
     o.keyboard->hintButton = o.hint;
     o.keyboard->checkButton = o.check;
     // What a hint or a check says, on a card where the Solved card shows at the clear.
@@ -749,6 +749,7 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
     startPazzle._PazzleArea = o.area;
     startPazzle._TilesArea = o.tiles;
     startPazzle._BackButton = &o.back->gameObject();
+    startPazzle._RedoButton = &o.redo->gameObject();
     startPazzle._MainCanvas = o.canvas;
     startPazzle._vibrationManager = o.vibration;
     startPazzle._KamonName.BindParameter(parameters, Param::KamonName);
@@ -769,11 +770,9 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
         picture->SetSprite(common->GetKamonPartsSprite(p->Get(Param::KamonName), p->Get(Param::StageId), StageKind::Open,
                                                        StageState::Complete));
     });
-    // The time under the label, and the redo key usable while there is something to redo.
+    // The time under the label.
     Ref<PlayClock> clock(o.time->gameObject().GetComponent<PlayClock>());
-    Button* redoButton = o.redo;
     LoadPazzle* loaded = &load;
-    StateMachine* owner = &flow;
     GridTouch* touch = o.touch;
     PuzzleHelp* help = o.help;
     start.Add<fsm::Invoke>([touch, help, loaded = &load, p] {
@@ -788,15 +787,10 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
     start.Add<fsm::Invoke>([tutorial, loaded = &load, p] {
         tutorial->Begin(loaded->_Output.GetValue().game, IsPractice(*p));
     });
-    start.Add<fsm::Invoke>([clock, redoButton, loaded, owner] {
-        std::shared_ptr<Picmi> game = loaded->_Output.GetValue().game;
+    start.Add<fsm::Invoke>([clock, loaded] {
         if (PlayClock* c = clock.get()) {
-            c->SetGame(game);
+            c->SetGame(loaded->_Output.GetValue().game);
         }
-        Picmi* g = game.get();
-        Engine::Current().watchers().ObserveEveryValueChanged<bool>(
-            owner, [g] { return g->canRedo() && !g->isGameClear(); },
-            [redoButton](const bool& can) { redoButton->SetInteractable(can); });
     });
     started = &start;
     return load;

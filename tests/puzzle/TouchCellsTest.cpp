@@ -112,7 +112,10 @@ TEST_F(TouchCells, ADragPaintsAlongItsRowAndStopsAtTheLinesEnd) {
     EXPECT_EQ(cursor()._pos, (CellPosition{19, 7})) << "the cursor followed to the line's end";
     Tap("Backspace");
     Step();
-    EXPECT_EQ(Shown()[7].substr(12), ".###x##.") << "one undo step a cell";
+    EXPECT_EQ(Shown()[7].substr(12), "....x...") << "the drag is one step: one press takes it back";
+    Tap("R");
+    Step();
+    EXPECT_EQ(Shown()[7].substr(12), ".###x###") << "and one press does it again";
     // Down a column with the right button: crosses, over the empty cells only.
     Pointer(Kind::Down, Cell(2, 10), -2, true);
     Step();

@@ -283,7 +283,8 @@ void Engine::CompactComponents() {
 
 void Engine::Step(float deltaSeconds, float realSeconds) {
     m_frameRequested = false;
-    m_time.Advance(deltaSeconds, realSeconds < 0 ? deltaSeconds : realSeconds);
+    m_time.Advance(deltaSeconds, realSeconds < 0 ? deltaSeconds : realSeconds,
+                   m_rested ? kRestedFrameSeconds : deltaSeconds);
     ChangeScene();
     m_input->BeginFrame();
 
@@ -327,6 +328,7 @@ void Engine::Step(float deltaSeconds, float realSeconds) {
     for (auto& fn : endOfFrame) {
         fn();
     }
+    m_rested = !NeedsNextFrame();
 }
 
 }  // namespace engine

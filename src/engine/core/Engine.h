@@ -48,7 +48,14 @@ public:
     static Engine& Current();
     static bool Exists();
 
-    // Runs one frame of deltaSeconds of game time (and as much real time, unless given).
+    // The most time a frame hands to what runs each frame when the frame before needed no next
+    // one (nothing moved: the time since is a wait, not play time).
+    static constexpr float kRestedFrameSeconds = 1.0f / 60.0f;
+
+    // Runs one frame of deltaSeconds of game time (and as much real time, unless given). After a
+    // frame that needed no next one, the clocks move by all of it (timers come on time) but the
+    // frame's delta is at most kRestedFrameSeconds: a press after a pause starts no hold and jumps
+    // no animation.
     void Step(float deltaSeconds, float realSeconds = -1);
 
     // Scenes.
@@ -194,6 +201,7 @@ private:
     std::shared_ptr<Mailbox> m_mailbox = std::make_shared<Mailbox>();
     bool m_applicationPaused = false;
     bool m_frameRequested = false;
+    bool m_rested = false;  // the last frame needed no next one
     std::vector<std::function<void()>> m_endOfFrame;
 };
 

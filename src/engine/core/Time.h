@@ -31,15 +31,18 @@ public:
     }
     float Delta(TimeKind kind) const { return kind == TimeKind::Scaled ? m_deltaTime : m_unscaledDeltaTime; }
 
-    // Starts a frame that lasted gameDelta of game time and realDelta of real time.
-    void Advance(float gameDelta, float realDelta) {
-        m_unscaledDeltaTime = gameDelta;
-        m_deltaTime = gameDelta * m_timeScale;
+    // Starts a frame that came gameDelta of game time and realDelta of real time after the last:
+    // the clocks move by all of it. What runs each frame is handed frameDelta (no more than
+    // gameDelta), so a wait with nothing to do is not play time.
+    void Advance(float gameDelta, float realDelta, float frameDelta) {
+        m_unscaledDeltaTime = frameDelta < gameDelta ? frameDelta : gameDelta;
+        m_deltaTime = m_unscaledDeltaTime * m_timeScale;
         m_unscaledTime += gameDelta;
-        m_time += m_deltaTime;
+        m_time += static_cast<double>(gameDelta) * m_timeScale;
         m_realtime += realDelta;
         ++m_frameCount;
     }
+    void Advance(float gameDelta, float realDelta) { Advance(gameDelta, realDelta, gameDelta); }
 
 private:
     float m_deltaTime = 0;

@@ -19,6 +19,8 @@ struct PointerEvent {
     Vec2 delta;
     // The mouse's right button: only a handler that takes it sees its press.
     bool secondary = false;
+    // A Control key held down with the mouse's button (the second button of a one-button mouse).
+    bool control = false;
 };
 
 // A key or controller button going down or up. Keys carry SDL's key names ("Left", "Z", "Space",

@@ -340,12 +340,13 @@ struct SdlApp::Impl {
         return next;
     }
 
-    void Pointer(PointerEvent::Kind kind, int id, Vec2 position, bool secondary = false) {
+    void Pointer(PointerEvent::Kind kind, int id, Vec2 position, bool secondary = false, bool control = false) {
         PointerEvent event;
         event.kind = kind;
         event.pointerId = id;
         event.position = position;
         event.secondary = secondary;
+        event.control = control;
         engine->input().Queue(event);
     }
 
@@ -365,7 +366,7 @@ struct SdlApp::Impl {
                         const bool right = e.button.button == SDL_BUTTON_RIGHT;
                         Pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
                                 right ? -2 : -1, Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                                right);
+                                right, (SDL_GetModState() & KMOD_CTRL) != 0);
                     }
                     break;
                 case SDL_MOUSEMOTION:

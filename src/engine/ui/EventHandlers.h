@@ -15,6 +15,7 @@ struct PointerEventData {
     GameObject* pressed = nullptr;  // the object that took the press
     bool dragging = false;
     bool secondary = false;  // the mouse's right button
+    bool control = false;    // a Control key held with the mouse's button
 };
 
 // Components receive pointer events by implementing these.

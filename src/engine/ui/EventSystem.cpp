@@ -79,6 +79,7 @@ PointerEventData Data(const PointerEvent& event, Vec2 pressPosition) {
     data.pressPosition = pressPosition;
     data.delta = event.delta;
     data.secondary = event.secondary;
+    data.control = event.control;
     return data;
 }
 
