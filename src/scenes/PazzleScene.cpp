@@ -419,12 +419,8 @@ Button& WordButton(GameObject& keys, const char* name, Vec2 at, const std::strin
     return button;
 }
 
-// The keys, in a group that can stop taking input: the cross key, the two-part action key, the
-// back key above it, the retire button in the top corner, and the keyboard that drives them.
-void BuildKeys(PuzzleObjects& o) {
-    o.keys = &ui::MakeStretched(*o.canvas, "Keys");
-    o.keys->AddComponent<CanvasGroup>();
-
+// The cross key under the left thumb: a disc with an arrow on each side.
+CrossKeyScript& BuildCrossKey(PuzzleObjects& o) {
     o.crossKey = &o.keys->AddChild("CrossKey");
     o.crossKey->rect().SetAnchors({0, 0}, {0, 0});
     o.crossKey->rect().SetAnchoredPosition(kCrossKeyPosition);
@@ -439,7 +435,11 @@ void BuildKeys(PuzzleObjects& o) {
     cross._rImage = &KeyPart(*o.crossKey, "Right", {kArrowOffset, 0}, arrow, UiSprite("arrow"), -90);
     cross._dImage = &KeyPart(*o.crossKey, "Down", {0, -kArrowOffset}, arrow, UiSprite("arrow"), 180);
     cross._lImage = &KeyPart(*o.crossKey, "Left", {-kArrowOffset, 0}, arrow, UiSprite("arrow"), 90);
+    return cross;
+}
 
+// The action key under the right thumb: fill above, cross below.
+EnterKeyScript& BuildEnterKey(PuzzleObjects& o) {
     o.enterKey = &o.keys->AddChild("EnterKey");
     o.enterKey->rect().SetAnchors({1, 0}, {1, 0});
     o.enterKey->rect().SetAnchoredPosition(kEnterKeyPosition);
@@ -452,7 +452,11 @@ void BuildKeys(PuzzleObjects& o) {
     const Vec2 markSize{kEnterMarkSize, kEnterMarkSize};
     KeyPart(enter._spImage->gameObject(), "Mark", {0, 0}, markSize, UiSprite("key_fill")).SetColor(colors::kInk);
     KeyPart(enter._shImage->gameObject(), "Mark", {0, 0}, markSize, UiSprite("key_cross")).SetColor(colors::kVermilion);
+    return enter;
+}
 
+// A finger's down, drag, up and cancel on each of the two keys reach its touch handlers.
+void BindKeyTouches(const PuzzleObjects& o) {
     for (GameObject* key : {o.crossKey, o.enterKey}) {
         KeyScript* script = key->GetComponent<KeyScript>();
         EventTrigger& trigger = key->AddComponent<EventTrigger>();
@@ -461,7 +465,11 @@ void BuildKeys(PuzzleObjects& o) {
         trigger.onUp = [script](PointerEventData& d) { script->touch_ended(d); };
         trigger.onCancel = [script](PointerEventData& d) { script->touch_canceled(d); };
     }
+}
 
+// The back and redo keys above the action key, the retire button in the top corner, the hint and
+// check keys across from it.
+void BuildRoundKeys(PuzzleObjects& o) {
     o.back = &IconButton(*o.keys, "BackButton", {1, 0}, kBackButtonPosition, kBackButtonSize, "undo");
     o.redo = &IconButton(*o.keys, "RedoButton", {1, 0}, kRedoButtonPosition, kBackButtonSize, "undo");
     o.redo->gameObject().FindChild("Icon")->rect().SetLocalScale({-1, 1});  // the undo arrow, mirrored
@@ -469,10 +477,14 @@ void BuildKeys(PuzzleObjects& o) {
     o.retire = &IconButton(*o.keys, "RetireButton", {0, 1}, kRetireButtonPosition, kRetireButtonSize, "retire");
     o.hint = &WordButton(*o.keys, "HintButton", kHintButtonPosition, Localize::Get("MSG_HINT"));
     o.check = &WordButton(*o.keys, "CheckButton", kCheckButtonPosition, Localize::Get("MSG_CHECK"));
+}
+
+// The stage's label in the top left corner, its difficulty under it (gold with a dark rim like the
+// map's) and the time under that.
+void BuildStageLabel(PuzzleObjects& o) {
     o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, kLabelSize, "", kLabelFontSize, colors::kInk, Text::Align::Left);
     o.label->rect().SetAnchors({0, 1}, {0, 1});
     o.label->rect().SetAnchoredPosition(kLabelPosition);
-    // The stage's difficulty under its label, gold with a dark rim like the map's.
     o.level = &ui::MakeText(*o.canvas, "StageLevel", {0, 0}, kLabelSize, "", kLevelFontSize, colors::kGold, Text::Align::Left);
     o.level->SetOutline(colors::kInk, 1.5f);
     o.level->rect().SetAnchors({0, 1}, {0, 1});
@@ -483,7 +495,10 @@ void BuildKeys(PuzzleObjects& o) {
     o.time->rect().SetAnchoredPosition(kLabelPosition + Vec2{0, -kLabelSize.y * 1.5f});
     o.time->SetRaycastTarget(false);
     o.time->gameObject().AddComponent<PlayClock>();
+}
 
+// The keyboard and a controller, on the keys they drive.
+void BuildKeyboard(PuzzleObjects& o, CrossKeyScript& cross, EnterKeyScript& enter) {
     o.keyboard = &o.canvas->AddComponent<KeyboardKeys>();
     o.keyboard->crossKey = &cross;
     o.keyboard->enterKey = &enter;
@@ -492,7 +507,11 @@ void BuildKeys(PuzzleObjects& o) {
     o.keyboard->escapeButton = o.retire;
     o.keyboard->hintButton = o.hint;
     o.keyboard->checkButton = o.check;
-    // What a hint or a check says, on a card where the Solved card shows at the clear.
+}
+
+// What a hint or a check says, on a card where the Solved card shows at the clear, and the frames
+// it puts round cells of the grid.
+void BuildHelp(PuzzleObjects& o) {
     Image& card = ui::MakeImage(*o.canvas, "HelpCard", kSolvedCardPosition, kSolvedCardSize, colors::kInk.WithAlpha(0.85f),
                                 UiSprite("rounded"));
     card.rect().SetAnchors({0, 1}, {0, 1});
@@ -512,6 +531,20 @@ void BuildKeys(PuzzleObjects& o) {
     o.help->_marks = &cellMarks;
     o.help->_card = &card.gameObject();
     o.help->_cardText = &said;
+}
+
+// The keys, in a group that can stop taking input: the cross key, the two-part action key, the
+// round keys, the stage's label, the keyboard that drives them, the help and the teaching.
+void BuildKeys(PuzzleObjects& o) {
+    o.keys = &ui::MakeStretched(*o.canvas, "Keys");
+    o.keys->AddComponent<CanvasGroup>();
+    CrossKeyScript& cross = BuildCrossKey(o);
+    EnterKeyScript& enter = BuildEnterKey(o);
+    BindKeyTouches(o);
+    BuildRoundKeys(o);
+    BuildStageLabel(o);
+    BuildKeyboard(o, cross, enter);
+    BuildHelp(o);
     BuildTutorial(o, enter);
 }
 

@@ -69,13 +69,8 @@ Routine Spin(GameObject& lozengeObject, Image& sweep, Image& sweep2) {
     }
 }
 
-}  // namespace
-
-void BuildShowcaseScene(Scene& scene) {
-    GameObject& canvas = ui::MakeCanvas(scene);
-    GameObject& background = ui::MakeStretched(canvas, "Background");
-    background.AddComponent<Image>().SetColor(kPaper);
-
+// The title and a greeting in each of the four languages.
+void BuildGreetings(GameObject& canvas) {
     ui::MakeText(canvas, "Title", {0, 440}, {1600, 120}, "Kenmora engine", 84, kInk);
     const struct {
         const char* language;
@@ -88,8 +83,10 @@ void BuildShowcaseScene(Scene& scene) {
         text.SetFont(Fonts::ForLanguage(greeting.language));
         x += 440;
     }
+}
 
-    // A button that counts its clicks.
+// A button that counts its clicks, and a slider with its value shown beside it.
+void BuildButtonAndSlider(GameObject& canvas) {
     Button& button = ui::MakeButton(canvas, "CountButton", {-560, 120}, {420, 120}, "Press me", 48, kVermilion,
                                     Color::White());
     Text& count = ui::MakeText(canvas, "CountText", {-560, 20}, {420, 60}, "pressed 0 times", 36, kInk);
@@ -99,7 +96,6 @@ void BuildShowcaseScene(Scene& scene) {
         count.SetText("pressed " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times"));
     });
 
-    // A slider with its value shown beside it.
     GameObject& sliderObject = ui::MakeObject(canvas, "Slider", {-560, -120}, {480, 40});
     sliderObject.AddComponent<Image>().SetColor(Color::Bytes(200, 192, 180));
     GameObject& fill = ui::MakeStretched(sliderObject, "Fill");
@@ -116,16 +112,11 @@ void BuildShowcaseScene(Scene& scene) {
         sliderValue.SetText("volume " + std::to_string(static_cast<int>(std::lround(v * 100))) + "%");
     });
     slider.SetValue(0.5f, true);
+}
 
-    // A toggle that shows and hides the particles.
-    Image& box = ui::MakeImage(canvas, "Toggle", {-700, -330}, {70, 70}, Color::White());
-    Image& check = ui::MakeImage(box.gameObject(), "Check", {0, 0}, {44, 44}, kVermilion);
-    check.SetRaycastTarget(false);
-    Toggle& toggle = box.gameObject().AddComponent<Toggle>();
-    toggle.SetGraphic(&check);
-    ui::MakeText(canvas, "ToggleLabel", {-470, -330}, {360, 70}, "sparks", 40, kInk, Text::Align::Left);
-
-    // A square of vermilion seen through the crest's outline, its colour sweeping across.
+// A square of vermilion seen through the crest's outline, its colour sweeping across while a
+// lozenge turns (tweens that run for ever); sparks rise from below the crest while toggle is on.
+void BuildCrestAndSparks(GameObject& canvas, Toggle& toggle) {
     Image& maskImage = ui::MakeImage(canvas, "MaskedCrest", {140, -60}, {420, 420}, Color::White(), CrestSprite());
     maskImage.SetPixelArt(true);
     maskImage.gameObject().AddComponent<Mask>().SetShowMaskGraphic(false);
@@ -134,12 +125,10 @@ void BuildShowcaseScene(Scene& scene) {
     Image& sweep2 = ui::MakeImage(maskImage.gameObject(), "Sweep2", {-420, 0}, {420, 420}, kIndigo);
     sweep2.SetRaycastTarget(false);
 
-    // Tweens that run for ever: a turning lozenge and the sweep across the crest.
     Image& lozenge = ui::MakeImage(canvas, "Lozenge", {620, -60}, {160, 160}, kIndigo);
     lozenge.SetRaycastTarget(false);
     Engine::Current().routines().Start(&lozenge, Spin(lozenge.gameObject(), sweep, sweep2));
 
-    // Sparks rising from below the crest while the toggle is on.
     GameObject& sparksObject = ui::MakeObject(canvas, "Sparks", {620, -300}, {10, 10});
     ParticleSystem& sparks = sparksObject.AddComponent<ParticleSystem>();
     sparks.SetColor(Color::Bytes(230, 150, 40));
@@ -151,6 +140,25 @@ void BuildShowcaseScene(Scene& scene) {
         }
     });
     toggle.SetIsOn(true);
+}
+
+}  // namespace
+
+void BuildShowcaseScene(Scene& scene) {
+    GameObject& canvas = ui::MakeCanvas(scene);
+    GameObject& background = ui::MakeStretched(canvas, "Background");
+    background.AddComponent<Image>().SetColor(kPaper);
+    BuildGreetings(canvas);
+    BuildButtonAndSlider(canvas);
+
+    // A toggle that shows and hides the particles.
+    Image& box = ui::MakeImage(canvas, "Toggle", {-700, -330}, {70, 70}, Color::White());
+    Image& check = ui::MakeImage(box.gameObject(), "Check", {0, 0}, {44, 44}, kVermilion);
+    check.SetRaycastTarget(false);
+    Toggle& toggle = box.gameObject().AddComponent<Toggle>();
+    toggle.SetGraphic(&check);
+    ui::MakeText(canvas, "ToggleLabel", {-470, -330}, {360, 70}, "sparks", 40, kInk, Text::Align::Left);
+    BuildCrestAndSparks(canvas, toggle);
 
     ui::MakeText(canvas, "Hint", {0, -480}, {1800, 60},
                  "This scene shows the engine at work; the puzzle screens are on their way.", 30,

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Required.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusGroup.h"
 
@@ -17,6 +16,16 @@ void MenuKeys::OnStateAwake() {
     if (engine::Button* back = _Back) {
         m_group->SetBack([back] { back->Press(); });
     }
+    // The controller's Start starts; any other key only shows the focus, as it does everywhere.
+    engine::FocusGroup* group = m_group;
+    engine::Button* start = _Start;
+    m_group->SetOtherKeys([group, start](const std::string& key) {
+        if (key == "Pad Start" && start->gameObject().activeInHierarchy()) {
+            start->Press();
+        } else {
+            group->SetShown(true);
+        }
+    });
 }
 
 int MenuKeys::focused() const { return m_group != nullptr ? std::max(0, m_group->focusedIndex()) : 0; }
@@ -31,18 +40,6 @@ void MenuKeys::OnStateBegin() {
     m_group->SetTargets(targets);
     m_group->FocusIndex(std::clamp(keep, 0, static_cast<int>(targets.size()) - 1));
     m_group->Open();
-}
-
-void MenuKeys::OnStateUpdate() {
-    if (!m_group->TakesKeys()) {
-        return;
-    }
-    for (const engine::KeyEvent& key : engine::Engine::Current().input().keyEvents()) {
-        if (key.down && key.key == "Pad Start" && _Start->gameObject().activeInHierarchy()) {
-            _Start->Press();
-            return;
-        }
-    }
 }
 
 void MenuKeys::OnStateEnd() { m_group->Close(); }

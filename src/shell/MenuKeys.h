@@ -27,7 +27,6 @@ public:
 protected:
     void OnStateAwake() override;
     void OnStateBegin() override;
-    void OnStateUpdate() override;
     void OnStateEnd() override;
 
 private:

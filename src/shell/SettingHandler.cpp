@@ -202,6 +202,16 @@ SettingHandler& SettingHandler::ShowDialog() {
         }
         return true;
     });
+    // A slider moved by keys reports its value when the key is let go, as a finger's lift does.
+    keys.SetArrowReleaseHandler([self](ArrowStep step) {
+        SettingHandler* d = self.get();
+        if (d != nullptr && d->m_heldStep != 0 && step.x == d->m_heldStep) {
+            d->m_heldStep = 0;
+            if (d->focused() == d->_SeSlider) {
+                d->_SeSliderHelper->Release();
+            }
+        }
+    });
     Button* back = dialog._backButton;
     keys.SetBack([back] { back->Press(); }, true);
     keys.Open();
@@ -366,15 +376,6 @@ void SettingHandler::Nudge(int by) {
 void SettingHandler::Update() {
     if (closing() || m_keys == nullptr) {
         return;
-    }
-    // A slider moved by keys reports its value when the key is let go, as a finger's lift does.
-    for (const KeyEvent& key : Engine::Current().input().keyEvents()) {
-        if (!key.down && m_heldStep != 0 && ArrowStepOf(key.key).x == m_heldStep) {
-            m_heldStep = 0;
-            if (focused() == _SeSlider) {
-                _SeSliderHelper->Release();
-            }
-        }
     }
     // Held Left or Right keeps moving the slider.
     if (m_heldStep != 0 && m_keys->TakesKeys()) {

@@ -153,10 +153,17 @@ void FocusGroup::Confirm() {
 }
 
 void FocusGroup::Update() {
+    InputSystem& input = Engine::Current().input();
+    if (m_open && m_arrowUp) {
+        for (const KeyEvent& key : input.keyEvents()) {
+            if (const ArrowStep step = ArrowStepOf(key.key); !key.down && step.any()) {
+                m_arrowUp(step);
+            }
+        }
+    }
     if (!TakesKeys()) {
         return;
     }
-    InputSystem& input = Engine::Current().input();
     for (const KeyEvent& key : input.keyEvents()) {
         if (!key.down) {
             continue;

@@ -40,6 +40,8 @@ public:
     // Asked first with every arrow: true when it handled the arrow itself (a slider's Left and Right,
     // a list's rows).
     void SetArrowHandler(std::function<bool(ArrowStep step)> handler) { m_arrow = std::move(handler); }
+    // Told of every arrow let go while the group is open (a slider's held arrow stops repeating).
+    void SetArrowReleaseHandler(std::function<void(ArrowStep step)> handler) { m_arrowUp = std::move(handler); }
     // Asked first with a confirm key (shown() still tells whether the outline was shown): true when it
     // handled it. Otherwise the focused button is pressed or the focused toggle flipped.
     void SetConfirmHandler(std::function<bool(Selectable* target)> handler) { m_confirm = std::move(handler); }
@@ -98,6 +100,7 @@ private:
     std::vector<Ref<Selectable>> m_targets;
     std::function<bool(const Selectable&)> m_available;
     std::function<bool(ArrowStep)> m_arrow;
+    std::function<void(ArrowStep)> m_arrowUp;
     std::function<bool(Selectable*)> m_confirm;
     std::function<void(const std::string&)> m_other;
     std::function<void()> m_back;
