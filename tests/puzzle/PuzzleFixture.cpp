@@ -1,6 +1,8 @@
 #include "puzzle/PuzzleFixture.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/res/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "records/TutorialRecord.h"
 
 using engine::Engine;
@@ -73,4 +75,22 @@ void PuzzleFixture::MoveTo(int x, int y) {
     while (cursor()._pos.x > x) Tap("Left");
     while (cursor()._pos.y < y) Tap("Down");
     while (cursor()._pos.y > y) Tap("Up");
+}
+
+engine::Vec2 PuzzleFixture::Cell(float x, float y) const {
+    const TileController& corner = tiles().tile(0, 0);
+    const engine::RectF r = corner.rect().rect();
+    const engine::Vec2 local{r.x + r.width * (x + 0.5f), r.y + r.height * (0.5f - y)};
+    return corner.gameObject().GetComponentInParent<engine::Canvas>()->toScreen().Apply(
+        corner.rect().CanvasMatrix().Apply(local));
+}
+
+void PuzzleFixture::Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int id, bool secondary, bool control) {
+    engine::PointerEvent event;
+    event.kind = kind;
+    event.position = at;
+    event.pointerId = id;
+    event.secondary = secondary;
+    event.control = control;
+    engine::Engine::Current().input().Queue(event);
 }

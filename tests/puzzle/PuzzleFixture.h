@@ -6,6 +6,7 @@
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/fsm/ParameterContainer.h"
+#include "engine/input/InputEvents.h"
 #include "puzzle/ColStreakItem.h"
 #include "puzzle/ColumnHintsAreaController.h"
 #include "puzzle/CursorController.h"
@@ -35,4 +36,10 @@ public:
     std::vector<std::string> Shown() const;
     // Moves the cursor to (x, y) with the arrow keys.
     void MoveTo(int x, int y);
+    // The screen point at the middle of cell (x, y), or beyond the grid for cells outside it.
+    engine::Vec2 Cell(float x, float y) const;
+    // Queues a pointer event at a screen point: a finger (id 0 and up) or the mouse (-1, its right
+    // button -2 with secondary), optionally with Control held.
+    void Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int id = 0, bool secondary = false,
+                 bool control = false);
 };

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Canvas.h"
 #include "puzzle/GridTouch.h"
 #include "puzzle/PuzzleFixture.h"
 
@@ -32,21 +31,6 @@ class Strokes : public ::testing::Test, public PuzzleFixture {
 public:
     Strokes() : PuzzleFixture({Picture()}) {}
 
-    engine::Vec2 Cell(float x, float y) {
-        const TileController& corner = tiles().tile(0, 0);
-        const engine::RectF r = corner.rect().rect();
-        const engine::Vec2 local{r.x + r.width * (x + 0.5f), r.y + r.height * (0.5f - y)};
-        return corner.gameObject().GetComponentInParent<engine::Canvas>()->toScreen().Apply(
-            corner.rect().CanvasMatrix().Apply(local));
-    }
-    void Pointer(Kind kind, engine::Vec2 at, int id, bool control = false) {
-        engine::PointerEvent event;
-        event.kind = kind;
-        event.position = at;
-        event.pointerId = id;
-        event.control = control;
-        engine().input().Queue(event);
-    }
     // Drags pointer id from cell (from, y) to (to, y), one cell a frame.
     void Drag(int id, int from, int to, int y) {
         Pointer(Kind::Down, Cell(static_cast<float>(from), static_cast<float>(y)), id);
@@ -124,9 +108,9 @@ TEST_F(Strokes, HoldingStillCrossesForAFingerOnlyAndControlClickCrosses) {
         char expected;
     } cases[] = {{-1, false, 5, '#'}, {0, false, 7, 'x'}, {-1, true, 9, 'x'}};
     for (const auto& c : cases) {
-        Pointer(Kind::Down, Cell(static_cast<float>(c.x), 12), c.id, c.control);
+        Pointer(Kind::Down, Cell(static_cast<float>(c.x), 12), c.id, false, c.control);
         Step(30);  // half a second
-        Pointer(Kind::Up, Cell(static_cast<float>(c.x), 12), c.id, c.control);
+        Pointer(Kind::Up, Cell(static_cast<float>(c.x), 12), c.id, false, c.control);
         Step();
         EXPECT_EQ(At(c.x, 12), c.expected) << "pointer " << c.id << (c.control ? " with Control" : "");
     }

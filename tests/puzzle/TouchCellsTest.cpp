@@ -30,22 +30,6 @@ class TouchCells : public ::testing::Test, public PuzzleFixture {
 public:
     TouchCells() : PuzzleFixture({Picture()}) {}
 
-    // The screen point at the middle of cell (x, y), or beyond the grid for cells outside it.
-    engine::Vec2 Cell(float x, float y) {
-        const TileController& corner = tiles().tile(0, 0);
-        const engine::RectF r = corner.rect().rect();
-        const engine::Vec2 local{r.x + r.width * (x + 0.5f), r.y + r.height * (0.5f - y)};
-        return corner.gameObject().GetComponentInParent<engine::Canvas>()->toScreen().Apply(
-            corner.rect().CanvasMatrix().Apply(local));
-    }
-    void Pointer(Kind kind, engine::Vec2 at, int id = 0, bool secondary = false) {
-        engine::PointerEvent event;
-        event.kind = kind;
-        event.position = at;
-        event.pointerId = id;
-        event.secondary = secondary;
-        engine().input().Queue(event);
-    }
     void TapCell(int x, int y, int id = 0) {
         Pointer(Kind::Down, Cell(x, y), id);
         Step();

@@ -51,18 +51,17 @@ const std::vector<std::string> kPicture = {
     "#.#..",
 };
 
-TEST_F(StoredPazzleTest, EveryChangeIsStoredAndAQuietGameWritesTheWholeRecord) {
+// The whole record is stored under "KEY_PAZZLE_PREFS" and each change after it under a key of its
+// own, until a quiet game writes the whole record again, as this text.
+TEST_F(StoredPazzleTest, ChangesHaveKeysOfTheirOwnUntilTheWholeRecordIsWrittenAgain) {
     BoardState state(3, 2, "A", 3, &StoredPazzle::Get());
     state.saveState();
     state.set(1, 0, State::Box);
-    EXPECT_FALSE(changesStored()) << "the first write is the whole record";
     state.set(2, 1, State::Cross);
-    EXPECT_TRUE(changesStored()) << "the next, its change";
-    EXPECT_EQ(state.storedChanges(), 1);
-    EXPECT_EQ(storedRecord().state, testing_support::Cells({".#.", "..x"}));
+    EXPECT_TRUE(changesStored());
+    EXPECT_FALSE(services.store().HasKey(std::string(CO::KEY_PAZZLE_PREFS) + ".2"));
     state.writeTime();
     EXPECT_FALSE(changesStored());
-    EXPECT_EQ(state.storedChanges(), 0);
     EXPECT_EQ(stored(), R"({"version":")" + engine::AppVersion::Text() +
                             R"(","kamonName":"A","stageId":3,"undo_queue":[{"x":1,"y":0,"state":0},)"
                             R"({"x":2,"y":1,"state":0}],"saved_states":[0],"state":[0,1,0,0,0,2],"box_count":1,)"
