@@ -104,4 +104,20 @@ TEST_F(IdleLoop, AFrameAskedForIsNotSlept) {
     EXPECT_GT(engine().SecondsIdleAllowed(1.0), 0) << "asked for one frame only";
 }
 
+// The frame after a rest carries the whole wait on its clocks, so what is timed comes on time, but
+// hands what runs each frame one frame's time: the wait is not play time.
+TEST_F(IdleLoop, TheFrameAfterARestMovesTheClocksByTheWaitAndHandsOutOneFrame) {
+    Step(2);
+    ASSERT_FALSE(engine().NeedsNextFrame());
+    const double start = Now();
+    const double real = engine().time().realtimeSinceStartup();
+    engine().input().Queue(engine::KeyEvent{"Right", true});
+    engine().Step(1.5f);
+    EXPECT_NEAR(Now() - start, 1.5, 1e-6);
+    EXPECT_NEAR(engine().time().realtimeSinceStartup() - real, 1.5, 1e-6);
+    EXPECT_FLOAT_EQ(engine().time().unscaledDeltaTime(), Engine::kRestedFrameSeconds);
+    engine().Step(0.05f);  // the key is held: a frame that followed one that needed it
+    EXPECT_FLOAT_EQ(engine().time().unscaledDeltaTime(), 0.05f);
+}
+
 }  // namespace
