@@ -44,6 +44,10 @@ std::vector<std::pair<int, Board::State>> BoardState::takeTouched() {
     return std::exchange(m_touched, {});
 }
 
+void BoardState::noteShrunk() {
+    m_writer.NoteShrunk(m_undo_queue.size(), m_saved_states.size(), m_redo_queue.size(), m_redo_groups.size());
+}
+
 PazzleLists BoardState::lists() const {
     return {m_kamonName,    m_stageId,       m_undo_queue, m_saved_states,
             m_redo_queue,   m_redo_groups,   m_state,      m_box_count,
@@ -59,7 +63,7 @@ void BoardState::set(int x, int y, State state) {
     }
     m_redo_queue.clear();
     m_redo_groups.clear();
-    m_writer.NoteShrunk(lists());
+    noteShrunk();
     m_undo_queue.push_back(UndoAction{x, y, before});
     write(i, state);
     updatePazzleData();
@@ -75,7 +79,7 @@ CellPosition BoardState::undo() {
     if (!m_saved_states.empty() && static_cast<std::int32_t>(m_undo_queue.size()) < m_saved_states.back()) {
         m_saved_states.pop_back();
     }
-    m_writer.NoteShrunk(lists());
+    noteShrunk();
     return {action.x, action.y};
 }
 
@@ -92,7 +96,7 @@ bool BoardState::loadState() {
     }
     const std::int32_t marker = m_saved_states.back();
     m_saved_states.pop_back();
-    m_writer.NoteShrunk(lists());
+    noteShrunk();
     // The cells as they are before each is taken back, newest first; redone oldest first.
     std::vector<UndoAction> again;
     while (static_cast<std::int32_t>(m_undo_queue.size()) > marker) {
@@ -116,7 +120,7 @@ bool BoardState::redo() {
     m_redo_groups.pop_back();
     std::vector<UndoAction> steps(m_redo_queue.end() - static_cast<std::ptrdiff_t>(count), m_redo_queue.end());
     m_redo_queue.resize(m_redo_queue.size() - count);
-    m_writer.NoteShrunk(lists());
+    noteShrunk();
     // Set outside set(), which would forget the rest of what can be redone.
     saveState();
     for (const UndoAction& step : steps) {

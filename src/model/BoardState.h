@@ -99,6 +99,7 @@ private:
     // Sets the cell at index i to next, noting what it was.
     void write(int i, State next);
     PazzleLists lists() const;
+    void noteShrunk();
     void flushPendingWrite();
 
     std::vector<UndoAction> m_undo_queue;      // newest at the back

@@ -55,11 +55,11 @@ void PazzleRecordWriter::WriteWhole(const PazzleLists& lists) {
     MarkWritten(lists);
 }
 
-void PazzleRecordWriter::NoteShrunk(const PazzleLists& lists) {
-    m_undo_low = std::min(m_undo_low, lists.undo_queue.size());
-    m_saved_low = std::min(m_saved_low, lists.saved_states.size());
-    m_redo_low = std::min(m_redo_low, lists.redo_queue.size());
-    m_groups_low = std::min(m_groups_low, lists.redo_groups.size());
+void PazzleRecordWriter::NoteShrunk(std::size_t undo, std::size_t saved, std::size_t redo, std::size_t groups) {
+    m_undo_low = std::min(m_undo_low, undo);
+    m_saved_low = std::min(m_saved_low, saved);
+    m_redo_low = std::min(m_redo_low, redo);
+    m_groups_low = std::min(m_groups_low, groups);
 }
 
 std::optional<PazzleData> PazzleRecordWriter::Load() {

@@ -37,9 +37,9 @@ public:
     void Write(const PazzleLists& lists);
     // Writes the whole record, replacing the changes stored after it.
     void WriteWhole(const PazzleLists& lists);
-    // Notes the lists' sizes after one of them shrank, so that the next change keeps only what was
-    // never taken away.
-    void NoteShrunk(const PazzleLists& lists);
+    // Notes the lists' sizes (undo, markers, redo, redo groups) after one of them shrank, so that
+    // the next change keeps only what was never taken away.
+    void NoteShrunk(std::size_t undo, std::size_t saved, std::size_t redo, std::size_t groups);
     // The stored record with its changes made, as the store has it; nothing without a store.
     std::optional<PazzleData> Load();
     // The grid resumed from what Load returned: that is what is stored.
