@@ -65,19 +65,7 @@ TEST(CursorController, EachHalfTogglesItsMarkAndClearsAnyMark) {
 class KeyFingers : public ::testing::Test, public PuzzleFixture {
 public:
     KeyFingers() : PuzzleFixture({{"#"}}) {}
-    // The screen point at a world offset from the centre of the named key.
-    engine::Vec2 At(const char* key, engine::Vec2 offset) {
-        auto* object = engine::Engine::Current().Find(key);
-        auto* canvas = object->GetComponentInParent<engine::Canvas>();
-        return canvas->toScreen().Apply(object->rect().CanvasPosition() + offset * 100.0f);
-    }
-    void Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int id) {
-        engine::PointerEvent event;
-        event.kind = kind;
-        event.position = at;
-        event.pointerId = id;
-        engine().input().Queue(event);
-    }
+    engine::Vec2 At(const char* key, engine::Vec2 offset) const { return KeyPoint(key, offset); }
     CursorController::CROSS_KEY_STATUS Cross() {
         return engine::Engine::Current()
             .Find("CrossKey")

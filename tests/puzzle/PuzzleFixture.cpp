@@ -85,6 +85,12 @@ engine::Vec2 PuzzleFixture::Cell(float x, float y) const {
         corner.rect().CanvasMatrix().Apply(local));
 }
 
+engine::Vec2 PuzzleFixture::KeyPoint(const char* key, engine::Vec2 offset) const {
+    auto* object = engine::Engine::Current().Find(key);
+    auto* canvas = object->GetComponentInParent<engine::Canvas>();
+    return canvas->toScreen().Apply(object->rect().CanvasPosition() + offset * 100.0f);
+}
+
 void PuzzleFixture::Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int id, bool secondary, bool control) {
     engine::PointerEvent event;
     event.kind = kind;

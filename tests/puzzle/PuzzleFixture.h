@@ -38,6 +38,8 @@ public:
     void MoveTo(int x, int y);
     // The screen point at the middle of cell (x, y), or beyond the grid for cells outside it.
     engine::Vec2 Cell(float x, float y) const;
+    // The screen point at a world offset from the centre of the named on-screen key.
+    engine::Vec2 KeyPoint(const char* key, engine::Vec2 offset) const;
     // Queues a pointer event at a screen point: a finger (id 0 and up) or the mouse (-1, its right
     // button -2 with secondary), optionally with Control held.
     void Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at, int id = 0, bool secondary = false,

@@ -53,6 +53,20 @@ public:
         Key("Z", false);
         Step();
     }
+    // Holds the action key's upper half with one finger and taps the cross key's right with another.
+    void FingerPaint(int from, int to, int y) {
+        MoveTo(from, y);
+        Pointer(Kind::Down, KeyPoint("EnterKey", {0, 1.2f}), 1);
+        Step();
+        for (int x = from; x < to; ++x) {
+            Pointer(Kind::Down, KeyPoint("CrossKey", {1.5f, 0}), 2);
+            Step();
+            Pointer(Kind::Up, KeyPoint("CrossKey", {1.5f, 0}), 2);
+            Step();
+        }
+        Pointer(Kind::Up, KeyPoint("EnterKey", {0, 1.2f}), 1);
+        Step();
+    }
     std::string Row(int y) { return Shown()[static_cast<std::size_t>(y)]; }
     char At(int x, int y) { return Row(y)[static_cast<std::size_t>(x)]; }
 };
@@ -67,7 +81,9 @@ TEST_F(Strokes, AFiveCellStrokeOfEveryKindIsTakenBackAndDoneAgainInOnePress) {
     const Case cases[] = {
         {"a finger's drag", 7, [](Strokes& t) { t.Drag(0, 2, 6, 7); }, "..#####............."},
         {"the mouse's drag", 9, [](Strokes& t) { t.Drag(-1, 2, 6, 9); }, "..#####............."},
-        {"a line painted with the keys", 11, [](Strokes& t) { t.KeyPaint(2, 6, 11); }, "..#####............."},
+        {"a line painted with the keyboard", 11, [](Strokes& t) { t.KeyPaint(2, 6, 11); }, "..#####............."},
+        {"a line painted with fingers on the on-screen keys", 13, [](Strokes& t) { t.FingerPaint(2, 6, 13); },
+         "..#####............."},
         {"a stroke that finishes its row, which is crossed", 3, [](Strokes& t) { t.Drag(0, 2, 6, 3); },
          "xx#####xxxxxxxxxxxxx"},
     };
