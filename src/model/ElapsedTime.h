@@ -26,6 +26,8 @@ public:
     void carryOver(std::int32_t seconds);
     // Adds the next penalty, then makes the following one larger until the cap is reached.
     void addPenaltyTime();
+    // The seconds the next penalty adds.
+    std::int32_t nextPenalty() const { return m_next_penalty; }
     // The seconds counted so far, including the running slice and penalties.
     std::int32_t elapsedSecs() const;
     TimePoint startDate() const { return m_start_date; }

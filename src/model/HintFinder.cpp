@@ -44,15 +44,27 @@ std::vector<CellPosition> HintFinder::WrongCells() const {
     return wrong;
 }
 
-HintStep HintFinder::Next(CellPosition near) const {
+HintStep HintFinder::Next(CellPosition near, const Told& told) const {
     HintStep step;
     if (const std::vector<CellPosition> wrong = WrongCells(); !wrong.empty()) {
         step.kind = HintStep::Kind::Wrong;
         step.cells.push_back(Nearest(wrong, near));
         return step;
     }
-    // Each line as line logic knows it from the grid: a box is filled, a cross empty.
+    // Each line as line logic knows it from the grid and what was told: a box is filled, a cross empty.
     const int width = m_solution.width(), height = m_solution.height();
+    std::vector<State> known(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            known[static_cast<std::size_t>(y * width + x)] = m_grid.get(x, y);
+        }
+    }
+    for (const auto& [cell, state] : told) {
+        State& mark = known[static_cast<std::size_t>(cell.y * width + cell.x)];
+        if (mark == State::Nothing) {
+            mark = state;
+        }
+    }
     std::size_t best = 0;
     for (const bool row : {true, false}) {
         const int lines = row ? height : width, length = row ? width : height;
@@ -62,7 +74,7 @@ HintStep HintFinder::Next(CellPosition near) const {
             for (int i = 0; i < length; ++i) {
                 const int x = row ? i : index, y = row ? index : i;
                 picture.push_back(m_solution.get(x, y) == State::Box);
-                const State mark = m_grid.get(x, y);
+                const State mark = known[static_cast<std::size_t>(y * width + x)];
                 cells.push_back(mark == State::Box     ? checker::Cell::Filled
                                 : mark == State::Cross ? checker::Cell::Empty
                                                        : checker::Cell::Unknown);
@@ -97,7 +109,7 @@ HintStep HintFinder::Next(CellPosition near) const {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool filled = m_solution.get(x, y) == State::Box;
-            const State mark = m_grid.get(x, y);
+            const State mark = known[static_cast<std::size_t>(y * width + x)];
             if ((filled && mark != State::Box) || (!filled && mark == State::Nothing)) {
                 open.push_back({x, y});
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "model/Board.h"
@@ -33,9 +34,13 @@ public:
     // The cells that differ from the picture in a way the player made: a box where the picture is
     // empty, a cross where it is filled; reading order.
     std::vector<CellPosition> WrongCells() const;
+    // What earlier hints told, not yet on the grid: each cell with the state it must take.
+    using Told = std::vector<std::pair<CellPosition, Board::State>>;
+
     // A wrong cell first (the one nearest near), else the line whose numbers and known cells decide
     // the most cells (rows before columns on a tie), else a cell still to find (the nearest near).
-    HintStep Next(CellPosition near) const;
+    // Cells told are known to line logic as the grid's own, so the line found decides something new.
+    HintStep Next(CellPosition near, const Told& told = {}) const;
 
 private:
     const BoardMap& m_solution;

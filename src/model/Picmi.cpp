@@ -60,6 +60,9 @@ void Picmi::changeCell(int x, int y, State state) {
     if (m_showMistakes && state == State::Box && m_state->get(x, y) == State::Nothing) {
         m_io_handler->setBox(x, y);  // a wrong box is a cross and a penalty
         state = m_state->get(x, y);
+        if (state == State::Cross) {
+            m_mistakes.push_back({x, y});
+        }
     } else {
         m_io_handler->set(x, y, state);
     }
@@ -135,6 +138,7 @@ void Picmi::crossSatisfied(int x, int y) {
 BoardChanges Picmi::finish() {
     BoardChanges changes;
     changes.actions = std::exchange(m_applied, {});
+    changes.mistakes = std::exchange(m_mistakes, {});
     std::vector<std::pair<int, State>> touched = m_state->takeTouched();
     std::sort(touched.begin(), touched.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [i, was] : touched) {
@@ -145,10 +149,21 @@ BoardChanges Picmi::finish() {
     }
     m_streaks->takeChangedLines(changes.rows, changes.columns);
     changes.cleared = m_gameClear;
-    if (m_observer) {
-        m_observer(changes);
+    // A copy: an observer may remove itself or add another while it is told.
+    const auto observers = m_observers;
+    for (const auto& [id, observer] : observers) {
+        observer(changes);
     }
     return changes;
+}
+
+int Picmi::addObserver(std::function<void(const BoardChanges&)> observer) {
+    m_observers.emplace_back(m_nextObserver, std::move(observer));
+    return m_nextObserver++;
+}
+
+void Picmi::removeObserver(int id) {
+    std::erase_if(m_observers, [id](const auto& entry) { return entry.first == id; });
 }
 
 BoardChanges Picmi::loadState() {
@@ -216,9 +231,21 @@ CellPosition Picmi::hint() {
 }
 
 HintStep Picmi::takeHint(CellPosition near) {
-    HintStep step = HintFinder(m_map, *m_state).Next(near);
+    std::erase_if(m_told, [this](const auto& told) { return m_state->get(told.first.x, told.first.y) != State::Nothing; });
+    const HintFinder finder(m_map, *m_state);
+    HintStep step = finder.Next(near, m_told);
+    if (step.kind != HintStep::Kind::Line && step.kind != HintStep::Kind::Wrong && !m_told.empty()) {
+        step = finder.Next(near);  // nothing new follows: the first of what is still to do, again
+    }
     if (step.kind == HintStep::Kind::None || m_gameClear) {
         return {};
+    }
+    if (step.kind == HintStep::Kind::Line) {
+        for (std::size_t i = 0; i < step.cells.size(); ++i) {
+            if (std::none_of(m_told.begin(), m_told.end(), [&](const auto& told) { return told.first == step.cells[i]; })) {
+                m_told.emplace_back(step.cells[i], step.states[i]);
+            }
+        }
     }
     if (step.kind == HintStep::Kind::Reveal) {
         // The revealed cell is a step of its own; a stroke held meanwhile does not join it.

@@ -37,8 +37,10 @@ public:
     // Sets one cell to exactly state, re-checks its lines, tests for the win and crosses satisfied
     // lines: a one-cell action that marks no snapshot.
     BoardChanges setState(int x, int y, Board::State state);
-    // Told what each operation changed, after it (also when it changed only the history).
-    void setObserver(std::function<void(const BoardChanges&)> observer) { m_observer = std::move(observer); }
+    // Observers are told what each operation changed, after it (also when it changed only the
+    // history), in the order they were added. Returns the observer's number, for removing it.
+    int addObserver(std::function<void(const BoardChanges&)> observer);
+    void removeObserver(int id);
     // True when every column's and then every row's hint numbers are all satisfied.
     bool won() const;
     // Crosses the undecided cells of column x and of row y when their hint numbers are all satisfied.
@@ -67,9 +69,12 @@ public:
     // Reveals one wrong or undecided cell at random, with a penalty; (0, 0) when there is none.
     CellPosition hint();
     // The hint that explains: the next step from the player's grid (see HintFinder::Next), nearest
-    // near where it has a choice. A revealed cell is set (one undo step). Every hint but None adds a
-    // penalty and counts.
+    // near where it has a choice. Each hint goes on from what the hints before it told and the grid
+    // does not hold yet: a line told is not told again while something new follows. A revealed cell
+    // is set (one undo step). Every hint but None adds a penalty and counts.
     HintStep takeHint(CellPosition near);
+    // The seconds the next hint, check or mistake shown at once adds to the time.
+    int nextPenalty() const { return m_timer->nextPenalty(); }
     // The wrong cells of the grid (reading order); a check adds a penalty.
     std::vector<CellPosition> checkMistakes();
     // With mistakes shown at once, a box on a cell the picture leaves empty becomes a cross and a
@@ -120,10 +125,13 @@ private:
     bool m_autoFill = false;
     bool m_showMistakes = false;
     int m_hints = 0;
+    HintFinder::Told m_told;  // what line hints told that the grid does not hold yet
     bool m_givenUp = false;
     // The step the last action began is still the newest: a stroke's later cells join it.
     bool m_stepOpen = false;
     std::vector<PlayerAction> m_applied;  // within the operation under way
-    std::function<void(const BoardChanges&)> m_observer;
+    std::vector<CellPosition> m_mistakes;  // likewise
+    std::vector<std::pair<int, std::function<void(const BoardChanges&)>>> m_observers;
+    int m_nextObserver = 1;
     std::mt19937 m_random{std::random_device{}()};
 };

@@ -24,5 +24,6 @@ void BoardChanges::Merge(const BoardChanges& later) {
           [](const CellPosition& a, const CellPosition& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
     Unite(rows, later.rows, std::less<int>());
     Unite(columns, later.columns, std::less<int>());
+    mistakes.insert(mistakes.end(), later.mistakes.begin(), later.mistakes.end());
     cleared = cleared || later.cleared;
 }

@@ -31,12 +31,14 @@ struct PlayerAction {
 
 // What an operation of the game did: the actions it applied (the player's, then those of the rules
 // that followed from it), the cells whose state changed and the lines whose hint list was replaced,
-// and whether the game is won now.
+// the boxes shown at once to be wrong (each became a cross, with a penalty), and whether the game
+// is won now.
 struct BoardChanges {
     std::vector<PlayerAction> actions;
     std::vector<CellPosition> cells;  // reading order (row by row), each once
     std::vector<int> rows;            // ascending, each once
     std::vector<int> columns;         // ascending, each once
+    std::vector<CellPosition> mistakes;  // in the order made
     bool cleared = false;
 
     bool empty() const { return actions.empty() && cells.empty() && rows.empty() && columns.empty(); }

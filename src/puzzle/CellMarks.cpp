@@ -1,5 +1,7 @@
 #include "puzzle/CellMarks.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -35,8 +37,23 @@ void CellMarks::Clear() {
     m_left = 0;
 }
 
+void CellMarks::Remove(const std::vector<CellPosition>& cells) {
+    for (std::size_t i = 0; i < m_cells.size();) {
+        if (std::find(cells.begin(), cells.end(), m_cells[i]) == cells.end()) {
+            ++i;
+            continue;
+        }
+        // Its image goes behind those in use; the others keep their order.
+        const auto used = static_cast<std::ptrdiff_t>(m_cells.size());
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        std::rotate(m_pool.begin() + at, m_pool.begin() + at + 1, m_pool.begin() + used);
+        m_pool[static_cast<std::size_t>(used - 1)]->gameObject().SetActive(false);
+        m_cells.erase(m_cells.begin() + at);
+    }
+}
+
 void CellMarks::Update() {
-    if (m_cells.empty()) {
+    if (m_cells.empty() || m_left <= 0) {
         return;
     }
     m_left -= engine::Engine::Current().time().unscaledDeltaTime();

@@ -105,7 +105,7 @@ void StartPazzle::SetKeys() {
 void StartPazzle::WatchGame() {
     engine::Engine& engine = engine::Engine::Current();
     engine::Ref<engine::fsm::StateMachine> owner(&stateMachine());
-    _game->setObserver([this, owner](const BoardChanges& changes) {
+    _game->addObserver([this, owner](const BoardChanges& changes) {
         if (owner) {
             _changes.Merge(changes);
             ++_told;

@@ -128,6 +128,7 @@ constexpr float kHelpButtonSize = 132;
 constexpr Vec2 kHintButtonPosition{-256, -96};
 constexpr Vec2 kCheckButtonPosition{-96, -96};
 constexpr float kHelpFontSize = 30;
+constexpr float kHelpCostFontSize = 24;
 constexpr float kHelpTextSize = 34;
 // The teaching's card, over the hint's card and a little taller, its keys and type.
 constexpr Vec2 kTutorialCardPosition{250, -420};
@@ -407,15 +408,20 @@ void BuildTutorial(PuzzleObjects& o, EnterKeyScript& enter) {
 // Whether the puzzle is the practice grid of "How to play".
 bool IsPractice(const ParameterContainer& parameters) { return parameters.Get(Param::KamonName) == CO::PRACTICE_KAMON; }
 
-// A round key with a word on it (the hint and the check keys, top right).
+// A round key with a word on it and under the word what it costs (the hint and the check keys, top
+// right).
 Button& WordButton(GameObject& keys, const char* name, Vec2 at, const std::string& word) {
     Button& button = IconButton(keys, name, {1, 1}, at, kHelpButtonSize, "undo");
     GameObject* icon = button.gameObject().FindChild("Icon");
     icon->SetActive(false);
-    Text& label = ui::MakeText(button.gameObject(), "Word", {0, 0}, {kHelpButtonSize - 16, kHelpButtonSize - 16}, word,
-                               kHelpFontSize, colors::kPaper);
+    Text& label = ui::MakeText(button.gameObject(), "Word", {0, kHelpCostFontSize / 2}, {kHelpButtonSize - 16, kHelpFontSize + 8},
+                               word, kHelpFontSize, colors::kPaper);
     label.SetShrinkToFit(true);
     label.SetRaycastTarget(false);
+    Text& cost = ui::MakeText(button.gameObject(), "Cost", {0, -kHelpFontSize / 2 - 4}, {kHelpButtonSize - 30, kHelpCostFontSize + 6},
+                              "", kHelpCostFontSize, colors::kPaper.WithAlpha(0.8f));
+    cost.SetShrinkToFit(true);
+    cost.SetRaycastTarget(false);
     return button;
 }
 
@@ -522,15 +528,21 @@ void BuildHelp(PuzzleObjects& o) {
     said.SetShrinkToFit(true);
     said.SetRaycastTarget(false);
     card.gameObject().SetActive(false);
-    GameObject& marks = ui::MakeObject(*o.tiles, "CellMarks", {0, 0}, {0, 0});
-    marks.rect().SetAnchors({0, 1}, {0, 1});
-    marks.rect().SetPivot({0, 1});
-    CellMarks& cellMarks = marks.AddComponent<CellMarks>();
-    cellMarks.frameSprite = UiSprite("cursor");
+    const auto marks = [&o](const char* name) -> CellMarks& {
+        GameObject& object = ui::MakeObject(*o.tiles, name, {0, 0}, {0, 0});
+        object.rect().SetAnchors({0, 1}, {0, 1});
+        object.rect().SetPivot({0, 1});
+        CellMarks& cellMarks = object.AddComponent<CellMarks>();
+        cellMarks.frameSprite = UiSprite("cursor");
+        return cellMarks;
+    };
     o.help = &o.canvas->AddComponent<PuzzleHelp>();
-    o.help->_marks = &cellMarks;
+    o.help->_marks = &marks("HintMarks");
+    o.help->_wrongMarks = &marks("WrongMarks");
     o.help->_card = &card.gameObject();
     o.help->_cardText = &said;
+    o.help->_hintCost = o.hint->gameObject().FindChild("Cost")->GetComponent<Text>();
+    o.help->_checkCost = o.check->gameObject().FindChild("Cost")->GetComponent<Text>();
 }
 
 // The keys, in a group that can stop taking input: the cross key, the two-part action key, the

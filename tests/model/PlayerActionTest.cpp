@@ -81,7 +81,7 @@ TEST(BoardChangesTest, TheObserverIsToldWhatEveryOperationReturns) {
     testing_support::MemoryPazzleStore store;
     Picmi game(Map(kSmall), "A", 0, true, &store);
     std::vector<BoardChanges> told;
-    game.setObserver([&](const BoardChanges& changes) { told.push_back(changes); });
+    game.addObserver([&](const BoardChanges& changes) { told.push_back(changes); });
     const BoardChanges filled = game.apply(Fill(0, 0));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].cells, filled.cells);
@@ -97,13 +97,14 @@ TEST(BoardChangesTest, TheObserverIsToldWhatEveryOperationReturns) {
 }
 
 TEST(BoardChangesTest, ChangesOfSeveralOperationsMergeIntoOne) {
-    BoardChanges first{{Fill(1, 1)}, Cells{{1, 1}, {0, 2}}, Lines{1}, Lines{0, 1}, false};
-    const BoardChanges later{{Cross(0, 0)}, Cells{{0, 0}, {1, 1}}, Lines{0, 1}, Lines{3}, true};
+    BoardChanges first{{Fill(1, 1)}, Cells{{1, 1}, {0, 2}}, Lines{1}, Lines{0, 1}, Cells{{1, 1}}, false};
+    const BoardChanges later{{Cross(0, 0)}, Cells{{0, 0}, {1, 1}}, Lines{0, 1}, Lines{3}, Cells{{0, 0}}, true};
     first.Merge(later);
     EXPECT_EQ(first.cells, (Cells{{0, 0}, {1, 1}, {0, 2}})) << "reading order, each once";
     EXPECT_EQ(first.rows, (Lines{0, 1}));
     EXPECT_EQ(first.columns, (Lines{0, 1, 3}));
     EXPECT_EQ(first.actions.size(), 2u);
+    EXPECT_EQ(first.mistakes, (Cells{{1, 1}, {0, 0}})) << "in the order made";
     EXPECT_TRUE(first.cleared);
 }
 
