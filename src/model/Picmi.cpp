@@ -58,7 +58,12 @@ BoardChanges Picmi::setState(int x, int y, State state) {
 void Picmi::changeCell(int x, int y, State state) {
     BoardState::WriteBatch batch(*m_state);
     if (m_showMistakes && state == State::Box && m_state->get(x, y) == State::Nothing) {
-        m_io_handler->setBox(x, y);  // a wrong box is a cross and a penalty
+        // A wrong box is a cross and a penalty (none while penalties are waived).
+        if (m_waived) {
+            m_io_handler->set(x, y, m_map.get(x, y) == State::Box ? State::Box : State::Cross);
+        } else {
+            m_io_handler->setBox(x, y);
+        }
         state = m_state->get(x, y);
         if (state == State::Cross) {
             m_mistakes.push_back({x, y});
@@ -252,13 +257,19 @@ HintStep Picmi::takeHint(CellPosition near) {
         apply(PlayerAction::Cell(step.cells.front(), step.states.front(), Source::HintReveal));
         m_stepOpen = false;
     }
-    m_timer->addPenaltyTime();
-    ++m_hints;
+    penalise();
     return step;
 }
 
+void Picmi::penalise(bool hint) {
+    if (!m_waived) {
+        m_timer->addPenaltyTime();
+        m_hints += hint;
+    }
+}
+
 std::vector<CellPosition> Picmi::checkMistakes() {
-    m_timer->addPenaltyTime();
+    penalise(false);
     return HintFinder(m_map, *m_state).WrongCells();
 }
 

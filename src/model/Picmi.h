@@ -73,8 +73,11 @@ public:
     // does not hold yet: a line told is not told again while something new follows. A revealed cell
     // is set (one undo step). Every hint but None adds a penalty and counts.
     HintStep takeHint(CellPosition near);
-    // The seconds the next hint, check or mistake shown at once adds to the time.
-    int nextPenalty() const { return m_timer->nextPenalty(); }
+    // The seconds the next hint, check or mistake shown at once adds to the time: none while waived.
+    int nextPenalty() const { return m_waived ? 0 : m_timer->nextPenalty(); }
+    // While waived (the teaching), hints, checks and mistakes shown at once add no time, and hints
+    // are not counted.
+    void setPenaltiesWaived(bool waived) { m_waived = waived; }
     // The wrong cells of the grid (reading order); a check adds a penalty.
     std::vector<CellPosition> checkMistakes();
     // With mistakes shown at once, a box on a cell the picture leaves empty becomes a cross and a
@@ -113,6 +116,8 @@ private:
     void crossSatisfied(int x, int y);
     // Wins when the grid holds the solution's box count and satisfies every line: the rest is crossed.
     void testGameClear();
+    // Adds the next penalty (and counts a hint) unless penalties are waived.
+    void penalise(bool hint = true);
     // What the operation that ends here changed, told to the observer.
     BoardChanges finish();
 
@@ -125,6 +130,7 @@ private:
     bool m_autoFill = false;
     bool m_showMistakes = false;
     int m_hints = 0;
+    bool m_waived = false;
     HintFinder::Told m_told;  // what line hints told that the grid does not hold yet
     bool m_givenUp = false;
     // The step the last action began is still the newest: a stroke's later cells join it.

@@ -22,7 +22,7 @@ void PlayClock::Update() {
     if (!m_game) {
         return;
     }
-    m_game->setPaused(m_background || engine::FocusGroup::ModalOpen());
+    m_game->setPaused(m_background || m_held || engine::FocusGroup::ModalOpen());
     Show();
     // Once the moves have stopped for a while, the grid is stored whole again (a move stores only
     // its change).
@@ -56,7 +56,7 @@ void PlayClock::Show() {
 void PlayClock::OnApplicationPause(bool paused) {
     m_background = paused;
     if (m_game) {
-        m_game->setPaused(paused || engine::FocusGroup::ModalOpen());
+        m_game->setPaused(paused || m_held || engine::FocusGroup::ModalOpen());
         if (paused) {
             StoreTime();
         }

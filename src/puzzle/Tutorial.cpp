@@ -1,24 +1,56 @@
 #include "puzzle/Tutorial.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/Picmi.h"
 #include "puzzle/CursorController.h"
 #include "puzzle/KeyboardKeys.h"
+#include "puzzle/PlayClock.h"
+#include "puzzle/PuzzleHelp.h"
 #include "records/TutorialRecord.h"
 #include "shell/Localize.h"
 
 namespace {
 
-const char* const kTexts[] = {"MSG_TUTORIAL_MOVE",  "MSG_TUTORIAL_FILL", "MSG_TUTORIAL_CROSS",
-                              "MSG_TUTORIAL_PAINT", "MSG_TUTORIAL_UNDO", "MSG_TUTORIAL_NUMBERS"};
+using Step = Tutorial::Step;
+
+const char* TextOf(Step step) {
+    switch (step) {
+        case Step::Move: return "MSG_TUTORIAL_MOVE";
+        case Step::Fill: return "MSG_TUTORIAL_FILL";
+        case Step::Cross: return "MSG_TUTORIAL_CROSS";
+        case Step::RightClick: return "MSG_TUTORIAL_RIGHT_CLICK";
+        case Step::Paint: return "MSG_TUTORIAL_PAINT";
+        case Step::Undo: return "MSG_TUTORIAL_UNDO";
+        case Step::Redo: return "MSG_TUTORIAL_REDO";
+        case Step::Hint: return "MSG_TUTORIAL_HINT";
+        case Step::Check: return "MSG_TUTORIAL_CHECK";
+        case Step::Numbers: return "MSG_TUTORIAL_NUMBERS";
+        case Step::Done: break;
+    }
+    return "";
+}
 
 }  // namespace
+
+std::vector<Step> Tutorial::Steps() const {
+    std::vector<Step> steps;
+    for (int i = 0; i < kSteps; ++i) {
+        const auto step = static_cast<Step>(i);
+        if (step != Step::RightClick || m_mouse) {
+            steps.push_back(step);
+        }
+    }
+    return steps;
+}
 
 void Tutorial::Begin(std::shared_ptr<Picmi> game, bool again) {
     if ((!again && TutorialRecord::Load().done) || !game || game->isGameClear()) {
@@ -27,15 +59,53 @@ void Tutorial::Begin(std::shared_ptr<Picmi> game, bool again) {
     m_game = std::move(game);
     if (!m_listening) {
         m_listening = true;
-        m_undoListener = _undo->onClick().AddListener([this] { m_undone = true; });
-        m_okListener = _ok->onClick().AddListener([this] { m_ok = true; });
-        m_skipListener = _skip->onClick().AddListener([this] { m_skip = true; });
+        const std::pair<engine::Button*, bool Tutorial::*> pressed[] = {
+            {_undo, &Tutorial::m_undone}, {_redo, &Tutorial::m_redone}, {_hint, &Tutorial::m_hinted},
+            {_check, &Tutorial::m_checked}, {_ok, &Tutorial::m_ok}, {_skip, &Tutorial::m_skip}};
+        for (const auto& [button, flag] : pressed) {
+            if (button != nullptr) {
+                m_listeners.emplace_back(button, button->onClick().AddListener([this, flag = flag] { this->*flag = true; }));
+            }
+        }
     }
+    engine::Ref<Tutorial> self(this);
+    m_observer = m_game->addObserver([self](const BoardChanges& changes) {
+        for (const PlayerAction& action : changes.actions) {
+            if (Tutorial* t = self.get(); t != nullptr && action.source == PlayerAction::Source::Pointer &&
+                                          action.state == Board::State::Cross) {
+                t->m_rightClicked = true;
+            }
+        }
+    });
+    m_mouse = engine::Engine::Current().input().MouseSeen();
     engine::EngineAnalytics::CustomEvent("tutorial_begin", {});
     if (_keyboard != nullptr && m_step == Step::Done) {
         m_escape = _keyboard->escapeButton;
     }
+    // The teaching starts where there is something to do: on an undecided cell.
+    if (m_game->stateAt(_cursor->_pos.x, _cursor->_pos.y) != Board::State::Nothing) {
+        for (int i = 0; i < m_game->width() * m_game->height(); ++i) {
+            const CellPosition cell{i % m_game->width(), i / m_game->width()};
+            if (m_game->stateAt(cell.x, cell.y) == Board::State::Nothing) {
+                _cursor->MoveTo(cell);
+                break;
+            }
+        }
+    }
+    Hold(true);
     Go(Step::Move);
+}
+
+void Tutorial::Hold(bool held) {
+    if (_clock != nullptr) {
+        _clock->SetHeld(held);
+    }
+    if (_help != nullptr) {
+        _help->SetQuiet(held);
+    }
+    if (m_game) {
+        m_game->setPenaltiesWaived(held);
+    }
 }
 
 void Tutorial::Go(Step step) {
@@ -52,8 +122,10 @@ void Tutorial::Go(Step step) {
     if (step == Step::Done) {
         return;
     }
-    _text->SetText(Localize::Get(kTexts[index]));
-    _count->SetText(std::to_string(index + 1) + " / " + std::to_string(kSteps));
+    const std::vector<Step> steps = Steps();
+    const auto at = std::find(steps.begin(), steps.end(), step) - steps.begin();
+    _text->SetText(Localize::Get(TextOf(step)));
+    _count->SetText(std::to_string(at + 1) + " / " + std::to_string(steps.size()));
     _ok->gameObject().SetActive(step == Step::Numbers);
     m_grid.clear();
     for (int y = 0; y < m_game->height(); ++y) {
@@ -62,7 +134,7 @@ void Tutorial::Go(Step step) {
         }
     }
     m_cursorAt = _cursor->_pos;
-    m_undone = m_ok = false;
+    m_undone = m_redone = m_hinted = m_checked = m_ok = m_rightClicked = false;
 }
 
 int Tutorial::Changed(Board::State to, bool any) const {
@@ -82,8 +154,12 @@ bool Tutorial::StepDone() {
         case Step::Move: return !(_cursor->_pos == m_cursorAt);
         case Step::Fill: return Changed(Board::State::Box, false) > 0;
         case Step::Cross: return Changed(Board::State::Cross, false) > 0;
+        case Step::RightClick: return m_rightClicked;
         case Step::Paint: return Changed(Board::State::Nothing, true) >= kPaintCells;
         case Step::Undo: return m_undone;
+        case Step::Redo: return m_redone;
+        case Step::Hint: return m_hinted;
+        case Step::Check: return m_checked;
         case Step::Numbers: return m_ok;
         case Step::Done: return false;
     }
@@ -104,32 +180,37 @@ void Tutorial::Update() {
         return;
     }
     if (StepDone()) {
-        const Step next = static_cast<Step>(static_cast<int>(m_step) + 1);
-        if (next == Step::Done) {
+        const std::vector<Step> steps = Steps();
+        const auto next = std::find(steps.begin(), steps.end(), m_step) + 1;
+        if (next == steps.end()) {
             Finish(false);
         } else {
-            Go(next);
+            Go(*next);
         }
     }
 }
 
 void Tutorial::Finish(bool skipped) {
-    const int step = static_cast<int>(m_step) + 1;
+    const std::vector<Step> steps = Steps();
+    const auto step = static_cast<long long>(std::find(steps.begin(), steps.end(), m_step) - steps.begin()) + 1;
     Go(Step::Done);
+    Hold(false);
+    m_game->removeObserver(m_observer);
     TutorialRecord record = TutorialRecord::Load();
     record.done = true;
     TutorialRecord::Save(record);
     if (skipped) {
-        engine::EngineAnalytics::CustomEvent("tutorial_skip", {{"step", static_cast<long long>(step)}});
+        engine::EngineAnalytics::CustomEvent("tutorial_skip", {{"step", step}});
     } else {
         engine::EngineAnalytics::CustomEvent("tutorial_complete", {});
     }
 }
 
 void Tutorial::OnDestroy() {
-    if (m_listening) {
-        _undo->onClick().RemoveListener(m_undoListener);
-        _ok->onClick().RemoveListener(m_okListener);
-        _skip->onClick().RemoveListener(m_skipListener);
+    for (const auto& [button, listener] : m_listeners) {
+        button->onClick().RemoveListener(listener);
+    }
+    if (m_game && running()) {
+        m_game->removeObserver(m_observer);
     }
 }

@@ -387,12 +387,20 @@ void BuildTutorial(PuzzleObjects& o, EnterKeyScript& enter) {
                                Localize::Get("MSG_TUTORIAL_OK"));
     tutorial._card = &card.gameObject();
     tutorial._undo = o.back;
+    tutorial._redo = o.redo;
+    tutorial._hint = o.hint;
+    tutorial._check = o.check;
     tutorial._keyboard = o.keyboard;
-    // Round the cross key, the fill half, the cross half, the whole action key, the undo key and the
-    // column numbers (inside the puzzle's area, which clips what lies beyond it).
+    tutorial._clock = o.time->gameObject().GetComponent<PlayClock>();
+    tutorial._help = o.help;
+    // Round the cross key, the fill half, the cross half, the grid (the mouse's cross), the whole
+    // action key, the undo and redo keys, the hint and check keys and the column numbers (the grid
+    // and the numbers lie inside the puzzle's area, which clips what lies beyond it).
     const std::pair<GameObject*, float> targets[] = {
-        {o.crossKey, 24}, {&enter._spImage->gameObject(), 16}, {&enter._shImage->gameObject(), 16},
-        {o.enterKey, 24}, {&o.back->gameObject(), 20},          {o.columns, 0}};
+        {o.crossKey, 24},        {&enter._spImage->gameObject(), 16}, {&enter._shImage->gameObject(), 16},
+        {o.tiles, 0},            {o.enterKey, 24},                    {&o.back->gameObject(), 20},
+        {&o.redo->gameObject(), 20}, {&o.hint->gameObject(), 20},     {&o.check->gameObject(), 20},
+        {o.columns, 0}};
     for (const auto& [target, margin] : targets) {
         GameObject& outline = MakeFocusOutline(*target);
         outline.SetName("TutorialOutline");

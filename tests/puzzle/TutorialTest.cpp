@@ -1,11 +1,15 @@
-// The first-run teaching: its six steps by keys and by taps, skipping it at any step, and never
-// again once finished or skipped.
+// The first-run teaching: its steps by keys, by taps and with a mouse, the clock held while it
+// talks, the cursor on an undecided cell, skipping it at any step, and never again once finished or
+// skipped.
 
 #include <gtest/gtest.h>
 
 #include "const/CO.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Text.h"
+#include "puzzle/PuzzleHelp.h"
 #include "engine/ui/Canvas.h"
 #include "puzzle/PuzzleFixture.h"
 #include "puzzle/Tutorial.h"
@@ -19,12 +23,25 @@ using Step = Tutorial::Step;
 
 class TutorialTest : public ::testing::Test, public PuzzleFixture {
 public:
-    TutorialTest() : PuzzleFixture({std::vector<std::string>(20, std::string(10, '#'))}) {
+    // Stage 0: columns 0 to 9 filled. Stage 1: the same under an empty first row, which starts crossed.
+    TutorialTest() : PuzzleFixture({std::vector<std::string>(20, std::string(10, '#')), UnderAnEmptyRow()}) {
         engine::Analytics::Install(analytics);
         store().DeleteKey(CO::KEY_TUTORIAL_PREFS);  // a player who has not seen it
         Open(0);
     }
-    ~TutorialTest() override { engine::Analytics::Install(nullptr); }
+    ~TutorialTest() override {
+        engine::Analytics::Install(nullptr);
+        engine::Clock::Install(nullptr);
+    }
+    static std::vector<std::string> UnderAnEmptyRow() {
+        std::vector<std::string> rows(20, std::string(10, '#'));
+        rows[0] = std::string(20, '.');
+        return rows;
+    }
+    std::string Time() { return engine::Engine::Current().Find("PlayTime")->GetComponent<engine::Text>()->text(); }
+    std::string Count() {
+        return engine::Engine::Current().Find("TutorialCard")->FindChild("Count")->GetComponent<engine::Text>()->text();
+    }
     Tutorial& tutorial() { return *engine::Engine::Current().FindComponent<Tutorial>(); }
     std::vector<std::string> Events() {
         std::vector<std::string> events;
@@ -34,17 +51,14 @@ public:
         return events;
     }
     // The screen point at the middle of a cell, or of a named object.
-    engine::Vec2 Cell(int x, int y) { return Middle(tiles().tile(x, y).gameObject()); }
+    engine::Vec2 Cell(int x, int y) const { return Middle(tiles().tile(x, y).gameObject()); }
     static engine::Vec2 Middle(const engine::GameObject& object) {
         const engine::RectF r = object.rect().rect();
         return object.GetComponentInParent<engine::Canvas>()->toScreen().Apply(
             object.rect().CanvasMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2}));
     }
-    void Pointer(Kind kind, engine::Vec2 at) {
-        engine::PointerEvent event;
-        event.kind = kind;
-        event.position = at;
-        engine().input().Queue(event);
+    void Pointer(Kind kind, engine::Vec2 at, int id = 0, bool secondary = false) {
+        PuzzleFixture::Pointer(kind, at, id, secondary);
         Step();
     }
     void TapAt(engine::Vec2 at) {
@@ -75,7 +89,16 @@ TEST_F(TutorialTest, TheStepsWaitForThePlayerByKeys) {
     Step();
     EXPECT_EQ(tutorial().step(), Step::Undo);
     Tap("Backspace");
+    EXPECT_EQ(tutorial().step(), Step::Redo);
+    Tap("R");
+    EXPECT_EQ(tutorial().step(), Step::Hint);
+    Tap("H");
+    EXPECT_EQ(tutorial().step(), Step::Check);
+    EXPECT_EQ(engine::Engine::Current().FindComponent<PuzzleHelp>()->said().empty(), false) << "the hint was given";
+    EXPECT_FALSE(engine::Engine::Current().Find("HelpCard")->activeSelf()) << "its card does not cover the teaching's";
+    Tap("C");
     EXPECT_EQ(tutorial().step(), Step::Numbers);
+    EXPECT_EQ(Count(), "9 / 9") << "no mouse: no right click to teach";
     Tap("Return");
     EXPECT_EQ(tutorial().step(), Step::Done);
     EXPECT_FALSE(engine::Engine::Current().Find("TutorialCard")->activeSelf());
@@ -98,9 +121,63 @@ TEST_F(TutorialTest, TheStepsWaitForThePlayerByTaps) {
     Pointer(Kind::Up, Cell(8, 5));
     EXPECT_EQ(tutorial().step(), Step::Undo);
     TapNamed("BackButton");
+    EXPECT_EQ(tutorial().step(), Step::Redo);
+    TapNamed("RedoButton");
+    TapNamed("HintButton");
+    TapNamed("CheckButton");
     EXPECT_EQ(tutorial().step(), Step::Numbers);
     TapNamed("GotIt");
     EXPECT_EQ(tutorial().step(), Step::Done);
+}
+
+// A player who has used the mouse is taught its right click too, and the clock stands while the
+// teaching talks: hints and checks cost nothing there.
+TEST_F(TutorialTest, WithAMouseItTeachesTheRightClickAndTheClockStaysAtZero) {
+    auto clock = std::make_shared<engine::ManualClock>(engine::Clock::System()->Now());
+    engine::Clock::Install(clock);
+    store().DeleteKey(CO::KEY_TUTORIAL_PREFS);
+    Restart();
+    PuzzleFixture::Pointer(Kind::Move, {5, 5}, -1);  // the mouse, moved on the title
+    Step();
+    Open(0);
+    const auto next = [&] { clock->Advance(std::chrono::seconds(20)); Step(); };
+    Pointer(Kind::Down, Cell(3, 2), -1);
+    Pointer(Kind::Up, Cell(3, 2), -1);
+    ASSERT_EQ(tutorial().step(), Step::Cross) << "a click moves the cursor there and fills";
+    EXPECT_EQ(Count(), "3 / 10");
+    next();
+    Tap("Down");
+    Tap("X");
+    ASSERT_EQ(tutorial().step(), Step::RightClick);
+    next();
+    Pointer(Kind::Down, Cell(6, 6), -2, true);
+    Pointer(Kind::Up, Cell(6, 6), -2, true);
+    EXPECT_EQ(tutorial().step(), Step::Paint);
+    EXPECT_EQ(Shown()[6][6], 'x');
+    Key("Z", true);
+    for (int i = 0; i < 3; ++i) Tap("Down");
+    Key("Z", false);
+    Step();
+    for (const char* key : {"Backspace", "R", "H", "C"}) {
+        next();
+        Tap(key);
+    }
+    ASSERT_EQ(tutorial().step(), Step::Numbers);
+    EXPECT_EQ(Time(), "0:00") << "no time passes and nothing is added while it talks";
+    Tap("Return");
+    ASSERT_FALSE(tutorial().running());
+    clock->Advance(std::chrono::seconds(5));
+    Step();
+    EXPECT_EQ(Time(), "0:05") << "then the clock runs";
+}
+
+TEST_F(TutorialTest, TheCursorStartsOnAnUndecidedCell) {
+    store().DeleteKey(CO::KEY_TUTORIAL_PREFS);
+    Restart();
+    Open(1);
+    ASSERT_TRUE(tutorial().running());
+    ASSERT_EQ(Shown()[0][0], 'x') << "the empty first row starts crossed";
+    EXPECT_EQ(cursor()._pos, (CellPosition{0, 1}));
 }
 
 TEST_F(TutorialTest, EscapeOrSkipEndsItAtAnyStepWithoutAskingToGiveUp) {

@@ -120,6 +120,10 @@ TEST_F(CrestEndToEnd, EveryStageOfACrestSolvedRunByRunCompletesTheCrest) {
         }
     }
     const KamonMaster& crest = master->kamonMasters[static_cast<size_t>(index)];
+    // A player past the first-run teaching: its steps are not what this plays (and it starts the
+    // cursor elsewhere than the snake of the solving script).
+    engine::SqlitePreferencesStore(data.path() / "prefs.sqlite3")
+        .SetString(CO::KEY_TUTORIAL_PREFS, R"({"version":"1.1.0","done":true})");
 
     // Unlock it from the list: Start, down and across to the crest, touch it, yes.
     Script unlock(20);

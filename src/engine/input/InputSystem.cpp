@@ -56,6 +56,7 @@ void InputSystem::BeginFrame() {
             }
             m_keyEvents.push_back(*key);
         } else if (auto* pointer = std::get_if<PointerEvent>(&event)) {
+            m_mouseSeen = m_mouseSeen || pointer->pointerId < 0;
             if (pointer->kind == PointerEvent::Kind::Down) {
                 pointersPressed.insert(pointer->pointerId);
                 m_pressedThisFrame = true;

@@ -32,6 +32,8 @@ public:
     // True once a key has been pressed since the last press of a pointer (and never before the first
     // key): whether the player is using keys, and a focus should be drawn.
     bool KeysInUse() const { return m_keysInUse; }
+    // True once the mouse has moved or pressed in this run: the player has one.
+    bool MouseSeen() const { return m_mouseSeen; }
 
     void SetPointerDispatcher(std::function<void(const PointerEvent&)> dispatcher) {
         m_pointerDispatcher = std::move(dispatcher);
@@ -63,6 +65,7 @@ private:
     bool m_pressedThisFrame = false;
     bool m_pointerPressedThisFrame = false;
     bool m_keysInUse = false;
+    bool m_mouseSeen = false;
     std::vector<KeyEvent> m_keyEvents;
     std::set<std::string> m_held;
     std::set<int> m_pointersDown;
