@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "const/CO.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -68,6 +70,12 @@ void CursorController::Move(CROSS_KEY_STATUS input, bool warp) {
     }
     if (_pos != old) {
         _vibration->ClickVibration();
+    } else if (input != Key::NONE && !warp && _se != nullptr) {
+        const double now = engine::Engine::Current().time().realtimeSinceStartup();
+        if (_blockedAt < 0 || now - _blockedAt >= kBlockedSoundSeconds) {
+            _se->PlayOneShot(_blockedSe);
+        }
+        _blockedAt = now;  // a held key's repeats keep it quiet
     }
     DisplayCoursor(old);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/fsm/Slots.h"
 #include "model/Picmi.h"
@@ -8,6 +10,8 @@ class RecordHintsAreaController;
 class ColumnHintsAreaController;
 class Vibration;
 namespace engine {
+struct AudioClip;
+class AudioSource;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -33,6 +37,11 @@ public:
     engine::GameObject* _recordHintsArea = nullptr;
     engine::GameObject* _columnHintsArea = nullptr;
     engine::GameObject* _vibrationManager = nullptr;
+    // Optional: a move the grid's edge stops sounds _blockedSe on _se, unless the last stopped move
+    // was within kBlockedSoundSeconds (a held key's repeats at the edge do not rattle).
+    engine::AudioSource* _se = nullptr;
+    std::shared_ptr<engine::AudioClip> _blockedSe;
+    static constexpr double kBlockedSoundSeconds = 0.4;  // beyond the held key's first repeat
 
     CellPosition _pos;
 
@@ -61,6 +70,7 @@ private:
     RecordHintsAreaController* _recordHintsAreaController = nullptr;
     ColumnHintsAreaController* _columnHintsAreaController = nullptr;
     Vibration* _vibration = nullptr;
+    double _blockedAt = -1;  // real time of the last move the edge stopped
 };
 
 // The cell-state wrappers of the state machine.

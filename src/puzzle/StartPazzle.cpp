@@ -130,6 +130,21 @@ void StartPazzle::Redraw() {
         ColumnHintAreaChange(x);
     }
     SetKeys();
+    PlayCellSound(changes);
+}
+
+void StartPazzle::PlayCellSound(const BoardChanges& changes) {
+    for (const PlayerAction& action : changes.actions) {
+        if (action.source != PlayerAction::Source::Key && action.source != PlayerAction::Source::Pointer) {
+            continue;
+        }
+        // A box that mistakes shown at once turned into a cross sounds as a cross.
+        const State state = !changes.mistakes.empty() ? State::Cross : action.state;
+        const std::shared_ptr<engine::AudioClip>& clip =
+            state == State::Box ? _fillSe : state == State::Cross ? _crossSe : _eraseSe;
+        _se->PlayOneShot(clip);
+        return;
+    }
 }
 
 void StartPazzle::InitCoursor() { _cursorController->init(*_game, _tilesize, _SettingData.Value()->lineGuid); }

@@ -50,6 +50,10 @@ public:
     FlexibleSettingData _SettingData;
     std::shared_ptr<engine::AudioClip> _solvedSe;
     std::shared_ptr<engine::AudioClip> _allSolvedSe;
+    // A cell the player filled, crossed or emptied (one sound a frame, that of the first action).
+    std::shared_ptr<engine::AudioClip> _fillSe;
+    std::shared_ptr<engine::AudioClip> _crossSe;
+    std::shared_ptr<engine::AudioClip> _eraseSe;
 
     int GetMaxHintsCount() const;
     static float GetHintSize(int maxHintsCount);
@@ -74,6 +78,7 @@ private:
     // Hears what the game changes and redraws it in the frame's watcher step.
     void WatchGame();
     void Redraw();
+    void PlayCellSound(const BoardChanges& changes);
     void SetKeys();
     // Flashes a line that became solved, from the cursor outwards, or cuts the flash of one that lost it.
     void LineChanged(StreakItem::SolvedState result, int length, int cursor,

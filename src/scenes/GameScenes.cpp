@@ -1,11 +1,22 @@
 #include "scenes/GameScenes.h"
 
 #include "const/CO.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Button.h"
 #include "scenes/ShowcaseScene.h"
 
 namespace scenes {
 
 void RegisterGameScenes(engine::Engine& engine) {
+    // Every button of every screen clicks as it is pressed, through the sound effects' group (their
+    // switch and volume).
+    engine::Button::SetEveryPress([](engine::Button&) {
+        engine::AudioSystem& audio = engine::Engine::Current().audio();
+        if (const auto clip = audio.Clip(engine::Resources::FilePath("sounds/button.ogg"))) {
+            audio.device().Play(*clip, engine::MixerGroup::Effects, false);
+        }
+    });
     engine.RegisterScene(std::string(CO::TITLE_SCENE), BuildTitleScene);
     engine.RegisterScene(std::string(CO::STAGE_SCENE), BuildStageScene);
     engine.RegisterScene(std::string(CO::PAZZLE_SCENE), BuildPazzleScene);

@@ -4,7 +4,8 @@
 
 namespace scenes {
 
-// Registers "TitleScene", "StageScene" and "PazzleScene" (and the engine showcase) with the engine.
+// Registers "TitleScene", "StageScene" and "PazzleScene" (and the engine showcase) with the engine,
+// and gives every button its sound.
 void RegisterGameScenes(engine::Engine& engine);
 
 void BuildTitleScene(engine::Scene& scene);

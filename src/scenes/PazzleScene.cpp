@@ -750,6 +750,8 @@ void BuildCursor(const PuzzleObjects& o) {
     cursor._recordHintsArea = o.rows;
     cursor._columnHintsArea = o.columns;
     cursor._vibrationManager = o.vibration;
+    cursor._se = o.canvas->GetComponent<AudioSource>();
+    cursor._blockedSe = Engine::Current().audio().Clip(Resources::FilePath("sounds/blocked.ogg"));
     BuildCursorGraph(*o.cursor, *o.crossKey->GetComponent<ParameterContainer>());
     BuildActionGraph(*o.enterKey->GetComponent<ParameterContainer>(), *o.cursor);
     o.touch->_cursor = &cursor;
@@ -811,6 +813,9 @@ LoadPazzle& AddPuzzleStart(StateMachine& flow, const PuzzleObjects& o, Parameter
     AudioSystem& audio = Engine::Current().audio();
     startPazzle._solvedSe = audio.Clip(Resources::FilePath("sounds/solved.ogg"));
     startPazzle._allSolvedSe = audio.Clip(Resources::FilePath("sounds/all_solved.ogg"));
+    startPazzle._fillSe = audio.Clip(Resources::FilePath("sounds/fill.ogg"));
+    startPazzle._crossSe = audio.Clip(Resources::FilePath("sounds/cross.ogg"));
+    startPazzle._eraseSe = audio.Clip(Resources::FilePath("sounds/erase.ogg"));
     auto& fit = start.Add<FitToGrid>();
     fit._StartPazzle = &startPazzle;
     fit._TilesArea = o.tiles;

@@ -174,6 +174,68 @@ Samples ButtonPress() {
     return s;
 }
 
+// The cell sounds are short and quiet, and each has its own colour: fill a wooden knock, cross a
+// dry scratch, erase a soft upward pop, a blocked move a dull double thud.
+
+// A knock: a low body that drops a little in pitch, with a click of noise at its start.
+Samples FillCell() {
+    Samples s(At(0.08));
+    const std::size_t n = s.size();
+    double phase = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += 2 * kPi * (420 - 900 * t) / kRate;
+        s[i] += std::sin(phase) * std::exp(-t * 55) * 0.8 + std::sin(2 * phase) * std::exp(-t * 90) * 0.25;
+    }
+    Noise noise(11);
+    for (std::size_t i = 0; i < At(0.004); ++i) {
+        s[i] += noise.Next() * 0.35 * (1 - static_cast<double>(i) / static_cast<double>(At(0.004)));
+    }
+    return s;
+}
+
+// A scratch: noise through a one-pole high pass and a one-pole low pass (a band round 3 kHz, not a
+// hiss), in two quick strokes.
+Samples CrossCell() {
+    Samples s(At(0.09));
+    Noise noise(23);
+    double last = 0, high = 0, band = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double v = noise.Next();
+        high = 0.6 * (high + v - last);
+        last = v;
+        band += 0.45 * (high - band);
+        const double stroke = std::exp(-t * 90) + (t > 0.035 ? 0.8 * std::exp(-(t - 0.035) * 90) : 0);
+        s[i] += band * stroke * 0.6;
+    }
+    Tone(s, 0, 1900, 0.05, 80, 0.12);
+    return s;
+}
+
+// A pop that rises: the cell is empty again.
+Samples EraseCell() {
+    Samples s(At(0.07));
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += 2 * kPi * (520 + 2600 * t) / kRate;
+        const double attack = std::min(1.0, t / 0.003);
+        s[i] += std::sin(phase) * std::exp(-t * 60) * 0.6 * attack;
+    }
+    return s;
+}
+
+// Two dull thuds: the cursor is at the edge.
+Samples Blocked() {
+    Samples s(At(0.16));
+    for (const double start : {0.0, 0.07}) {
+        Tone(s, At(start), 150, 0.08, 45, 0.7);
+        Tone(s, At(start), 300, 0.05, 70, 0.2);
+    }
+    return s;
+}
+
 // 64 seconds at 72 beats a minute (76.8 beats), a koto-like melody over slow bass notes, made to
 // loop without a seam: notes that ring past the end come back in at the start.
 Samples MusicLoop() {
@@ -297,7 +359,8 @@ void WriteSounds(const std::filesystem::path& folder) {
     } sounds[] = {
         {"solved", LineSolved, -18},   {"all_solved", PuzzleCleared, -18}, {"stage_start", EnterStage, -18},
         {"unlock", UnlockCrest, -18},  {"point", PointsGained, -18},      {"button", ButtonPress, -20},
-        {"bgm_title", MusicLoop, -23},
+        {"bgm_title", MusicLoop, -23}, {"fill", FillCell, -24},          {"cross", CrossCell, -26},
+        {"erase", EraseCell, -26},     {"blocked", Blocked, -24},
     };
     for (const auto& sound : sounds) {
         Samples samples = sound.make();

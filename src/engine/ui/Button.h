@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/EventHandlers.h"
 #include "engine/core/Listeners.h"
 #include "engine/ui/Selectable.h"
@@ -13,6 +15,8 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     // Clicks it as a pointer would, when it is interactable.
     void Press();
+    // Told of every press of every button, before its listeners (the app's button sound); none: nothing.
+    static void SetEveryPress(std::function<void(Button& pressed)> told);
 
 private:
     Listeners<> m_onClick;
