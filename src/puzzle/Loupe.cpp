@@ -28,6 +28,12 @@ void Loupe::Build() {
                                                         engine::Color::White());
             cell.SetRaycastTarget(false);
             m_cells.push_back(&cell);
+            engine::Image& cross = engine::ui::MakeImage(cell.gameObject(), "Cross", {0, 0},
+                                                         {kCellSize - kGap, kCellSize - kGap}, engine::Color::White(),
+                                                         crossSprite);
+            cross.SetRaycastTarget(false);
+            cross.gameObject().SetActive(false);
+            m_crosses.push_back(&cross);
         }
     }
     // The finger's own cell, framed as the cursor is.
@@ -40,15 +46,18 @@ void Loupe::Build() {
 void Loupe::Show(const Picmi& game, CellPosition cell, engine::Vec2 screen) {
     for (int y = 0; y < kSpan; ++y) {
         for (int x = 0; x < kSpan; ++x) {
-            engine::Image& image = *m_cells[static_cast<std::size_t>(y * kSpan + x)];
+            const auto index = static_cast<std::size_t>(y * kSpan + x);
+            engine::Image& image = *m_cells[index];
             const int cx = cell.x + x - kSpan / 2, cy = cell.y + y - kSpan / 2;
-            if (cx < 0 || cy < 0 || cx >= game.width() || cy >= game.height()) {
+            const bool inside = cx >= 0 && cy >= 0 && cx < game.width() && cy < game.height();
+            const Board::State state = inside ? game.stateAt(cx, cy) : Board::State::Nothing;
+            m_crosses[index]->gameObject().SetActive(state == Board::State::Cross);
+            if (!inside) {
                 image.SetSprite(nullptr);
                 image.SetColor(kOutside);
                 continue;
             }
-            const Board::State state = game.stateAt(cx, cy);
-            image.SetSprite(state == Board::State::Box ? boxSprite : state == Board::State::Cross ? crossSprite : nothingSprite);
+            image.SetSprite(state == Board::State::Box ? boxSprite : nothingSprite);
             image.SetColor(engine::Color::White());
         }
     }

@@ -161,11 +161,15 @@ std::shared_ptr<const Sprite> Plain(Color color) {
     return std::make_shared<const Sprite>(Sprite{"plain", image, {0, 0, 1, 1}});
 }
 
-Template TileTemplate() {
-    const auto nothing = Plain(colors::kPaper);
-    const auto box = Plain(colors::kInk);
-    const auto cross = UiSprite("tile_cross");
-    return {"Tile", [nothing, box, cross](GameObject& root) {
+// How a cell is drawn, on the grid and in the loupe alike: paper, ink, or a cross over paper.
+struct CellSprites {
+    std::shared_ptr<const Sprite> nothing = Plain(colors::kPaper);
+    std::shared_ptr<const Sprite> box = Plain(colors::kInk);
+    std::shared_ptr<const Sprite> cross = UiSprite("tile_cross");
+};
+
+Template TileTemplate(const CellSprites& sprites) {
+    return {"Tile", [nothing = sprites.nothing, box = sprites.box, cross = sprites.cross](GameObject& root) {
                 Image& image = root.AddComponent<Image>();
                 image.SetRaycastTarget(false);
                 GameObject& anime = ui::MakeStretched(root, "Anime");
@@ -219,6 +223,7 @@ Image& KeyPart(GameObject& parent, const char* name, Vec2 at, Vec2 size, std::sh
 }
 
 struct PuzzleObjects {
+    CellSprites cells;
     GameObject* canvas;
     GameObject* area;
     GameObject* tiles;
@@ -292,7 +297,7 @@ void BuildPuzzleArea(PuzzleObjects& o) {
     o.tiles->rect().SetAnchors({1, 0}, {1, 0});
     o.tiles->rect().SetPivot({1, 0});
     o.tiles->AddComponent<CanvasGroup>();
-    o.tiles->AddComponent<TilesAreaController>()._tileTemplate = TileTemplate();
+    o.tiles->AddComponent<TilesAreaController>()._tileTemplate = TileTemplate(o.cells);
     GameObject& lines = ui::MakeStretched(*o.tiles, "GridLines");
     o.grid = &lines.AddComponent<GridLines>();
     o.grid->SetColor(kGridLineColor);
@@ -573,9 +578,10 @@ void BuildLoupe(PuzzleObjects& o) {
     Image& rim = ui::MakeImage(*o.canvas, "Loupe", {0, 0}, {0, 0}, colors::kInk, UiSprite("rounded"));
     rim.SetRaycastTarget(false);
     Loupe& loupe = rim.gameObject().AddComponent<Loupe>();
-    loupe.nothingSprite = Plain(colors::kPaper);
-    loupe.boxSprite = Plain(colors::kInk);
-    loupe.crossSprite = UiSprite("tile_cross");
+    const CellSprites& sprites = o.cells;
+    loupe.nothingSprite = sprites.nothing;
+    loupe.boxSprite = sprites.box;
+    loupe.crossSprite = sprites.cross;
     loupe.markSprite = UiSprite("cursor");
     loupe.markColor = colors::kVermilion;
     loupe.Build();

@@ -131,6 +131,29 @@ TEST_F(TouchCells, TheLoupeShowsWhileAFingerIsDownButNotForTheMouse) {
     Step();
 }
 
+// The loupe draws each cell as the grid draws its tile: a cross over the paper of an empty cell, a
+// fill in ink.
+TEST_F(TouchCells, TheLoupeDrawsCellsAsTheGridDoes) {
+    Open(0);
+    Pointer(Kind::Down, Cell(9, 10), -2, true);  // crossed, then filled beside it
+    Pointer(Kind::Up, Cell(9, 10), -2, true);
+    Step(2);
+    TapCell(11, 10);
+    Pointer(Kind::Down, Cell(10, 10));
+    Step();
+    ASSERT_TRUE(loupe().shown());
+    const int middle = Loupe::kSpan * (Loupe::kSpan / 2) + Loupe::kSpan / 2;
+    const TileController& crossTile = tiles().tile(9, 10);
+    EXPECT_EQ(loupe().ground(middle - 1).sprite(), tiles().tile(10, 10).nothingSprite) << "the paper under the cross";
+    EXPECT_TRUE(loupe().cross(middle - 1).gameObject().activeSelf());
+    EXPECT_EQ(loupe().cross(middle - 1).sprite(), crossTile.crossSprite);
+    EXPECT_EQ(loupe().ground(middle + 1).sprite(), tiles().tile(11, 10).boxSprite);
+    EXPECT_FALSE(loupe().cross(middle + 1).gameObject().activeSelf());
+    EXPECT_FALSE(loupe().cross(middle).gameObject().activeSelf()) << "the finger's own cell is empty";
+    Pointer(Kind::Up, Cell(10, 10));
+    Step();
+}
+
 TEST_F(TouchCells, WithTheSettingOffTheGridIgnoresPointers) {
     SettingData settings = *SettingData::LoadSettingData();
     settings.touchCells = false;
