@@ -502,6 +502,7 @@ void BuildRoundKeys(PuzzleObjects& o) {
 // map's) and the time under that.
 void BuildStageLabel(PuzzleObjects& o) {
     o.label = &ui::MakeText(*o.canvas, "StageLabel", {0, 0}, kLabelSize, "", kLabelFontSize, colors::kInk, Text::Align::Left);
+    o.label->SetShrinkToFit(true);  // a crest's name can be long
     o.label->rect().SetAnchors({0, 1}, {0, 1});
     o.label->rect().SetAnchoredPosition(kLabelPosition);
     o.level = &ui::MakeText(*o.canvas, "StageLevel", {0, 0}, kLabelSize, "", kLevelFontSize, colors::kGold, Text::Align::Left);
@@ -773,6 +774,8 @@ void BuildLabelGraph(const PuzzleObjects& o, const RecordSources& sources) {
     auto& label = showLabel.Add<DisplayStageLabel>();
     label._KamonName.Connect(sources.position->_KamonName);
     label._StageId.Connect(sources.position->_StageId);
+    label._GameMaster.Connect(sources.master->_GameMaster);
+    label._ProgressData.Connect(sources.merge->_MergedProgressData);
     auto& level = showLabel.Add<DisplayStageLevel>();
     level._KamonName.Connect(sources.position->_KamonName);
     level._StageId.Connect(sources.position->_StageId);

@@ -24,6 +24,7 @@
 #include "records/StageRecords.h"
 #include "records/StateIO.h"
 #include "shell/DialogHandler.h"
+#include "shell/Localize.h"
 #include "support/EngineSupport.h"
 #include "support/GameSupport.h"
 
@@ -375,6 +376,25 @@ TEST(StageLabel, TheCrestsFirstFourCharactersAndTheStageAsStoredWithTwoDigits) {
                           Case{"家紋一覧表", 3, "家紋一覧-03"}, Case{"ab", 5, "ab-05"}}) {
         EXPECT_EQ(DisplayStageLabel::Label(c.name, c.stage), c.label);
     }
+}
+
+// What a player reads: the crest's number and the stage from 1, the crest's name once it is known.
+TEST(StageLabel, APlayerReadsTheCrestsNumberOrNameAndTheStageFromOne) {
+    Localize::LoadFromText("KEY,JAPANESE,ENGLISH,CHINESE,KOREAN\nMSG_CREST_NUMBER,家紋 {0},Crest {0},家纹 {0},가문 {0}\n"
+                           "MSG_STAGE_NUMBER,ステージ {0},Stage {0},关卡 {0},스테이지 {0}\n");
+    Localize::SetLocalizeKey(Localize::EN);
+    KamonMaster crest;
+    crest.kamonName = "k016";
+    crest.kamonEngName = "Three Commas";
+    KamonData playing, complete;
+    playing.kamonState = KamonState::Release;
+    complete.kamonState = KamonState::Complete;
+    EXPECT_EQ(DisplayStageLabel::PlayerLabel(16, &crest, &playing, 1), "Crest 16 · Stage 2");
+    EXPECT_EQ(DisplayStageLabel::PlayerLabel(16, &crest, &complete, 24), "Three Commas · Stage 25");
+    EXPECT_EQ(DisplayStageLabel::PlayerLabel(16, &crest, nullptr, 0), "Crest 16 · Stage 1");
+    EXPECT_EQ(DisplayStageLabel::PlayerLabel(0, nullptr, nullptr, 3), "Stage 4") << "a crest not in the master";
+    Localize::SetLocalizeKey(Localize::JP);
+    EXPECT_EQ(DisplayStageLabel::PlayerLabel(7, &crest, &playing, 0), "家紋 7 · ステージ 1");
 }
 
 }  // namespace
