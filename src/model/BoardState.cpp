@@ -152,6 +152,16 @@ int BoardState::currentStateAge() const {
     return m_saved_states.empty() ? size : size - m_saved_states.back();
 }
 
+std::optional<CellPosition> BoardState::lastStepCell() const {
+    for (auto marker = m_saved_states.rbegin(); marker != m_saved_states.rend(); ++marker) {
+        if (*marker >= 0 && static_cast<std::size_t>(*marker) < m_undo_queue.size()) {
+            const UndoAction& first = m_undo_queue[static_cast<std::size_t>(*marker)];
+            return CellPosition{first.x, first.y};
+        }
+    }
+    return std::nullopt;
+}
+
 void BoardState::replace(State prev, State next) {
     flushPendingWrite();
     for (int i = 0; i < m_size; ++i) {

@@ -64,6 +64,9 @@ public:
     std::int32_t storedChanges() const { return m_writer.storedChanges(); }
     // The number of changes since the newest snapshot.
     int currentStateAge() const;
+    // Where the newest step that changed something began: the first cell it changed (the player's own,
+    // before any cross the rules added); nothing without one.
+    std::optional<CellPosition> lastStepCell() const;
     bool isSaved() const { return !m_saved_states.empty(); }
     int boxCount() const { return m_box_count; }
     bool isLoaded() const { return m_isLoaded; }

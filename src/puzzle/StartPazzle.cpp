@@ -147,7 +147,13 @@ void StartPazzle::PlayCellSound(const BoardChanges& changes) {
     }
 }
 
-void StartPazzle::InitCoursor() { _cursorController->init(*_game, _tilesize, _SettingData.Value()->lineGuid); }
+void StartPazzle::InitCoursor() {
+    _cursorController->init(*_game, _tilesize, _SettingData.Value()->lineGuid);
+    // A resumed puzzle goes on where the player left it.
+    if (const auto cell = _game->boardState().lastStepCell(); cell && _game->boardState().isLoaded()) {
+        _cursorController->MoveTo(*cell);
+    }
+}
 
 void StartPazzle::LineChanged(StreakItem::SolvedState result, int length, int cursor,
                               const std::function<void(int i, float timing)>& startTile,

@@ -32,17 +32,18 @@ bool StageRecords::Solved(const std::string& kamonName, int stageId, std::int32_
         if (record.kamonName != kamonName || record.stageId != stageId) {
             continue;
         }
-        const bool best = record.plays == 0 || seconds < record.bestSeconds;
-        if (best) {
+        const bool first = record.plays == 0;
+        const bool beaten = !first && seconds < record.bestSeconds;
+        if (first || beaten) {
             record.bestSeconds = seconds;
         }
         record.lastSeconds = seconds;
         record.plays = record.plays < std::numeric_limits<std::int32_t>::max() ? record.plays + 1 : record.plays;
         record.hints = hints;
-        return best;
+        return beaten;
     }
     records.push_back({kamonName, stageId, seconds, seconds, 1, hints});
-    return true;
+    return false;
 }
 
 std::int64_t StageRecords::CrestSeconds(const std::string& kamonName) const {

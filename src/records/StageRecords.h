@@ -46,8 +46,8 @@ struct StageRecords {
 
     // The record of a stage (a copy), or nothing when it was never solved.
     std::optional<Record> Find(const std::string& kamonName, int stageId) const;
-    // Notes a solve of seconds with hints hints; true when it is the stage's best (its first solve,
-    // or faster than the best before).
+    // Notes a solve of seconds with hints hints (the first solve's time is the best); true when it
+    // beats a best that stood before it: a new best.
     bool Solved(const std::string& kamonName, int stageId, std::int32_t seconds, std::int32_t hints);
     // The crest's best times added up, over its solved stages.
     std::int64_t CrestSeconds(const std::string& kamonName) const;

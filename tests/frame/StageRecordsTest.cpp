@@ -20,7 +20,8 @@ protected:
 
 TEST_F(StageRecordsTest, TheBestTimeIsKeptWhenASlowerSolveFollows) {
     StageRecords records;
-    EXPECT_TRUE(records.Solved("k001", 3, 90, 0)) << "the first solve is the best";
+    EXPECT_FALSE(records.Solved("k001", 3, 90, 0)) << "the first solve sets the best, and beats nothing";
+    EXPECT_EQ(records.Find("k001", 3)->bestSeconds, 90);
     EXPECT_FALSE(records.Solved("k001", 3, 120, 1));
     const auto record = records.Find("k001", 3);
     ASSERT_TRUE(record);

@@ -108,6 +108,19 @@ TEST(BoardChangesTest, ChangesOfSeveralOperationsMergeIntoOne) {
     EXPECT_TRUE(first.cleared);
 }
 
+// A resumed grid's cursor goes where the newest step began: the player's cell, not the crosses the
+// rules added after it; a take-back goes to the step before.
+TEST(BoardChangesTest, TheNewestStepBeganAtThePlayersCell) {
+    testing_support::MemoryPazzleStore store;
+    Picmi game(Map(kSmall), "A", 0, true, &store);
+    EXPECT_FALSE(game.boardState().lastStepCell()) << "only the opening crosses";
+    game.apply(Cross(2, 2));
+    game.apply(Fill(0, 0));  // crosses the rest of row 0
+    EXPECT_EQ(game.boardState().lastStepCell(), (CellPosition{0, 0}));
+    game.loadState();
+    EXPECT_EQ(game.boardState().lastStepCell(), (CellPosition{2, 2}));
+}
+
 TEST(BoardChangesTest, ACellOutsideTheGridThrowsBeforeAnythingChanges) {
     testing_support::MemoryPazzleStore store;
     Picmi game(Map(kSmall), "A", 0, true, &store);

@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "records/PositionData.h"
 #include "records/ProgressData.h"
+#include "records/StateIO.h"
 #include "model/LevelLoader.h"
 #include "puzzle/PuzzleFixture.h"
 #include "engine/ui/Canvas.h"
@@ -183,7 +184,7 @@ TEST_F(FlowTest, LeavingMidPuzzleAndComingBackShowsTheSameGridAndHistory) {
     Restart();
     Open(0);
     EXPECT_EQ(Shown(), before);
-    EXPECT_EQ(cursor()._pos, (CellPosition{0, 0}));
+    EXPECT_EQ(cursor()._pos, (CellPosition{2, 6})) << "the cursor is where the player left it";
     Tap("Backspace");
     EXPECT_EQ(Shown()[6][2], '.');
     EXPECT_EQ(Shown()[0][2], '#');
@@ -242,6 +243,25 @@ TEST_F(FlowTest, TheClearIsStoredInTheFrameItIsWon) {
     ASSERT_NE(progress->Find("t001"), nullptr);
     EXPECT_EQ(progress->Find("t001")->stageStates[0], StageState::Complete) << "the map recorded the pending clear";
     EXPECT_FALSE(PositionData::LoadPositionData()->isStageClear) << "and the place no longer carries it";
+}
+
+// "New best" only when the stage has a time to beat and this one is lower: not on the first clear.
+TEST_F(FlowTest, NewBestOnlyWhenAnEarlierTimeIsBeaten) {
+    auto clock = std::make_shared<engine::ManualClock>(engine::Clock::System()->Now());
+    engine::Clock::Install(clock);
+    for (const auto& [seconds, best] : {std::pair{60, false}, std::pair{20, true}, std::pair{40, false}}) {
+        StateIO::DeletePazzleData();  // the stage played afresh
+        Restart();
+        Open(0);
+        clock->Advance(std::chrono::seconds(seconds));
+        SolveAllButReleaseTheLastKey(*this);
+        Key("Z", false);
+        Step(2);
+        const engine::GameObject* newBest = engine::Engine::Current().Find("NewBest");
+        ASSERT_NE(newBest, nullptr);
+        EXPECT_EQ(newBest->activeSelf(), best) << seconds << " s";
+    }
+    engine::Clock::Install(nullptr);
 }
 
 // A start from a stored grid that already is the solution wins at once and stores the clear.
