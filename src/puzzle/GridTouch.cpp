@@ -17,6 +17,9 @@ void GridTouch::SetListening(bool listening) {
     m_listening = listening && touchCells;
     if (!m_listening) {
         End();
+        if (_hover != nullptr) {
+            _hover->SetActive(false);
+        }
     }
 }
 
@@ -48,6 +51,9 @@ void GridTouch::OnPointerDown(engine::PointerEventData& data) {
     }
     m_pointer = data.pointerId;
     m_finger = data.pointerId >= 0;
+    if (_hover != nullptr) {
+        _hover->SetActive(false);  // the cursor comes to the cell: one frame is enough
+    }
     m_start = m_last = *cell;
     m_axis = Axis::None;
     m_pressedAt = engine::Engine::Current().time().realtimeSinceStartup();
@@ -145,6 +151,24 @@ void GridTouch::End() {
     m_axis = Axis::None;
     if (_loupe != nullptr) {
         _loupe->Hide();
+    }
+}
+
+void GridTouch::Hover(const engine::PointerEventData& data) {
+    if (_hover == nullptr) {
+        return;
+    }
+    const std::optional<CellPosition> cell = m_listening && !m_pointer ? CellAt(data.position) : std::nullopt;
+    _hover->SetActive(cell.has_value());
+    if (cell) {
+        const float size = _cursor->tilesize();
+        _hover->rect().PlaceTopLeft({static_cast<float>(cell->x) * size, -static_cast<float>(cell->y) * size}, {size, size});
+    }
+}
+
+void GridTouch::OnPointerExit(engine::PointerEventData&) {
+    if (_hover != nullptr) {
+        _hover->SetActive(false);
     }
 }
 

@@ -21,13 +21,15 @@ class GridTouch : public engine::Component,
                   public engine::IPointerDownHandler,
                   public engine::IPointerUpHandler,
                   public engine::IPointerCancelHandler,
-                  public engine::IDragHandler {
+                  public engine::IDragHandler,
+                  public engine::IPointerEnterExitHandler {
 public:
     static constexpr float kLongPressSeconds = 0.4f;
 
     CursorController* _cursor = nullptr;
     engine::GameObject* _tilesArea = nullptr;  // the grid's cells, in rows from its top-left corner
     Loupe* _loupe = nullptr;                   // optional
+    engine::GameObject* _hover = nullptr;      // optional: the frame round the cell under the mouse
     bool touchCells = true;                    // the player's setting: off, it never listens
 
     void SetListening(bool listening);
@@ -41,6 +43,10 @@ public:
     void OnDrag(engine::PointerEventData& data) override;
     float DragThreshold() const override { return 0; }
     bool TakesSecondary() const override { return true; }
+    // The mouse over the grid frames the cell under it.
+    void OnPointerEnter(engine::PointerEventData& data) override { Hover(data); }
+    void OnPointerHover(engine::PointerEventData& data) override { Hover(data); }
+    void OnPointerExit(engine::PointerEventData& data) override;
 
 protected:
     void Update() override;
@@ -54,6 +60,7 @@ private:
     void PaintTo(CellPosition cell);
     void End();
     void ShowLoupe();
+    void Hover(const engine::PointerEventData& data);
 
     bool m_listening = false;
     std::optional<int> m_pointer;  // the pointer that pressed on the grid

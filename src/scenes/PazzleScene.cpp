@@ -310,6 +310,15 @@ void BuildPuzzleArea(PuzzleObjects& o) {
     frame.SetSprite(UiSprite("cursor"));
     frame.SetColor(colors::kVermilion);
     frame.SetRaycastTarget(false);
+    // The frame round the cell under the mouse, quieter than the cursor's.
+    GameObject& hover = o.tiles->AddChild("HoverCell");
+    hover.rect().SetAnchors({0, 1}, {0, 1});
+    hover.rect().SetPivot({0, 1});
+    Image& hoverFrame = hover.AddComponent<Image>();
+    hoverFrame.SetSprite(UiSprite("cursor"));
+    hoverFrame.SetColor(colors::kIndigo.WithAlpha(0.6f));
+    hoverFrame.SetRaycastTarget(false);
+    hover.SetActive(false);
     // Over the cells, the catcher of taps and drags on them.
     GameObject& touch = ui::MakeStretched(*o.tiles, "Touch");
     touch.AddComponent<Image>().SetColor(Color::Clear());
@@ -635,6 +644,7 @@ PuzzleObjects BuildScreen(Scene& scene) {
     PuzzleObjects o{};
     o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
     o.canvas->GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
+    AddHoverOutline(*o.canvas);
     o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
     ui::MakeStretched(*o.canvas, "Background").AddComponent<Image>().SetColor(colors::kPaper);
     o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();
@@ -765,6 +775,7 @@ void BuildCursor(const PuzzleObjects& o) {
     o.help->_cursor = &cursor;
     o.tutorial->_cursor = &cursor;
     o.touch->_loupe = o.loupe;
+    o.touch->_hover = o.tiles->FindChild("HoverCell");
 }
 
 // The label's own graph: the stage of the stored place, read once by the flow's loader.

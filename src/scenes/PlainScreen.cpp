@@ -1,4 +1,5 @@
 #include "scenes/PlainScreen.h"
+#include "shell/FocusOutline.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,7 @@ PlainScreen MakePlainScreen(engine::Scene& scene, const std::string& title) {
     GameObject& canvas = ui::MakeCanvas(scene, "MainCanvas");
     // A wider screen widens the canvas: what sits at an edge goes with it.
     canvas.GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
+    AddHoverOutline(canvas);
     BuildScreenBackground(scene);
     ui::MakeText(canvas, "Title", kTitlePosition, kTitleSize, title, 96, colors::kInk);
     Text& caption = ui::MakeText(canvas, "Caption", kCaptionPosition, kCaptionSize, "", 56, colors::kInk);

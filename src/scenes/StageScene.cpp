@@ -4,6 +4,7 @@
 // stage the whole crest turns to its complete look and shows its name.
 
 #include <string>
+#include "shell/FocusOutline.h"
 #include <vector>
 
 #include "const/CO.h"
@@ -344,6 +345,7 @@ MapObjects BuildScreen(Scene& scene) {
     MapObjects o{};
     o.canvas = &ui::MakeCanvas(scene, "MainCanvas");
     o.canvas->GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
+    AddHoverOutline(*o.canvas);
     o.audio = &o.canvas->AddComponent<AudioSource>(MixerGroup::Effects);
     BuildScreenBackground(scene);
     o.common = &scene.CreateObject("Common").AddComponent<CommonScript>();

@@ -47,6 +47,7 @@ HouseAdvertPanel& HouseAdvertPanel::Show(engine::AdvertFormat format, const std:
     using namespace engine;
     GameObject& canvas = ui::MakeCanvas(*Engine::Current().activeScene(), "AdvertCanvas", kSortingOrder);
     canvas.GetComponent<CanvasScaler>()->SetMode(CanvasScaler::Mode::Expand);
+    AddHoverOutline(canvas);
     // The backdrop takes every touch, so nothing under the advert can be pressed.
     ui::MakeStretched(canvas, "Backdrop").AddComponent<Image>().SetColor(colors::kInk);
     Text& label = ui::MakeText(canvas, "Label", kLabelPosition, {160, 60}, Localize::Get("MSG_AD_LABEL"), 34,

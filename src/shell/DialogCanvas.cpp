@@ -1,4 +1,5 @@
 #include "shell/DialogCanvas.h"
+#include "shell/FocusOutline.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,7 @@ engine::GameObject& DialogCanvas::Get() {
     // Scaled as the screen's own canvas, and grown to the whole screen so that a backdrop covers it
     // edge to edge.
     canvas.GetComponent<engine::CanvasScaler>()->SetMode(engine::CanvasScaler::Mode::Expand);
+    AddHoverOutline(canvas);
     return canvas;
 }
 

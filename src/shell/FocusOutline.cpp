@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/HoverOutline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "shell/UiColors.h"
@@ -22,4 +23,11 @@ engine::GameObject& MakeFocusOutline(engine::GameObject& parent) {
         image.SetRaycastTarget(false);
     }
     return focus;
+}
+
+void AddHoverOutline(engine::GameObject& canvas) {
+    engine::GameObject& outline = MakeFocusOutline(canvas);
+    outline.SetName("HoverOutline");
+    outline.SetActive(false);
+    canvas.AddComponent<engine::HoverOutline>().SetOutline(&outline);
 }

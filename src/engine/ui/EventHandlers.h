@@ -56,6 +56,8 @@ public:
     virtual ~IPointerEnterExitHandler() = default;
     virtual void OnPointerEnter(PointerEventData& data) = 0;
     virtual void OnPointerExit(PointerEventData& data) = 0;
+    // The mouse moved over it with no button down (after its enter).
+    virtual void OnPointerHover(PointerEventData&) {}
 };
 class IScrollHandler {
 public:

@@ -156,14 +156,15 @@ void EventSystem::Dispatch(const PointerEvent& event) {
             if (found == m_presses.end()) {
                 if (event.pointerId < 0) {
                     GameObject* hovered = FindHandler<IPointerEnterExitHandler>(Raycast(event.position));
+                    PointerEventData data = Data(event, event.position);
                     if (hovered != m_hovered.get()) {
-                        PointerEventData data = Data(event, event.position);
                         Send<IPointerEnterExitHandler>(m_hovered.get(),
                                                        [&](IPointerEnterExitHandler& h) { h.OnPointerExit(data); });
                         m_hovered = hovered;
                         Send<IPointerEnterExitHandler>(hovered,
                                                        [&](IPointerEnterExitHandler& h) { h.OnPointerEnter(data); });
                     }
+                    Send<IPointerEnterExitHandler>(hovered, [&](IPointerEnterExitHandler& h) { h.OnPointerHover(data); });
                 }
                 break;
             }

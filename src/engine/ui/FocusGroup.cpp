@@ -214,10 +214,14 @@ void FocusGroup::PlaceOutline() {
     if (!show) {
         return;
     }
-    const float own = CanvasScale(*outline);
-    const Vec2 size = target->rect().sizeDelta() * (CanvasScale(target->gameObject()) / std::max(own, 1e-6f));
-    outline->rect().SetSizeDelta(size + m_margin);
-    SetWorldPosition(*outline, WorldPosition(*target));
+    PlaceOutlineAround(*outline, *target, m_margin);
+}
+
+void PlaceOutlineAround(GameObject& outline, const Selectable& target, Vec2 margin) {
+    const float own = CanvasScale(outline);
+    const Vec2 size = target.rect().sizeDelta() * (CanvasScale(target.gameObject()) / std::max(own, 1e-6f));
+    outline.rect().SetSizeDelta(size + margin);
+    SetWorldPosition(outline, WorldPosition(target));
 }
 
 }  // namespace engine

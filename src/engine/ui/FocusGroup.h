@@ -117,4 +117,7 @@ private:
     long m_openedFrame = -1;
 };
 
+// Places and sizes outline round target's rectangle, margin wider, in whatever canvases they lie.
+void PlaceOutlineAround(GameObject& outline, const Selectable& target, Vec2 margin);
+
 }  // namespace engine

@@ -11,6 +11,15 @@
 
 namespace engine {
 
+namespace {
+
+Ref<Selectable>& HoveredOne() {
+    static Ref<Selectable> hovered;
+    return hovered;
+}
+
+}  // namespace
+
 void Selectable::Awake() {
     if (!m_target) {
         m_target = gameObject().GetComponent<Graphic>();
@@ -22,6 +31,9 @@ void Selectable::OnEnable() { ApplyState(); }
 void Selectable::OnDisable() {
     m_pressed = false;
     m_hovered = false;
+    if (HoveredOne().get() == this) {
+        HoveredOne() = nullptr;
+    }
     if (Graphic* target = m_target.get()) {
         target->SetTint(Color::White());
     }
@@ -97,13 +109,19 @@ void Selectable::OnPointerUp(PointerEventData&) {
     ApplyState();
 }
 
+Selectable* Selectable::Hovered() { return HoveredOne().get(); }
+
 void Selectable::OnPointerEnter(PointerEventData&) {
     m_hovered = true;
+    HoveredOne() = this;
     ApplyState();
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
     m_hovered = false;
+    if (HoveredOne().get() == this) {
+        HoveredOne() = nullptr;
+    }
     ApplyState();
 }
 

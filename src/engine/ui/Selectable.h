@@ -41,6 +41,8 @@ public:
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerEnter(PointerEventData& data) override;
     void OnPointerExit(PointerEventData& data) override;
+    // The control the mouse is over, or none.
+    static Selectable* Hovered();
 
 protected:
     void Awake() override;
