@@ -55,6 +55,8 @@ struct CO {
     static constexpr std::string_view PAZZLE_SCENE = "PazzleScene";
     // The crest name of the practice grid "How to play" opens: built in, never stored.
     static constexpr std::string_view PRACTICE_KAMON = "practice";
+    // Its side in cells: a house of 8 by 8.
+    static constexpr int PRACTICE_SIZE = 8;
 
     // The fresh progress record's password field: a placeholder that nothing reads, not a credential.
     static constexpr std::string_view PLACEHOLDER_PASSWD = "KENMORAP";

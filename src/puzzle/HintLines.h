@@ -27,7 +27,7 @@ public:
                                                       : engine::Vec2{static_cast<float>(index) * width, 0};
         rect().PlaceTopLeft(at, {width, height});
         rect().SetLocalScale({1, 1});
-        BuildHints(Streak(), hintsize, maxCount, Axis == HintAxis::Row);
+        BuildHints(Streak(), hintsize, maxCount, Axis == HintAxis::Row, Axis == HintAxis::Row ? height : width);
     }
     SolvedState Change(bool isFocus) override { return Reevaluate(Streak(), isFocus); }
 

@@ -27,7 +27,7 @@ void LoadPazzle::OnStateBegin() {
     const std::shared_ptr<SettingData> settings = _SettingData.Value();
     if (kamonName == CO::PRACTICE_KAMON) {
         // The practice grid: built in, and never stored.
-        const BoardMap map(CO::GRID_WIDTH, CO::GRID_HEIGHT, PracticePicture(CO::GRID_WIDTH, CO::GRID_HEIGHT));
+        const BoardMap map(CO::PRACTICE_SIZE, CO::PRACTICE_SIZE, PracticePicture(CO::PRACTICE_SIZE, CO::PRACTICE_SIZE));
         _Output.SetValue(PazzleGame{std::make_shared<Picmi>(map, kamonName, 0, settings->autoFill, nullptr, AppClock())});
         return;
     }

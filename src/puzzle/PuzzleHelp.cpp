@@ -131,6 +131,7 @@ void PuzzleHelp::Say(const std::string& text, float seconds) {
 void PuzzleHelp::SetQuiet(bool quiet) {
     m_quiet = quiet;
     _card->SetActive(!m_quiet && m_left > 0);
+    ShowCosts();
 }
 
 void PuzzleHelp::Update() {

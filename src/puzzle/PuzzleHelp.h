@@ -37,6 +37,7 @@ public:
     void SetGame(std::shared_ptr<Picmi> game);
     void Hint();
     void Check();
+    // Quiet, the card stays hidden; the keys' costs are shown again (the teaching waives them).
     void SetQuiet(bool quiet);
     // The line the card says (also while quiet), or empty while it says nothing.
     std::string said() const;

@@ -67,6 +67,12 @@ void StartPazzle::OnStateBegin() {
     _maxHintCount = GetMaxHintsCount();
     _hintsize = GetHintSize(_maxHintCount);
     _tilesize = GetTileSize();
+    // A grid smaller than a stage's (the practice) takes the same room: larger cells beside numbers
+    // of the usual size.
+    if (_game->width() < CO::GRID_WIDTH && _game->height() < CO::GRID_HEIGHT) {
+        const float band = static_cast<float>(_maxHintCount) * _hintsize;
+        _tilesize = (CO::PAZZLE_AREA_SIZE - band) / static_cast<float>(std::max(_game->width(), _game->height()));
+    }
     _kamonName = _KamonName.Value();
     _stageId = _StageId.Value();
     _parameterContainer->Set(Param::Tilesize, _tilesize);

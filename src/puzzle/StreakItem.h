@@ -29,8 +29,9 @@ public:
 
 protected:
     void Awake() override;
-    // Builds the numbers from the list: slot maxCount - count + i for number i, across (a row) or down.
-    void BuildHints(const Streaks::StreakList& list, float hintsize, int maxCount, bool across);
+    // Builds the numbers from the list: slot maxCount - count + i for number i, across (a row) or down,
+    // in the middle of a line thickness wide.
+    void BuildHints(const Streaks::StreakList& list, float hintsize, int maxCount, bool across, float thickness);
     SolvedState Reevaluate(const Streaks::StreakList& list, bool isFocus);
 
     Picmi* _game = nullptr;

@@ -100,11 +100,11 @@ void Tutorial::Hold(bool held) {
     if (_clock != nullptr) {
         _clock->SetHeld(held);
     }
-    if (_help != nullptr) {
-        _help->SetQuiet(held);
-    }
     if (m_game) {
         m_game->setPenaltiesWaived(held);
+    }
+    if (_help != nullptr) {
+        _help->SetQuiet(held);  // and shows the costs as they stand now
     }
 }
 

@@ -107,19 +107,20 @@ TEST_F(HintFinderTest, WhenNoLineDecidesACellIsRevealedAndNothingIsLeftAtTheEnd)
 
 // The practice grid of "How to play" is a puzzle line logic solves: its hints lead all the way.
 TEST(PracticePicture, LineLogicSolvesIt) {
-    const std::vector<State> cells = PracticePicture(20, 20);
+    constexpr int kSide = 8;
+    const std::vector<State> cells = PracticePicture(kSide, kSide);
     std::vector<checker::Clue> rows, columns;
-    for (int y = 0; y < 20; ++y) {
+    for (int y = 0; y < kSide; ++y) {
         std::vector<bool> line;
-        for (int x = 0; x < 20; ++x) line.push_back(cells[static_cast<std::size_t>(y * 20 + x)] == State::Box);
+        for (int x = 0; x < kSide; ++x) line.push_back(cells[static_cast<std::size_t>(y * kSide + x)] == State::Box);
         rows.push_back(checker::ClueOf(line));
     }
-    for (int x = 0; x < 20; ++x) {
+    for (int x = 0; x < kSide; ++x) {
         std::vector<bool> line;
-        for (int y = 0; y < 20; ++y) line.push_back(cells[static_cast<std::size_t>(y * 20 + x)] == State::Box);
+        for (int y = 0; y < kSide; ++y) line.push_back(cells[static_cast<std::size_t>(y * kSide + x)] == State::Box);
         columns.push_back(checker::ClueOf(line));
     }
-    const checker::GridResult solved = checker::SolveGrid(20, 20, rows, columns);
+    const checker::GridResult solved = checker::SolveGrid(kSide, kSide, rows, columns);
     EXPECT_TRUE(solved.consistent && solved.solved);
 }
 

@@ -164,6 +164,8 @@ TEST_F(TutorialTest, WithAMouseItTeachesTheRightClickAndTheClockStaysAtZero) {
     }
     ASSERT_EQ(tutorial().step(), Step::Numbers);
     EXPECT_EQ(Time(), "0:00") << "no time passes and nothing is added while it talks";
+    EXPECT_EQ(engine::Engine::Current().Find("HintButton")->FindChild("Cost")->GetComponent<engine::Text>()->text(),
+              "+0 s") << "and the keys say so";
     Tap("Return");
     ASSERT_FALSE(tutorial().running());
     clock->Advance(std::chrono::seconds(5));

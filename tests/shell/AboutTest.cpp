@@ -93,10 +93,11 @@ TEST_F(About, HowToPlayOpensThePracticeGridWhichStoresNothing) {
     Tap("Escape");
     EXPECT_FALSE(tutorial.running());
     auto& cursor = *engine::Engine::Current().FindComponent<CursorController>();
-    const std::vector<Board::State> picture = PracticePicture(20, 20);
-    for (int i = 0; i < 400; ++i) {
+    const int side = CO::PRACTICE_SIZE;
+    const std::vector<Board::State> picture = PracticePicture(side, side);
+    for (int i = 0; i < side * side; ++i) {
         if (picture[static_cast<std::size_t>(i)] != Board::State::Box) continue;
-        const int x = i % 20, y = i / 20;
+        const int x = i % side, y = i / side;
         while (cursor._pos.x < x) Tap("Right");
         while (cursor._pos.x > x) Tap("Left");
         while (cursor._pos.y < y) Tap("Down");
