@@ -96,7 +96,11 @@ Slider& VolumeSlider(GameObject& panel, const char* name, float y, Image*& fillI
     GameObject& fill = ui::MakeStretched(track, "Fill");
     fillImage = &fill.AddComponent<Image>();
     fillImage->SetRaycastTarget(false);
-    GameObject& handle = ui::MakeObject(track, "Handle", {0, 0}, kHandleSize);
+    // The knob travels an area as much narrower than the track as the knob is wide, so that it stays
+    // on the track at either end.
+    GameObject& travel = ui::MakeStretched(track, "HandleArea");
+    travel.rect().SetSizeDelta({-kHandleSize.x, 0});
+    GameObject& handle = ui::MakeObject(travel, "Handle", {0, 0}, kHandleSize);
     handle.rect().SetSizeDelta({kHandleSize.x, kHandleSize.y - kTrackHeight});
     Image& knob = handle.AddComponent<Image>();
     knob.SetColor(colors::kInk);

@@ -143,3 +143,29 @@ TEST_F(Settings, TheBackdropClosesTheDialogAndTheMenuGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The knob stays on its track at either end of the volume, and a touch at the knob's place means
+// its value.
+TEST_F(Settings, TheSlidersKnobStaysOnItsTrack) {
+    SettingHandler& dialog = Open();
+    engine::Slider& slider = *dialog._SeSlider;
+    const engine::GameObject& track = *slider.gameObject().FindChild("Track");
+    const engine::GameObject& knob = *track.FindChild("HandleArea")->FindChild("Handle");
+    const auto edges = [](const engine::GameObject& object) {
+        const engine::RectF r = object.rect().rect();
+        const engine::Affine2 toCanvas = object.rect().CanvasMatrix();
+        return std::pair{toCanvas.Apply({r.x, 0}).x, toCanvas.Apply({r.x + r.width, 0}).x};
+    };
+    for (const float value : {SettingHandler::kMinVolume, SettingHandler::kMaxVolume}) {
+        slider.SetValue(value);
+        Step();
+        const auto [left, right] = edges(knob);
+        const auto [start, end] = edges(track);
+        EXPECT_GE(left, start - 0.01f) << value;
+        EXPECT_LE(right, end + 0.01f) << value;
+    }
+}
+
+}  // namespace

@@ -44,9 +44,12 @@ void Slider::SetFromScreen(Vec2 screen) {
     if (canvas == nullptr) {
         return;
     }
-    const Affine2 toCanvas = rect().CanvasMatrix();
+    // The knob follows the finger: the value is read along the area the knob travels, when it has one.
+    const GameObject* handle = m_handle.get();
+    const RectTransform& area = handle != nullptr && handle->parent() != nullptr ? handle->parent()->rect() : rect();
+    const Affine2 toCanvas = area.CanvasMatrix();
     const Vec2 local = toCanvas.Inverse().Apply(canvas->ScreenToCanvas(screen));
-    const RectF r = rect().rect();
+    const RectF r = area.rect();
     const float t = r.width <= 0 ? 0 : std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f);
     SetValue(m_min + t * (m_max - m_min));
 }
