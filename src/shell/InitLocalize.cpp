@@ -37,4 +37,5 @@ void InitLocalize::OnStateAwake() { engine::Engine::Current().SetTargetFrameRate
 void InitLocalize::OnStateBegin() {
     const std::string language = Override().empty() ? engine::Platform::Get().SystemLanguage() : Override();
     Localize::SetLocalizeKey(LanguageKeyFor(language));
+    Localize::SetDesktop(Localize::IsDesktopPlatform(engine::Platform::Get().PlatformName()));
 }

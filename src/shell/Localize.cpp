@@ -102,9 +102,24 @@ void Localize::LoadFromText(std::string_view csv) {
     }
 }
 
+bool Localize::IsDesktopPlatform(const std::string& platformName) {
+    return platformName == "Linux" || platformName == "Windows" || platformName == "Mac OS X" || platformName == "FreeBSD";
+}
+
+bool& Localize::Desktop() {
+    static bool desktop = false;
+    return desktop;
+}
+
 std::string Localize::Get(const std::string& key) {
     const auto& table = Table();
-    const auto line = table.find(key);
+    auto line = table.end();
+    if (Desktop()) {
+        line = table.find(key + kDesktopSuffix);
+    }
+    if (line == table.end()) {
+        line = table.find(key);
+    }
     if (line == table.end()) {
         return key;
     }

@@ -16,8 +16,15 @@ public:
     static constexpr const char* KO = "KOREAN";
     static constexpr const char* _localizeCSVPath = "Localize";
 
-    // The text of key in the current language; key itself when there is none.
+    // The text of key in the current language; key itself when there is none. On a desktop a key's
+    // desktop text (key + kDesktopSuffix: "click" for "tap") comes first where the table has one.
     static std::string Get(const std::string& key);
+    static constexpr const char* kDesktopSuffix = "_DESKTOP";
+    // Whether the game runs on a desktop, with a mouse (the texts say "click").
+    static void SetDesktop(bool desktop) { Desktop() = desktop; }
+    static bool IsDesktop() { return Desktop(); }
+    // Whether a platform of that name is a desktop (not a phone, not the web's page).
+    static bool IsDesktopPlatform(const std::string& platformName);
     // The text of key with value in place of its "{0}" (a composite format text of one value).
     static std::string GetFormatted(const std::string& key, const std::string& value);
     static void SetLocalizeKey(const std::string& key);
@@ -47,6 +54,7 @@ protected:
 
 private:
     static std::map<std::string, std::map<std::string, std::string>>& Table();
+    static bool& Desktop();
     static std::string& Key();
 };
 

@@ -14,10 +14,30 @@ namespace {
 class LocalizeTest : public ::testing::Test {
 protected:
     ~LocalizeTest() override {
+        Localize::SetDesktop(false);
         Localize::SetLocalizeKey("");
         InitLocalize::SetLanguageOverride("");
     }
 };
+
+// A desktop says "click" where a phone says "tap": a key's desktop text comes first there.
+TEST_F(LocalizeTest, ADesktopReadsTheDesktopTextWhereThereIsOne) {
+    Localize::LoadFromText(
+        "KEY,JAPANESE,ENGLISH\n"
+        "HINT,タップ,Tap a cell\n"
+        "HINT_DESKTOP,クリック,Click a cell\n"
+        "OTHER,ほか,Other\n");
+    Localize::SetLocalizeKey("ENGLISH");
+    EXPECT_EQ(Localize::Get("HINT"), "Tap a cell");
+    Localize::SetDesktop(true);
+    EXPECT_EQ(Localize::Get("HINT"), "Click a cell");
+    EXPECT_EQ(Localize::Get("OTHER"), "Other") << "one text for both";
+    const std::pair<const char*, bool> platforms[] = {
+        {"Linux", true}, {"Windows", true}, {"Mac OS X", true}, {"Android", false}, {"iOS", false}, {"Emscripten", false}};
+    for (const auto& [name, desktop] : platforms) {
+        EXPECT_EQ(Localize::IsDesktopPlatform(name), desktop) << name;
+    }
+}
 
 TEST_F(LocalizeTest, CellsReadWithCommasAndLineBreaks) {
     Localize::LoadFromText(
