@@ -25,6 +25,7 @@
 #include "engine/ui/OnButtonClick.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiBuilder.h"
 #include "frame/ChangePointStatus.h"
@@ -71,7 +72,13 @@ namespace {
 
 // The layout of the collection, in units of the 1920x1080 canvas from its centre.
 constexpr Vec2 kListPosition{0, -50};
-constexpr Vec2 kListSize{5 * DisplayKamonIcons::kRowSize, 860};
+constexpr float kListHeight = 860;
+// Five crests to a row at 16:9 and narrower; a wider screen (its canvas grows with it) takes a crest
+// more for each row's width it has over 16:9, up to seven.
+constexpr int kFewestColumns = 5;
+constexpr int kMostColumns = 7;
+constexpr float kReferenceWidth = 1920;
+constexpr float kReferenceHeight = 1080;
 constexpr float kCellSize = 150;
 constexpr float kPictureSize = 130;
 constexpr float kPartSize = kPictureSize / 5;
@@ -147,8 +154,8 @@ void BuildCellGraph(GameObject& cell, Button& touch, const CollectionViews& view
 
 // One crest cell: its panel (a button), the crest picture of 25 parts with their overlays, the
 // loading mark, and the lock with the price.
-RowCellView& BuildCell(GameObject& row, int k, CommonScript& common, const CollectionViews& views) {
-    const float x = (static_cast<float>(k) - 2) * DisplayKamonIcons::kRowSize;
+RowCellView& BuildCell(GameObject& row, int k, int columns, CommonScript& common, const CollectionViews& views) {
+    const float x = (static_cast<float>(k) - static_cast<float>(columns - 1) / 2) * DisplayKamonIcons::kRowSize;
     Button& panel = ui::MakeButton(row, "Crest" + std::to_string(k), {x, 0}, {kCellSize, kCellSize}, "", 20,
                                    Color::White());
     GameObject& cell = panel.gameObject();
@@ -203,12 +210,22 @@ RowCellView& BuildCell(GameObject& row, int k, CommonScript& common, const Colle
     return view;
 }
 
-Template RowTemplate(CommonScript& common, const CollectionViews& views) {
-    return {"Row", [&common, views](GameObject& row) {
-                row.rect().SetSizeDelta({kListSize.x, DisplayKamonIcons::kRowSize});
+// How many crests a row of the collection holds on the screen the game starts on.
+int CollectionColumns() {
+    const Vec2 screen = Engine::Current().input().screenSize();
+    const float width = screen.y > 0 ? std::max(kReferenceWidth, kReferenceHeight * screen.x / screen.y) : kReferenceWidth;
+    const int more = static_cast<int>((width - kReferenceWidth) / DisplayKamonIcons::kRowSize);
+    return std::clamp(kFewestColumns + more, kFewestColumns, kMostColumns);
+}
+
+Vec2 ListSize(int columns) { return {static_cast<float>(columns) * DisplayKamonIcons::kRowSize, kListHeight}; }
+
+Template RowTemplate(CommonScript& common, const CollectionViews& views, int columns) {
+    return {"Row", [&common, views, columns](GameObject& row) {
+                row.rect().SetSizeDelta({ListSize(columns).x, DisplayKamonIcons::kRowSize});
                 std::vector<RowCellView*> cells;
-                for (int k = 0; k < 5; ++k) {
-                    cells.push_back(&BuildCell(row, k, common, views));
+                for (int k = 0; k < columns; ++k) {
+                    cells.push_back(&BuildCell(row, k, columns, common, views));
                 }
                 row.AddComponent<CellView>().rowCellViews = cells;
             }};
@@ -224,6 +241,7 @@ struct TitleObjects {
     std::vector<Image*> demoParts;
     GameObject* collection;
     ListView* list;
+    int columns;
     Button* back;
     Image* focus;
     Button* reward;
@@ -255,7 +273,8 @@ TitleObjects BuildTitleScreen(Scene& scene, ParameterContainer& parameters) {
 
     o.collection = &ui::MakeStretched(canvas, "Collection");
     o.collection->AddComponent<Image>().SetColor(colors::kPaperDark);
-    GameObject& listObject = ui::MakeObject(*o.collection, "KamonList", kListPosition, kListSize);
+    o.columns = CollectionColumns();
+    GameObject& listObject = ui::MakeObject(*o.collection, "KamonList", kListPosition, ListSize(o.columns));
     listObject.AddComponent<Image>().SetColor(colors::kPaperDark);
     o.list = &listObject.AddComponent<ListView>();
     o.back = &ui::MakeButton(*o.collection, "Back", kBackPosition, kBackSize, "", kButtonFontSize, colors::kIndigo,
@@ -474,7 +493,8 @@ State& AddCollection(StateMachine& flow, const TitleObjects& o, ParameterContain
     BindToParameters(open.Add<SavePositionData>(), parameters);
     auto& icons = open.Add<DisplayKamonIcons>();
     icons.scroller = o.list;
-    icons.cellViewTemplate = RowTemplate(*o.common, o.views);
+    icons.cellViewTemplate = RowTemplate(*o.common, o.views, o.columns);
+    icons.numberOfCellsPerRow = o.columns;
     icons._GameMaster.Connect(sources.master->_GameMaster);
     icons._ProgressData.BindParameter(parameters, Param::ProgressData);
     icons._ScrollPosition.BindParameter(parameters, Param::ScrollPosition);

@@ -9,6 +9,7 @@
 #include "const/CO.h"
 #include "crests/CellView.h"
 #include "crests/DisplayKamonIcons.h"
+#include "engine/input/InputSystem.h"
 #include "crests/RowCellView.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/platform/Analytics.h"
@@ -298,6 +299,21 @@ TEST_F(Collection, TheTitleGrantsTheBonusOnStartOnce) {
     EXPECT_EQ(ProgressData::LoadProgressData()->points, 120);
     engine::Clock::Install(nullptr);
     engine::Analytics::Install(nullptr);
+}
+
+// Five crests to a row at 16:9; a wider screen takes one more for each row's width it has over it,
+// up to seven.
+TEST_F(Collection, AWiderScreenHoldsMoreCrestsToARow) {
+    Master(30);
+    for (const auto& [size, columns] : {std::pair{engine::Vec2{1920, 1080}, 5u}, std::pair{engine::Vec2{1280, 960}, 5u},
+                                        std::pair{engine::Vec2{2400, 1080}, 7u}, std::pair{engine::Vec2{3200, 1080}, 7u}}) {
+        engine().input().SetScreenSize(size);
+        OpenList();
+        ASSERT_FALSE(Rows().empty());
+        EXPECT_EQ(Rows()[0]->rowCellViews.size(), columns) << size.x << "x" << size.y;
+        const auto& second = Rows().at(1)->rowCellViews;
+        EXPECT_EQ(second.front(), CellOf(static_cast<int>(columns))) << "the next crest begins the next row";
+    }
 }
 
 }  // namespace
