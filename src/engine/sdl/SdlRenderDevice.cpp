@@ -815,10 +815,34 @@ std::shared_ptr<TextImage> SdlRenderDevice::RenderText(const TextStyle& style, s
                                   : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                      : TTF_WRAPPED_ALIGN_LEFT);
     const std::string copy(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(style.wrapWidth));
+    const auto render = [&](int wrapWidth) {
+        return TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255},
+                                              static_cast<Uint32>(wrapWidth));
+    };
+    SDL_Surface* surface = render(style.wrapWidth);
     if (surface == nullptr) {
         return nullptr;
+    }
+    // A wrapped text of several lines is wrapped as narrow as it can be without another line, so its
+    // lines come out even and the last is not left with a word or two (an orphan).
+    if (style.wrapWidth > 0 && surface->h >= 2 * TTF_FontLineSkip(font)) {
+        const int height = surface->h;
+        int fits = style.wrapWidth, tooNarrow = style.wrapWidth / 2;
+        while (fits - tooNarrow > 2) {
+            const int middle = (fits + tooNarrow) / 2;
+            SDL_Surface* trial = render(middle);
+            const bool same = trial != nullptr && trial->h == height;
+            if (trial != nullptr) {
+                SDL_FreeSurface(trial);
+            }
+            (same ? fits : tooNarrow) = middle;
+        }
+        if (fits < style.wrapWidth) {
+            if (SDL_Surface* balanced = render(fits)) {
+                SDL_FreeSurface(surface);
+                surface = balanced;
+            }
+        }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     const int w = surface->w, h = surface->h;

@@ -6,6 +6,9 @@
 #include "engine/render/Fonts.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlImages.h"
+#include "engine/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "support/EngineSupport.h"
@@ -177,6 +180,37 @@ TEST(HeadlessScreenshot, APictureOfOneTexelCoversWhatALargerOneDoes) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A wrapped text of several lines takes them evenly: no last line left with a word of its own.
+TEST(WrappedText, ItsLinesComeOutEvenSoTheLastIsNoOrphan) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1200, 400, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SdlRenderDevice device(renderer, true);
+        TextStyle line;
+        line.fontPath = std::string(KENMORA_TEST_ASSETS) + "/fonts/ja.otf";
+        line.pixelSize = 40;
+        const std::string text = "one two three four five six seven eight nine ten";
+        const auto single = device.RenderText(line, text);
+        const int oneLine = single->width();
+        TextStyle wrapped = line;
+        wrapped.wrapWidth = oneLine * 9 / 10;  // wrapped as it comes, the second line would hold "ten" alone
+        const auto image = device.RenderText(wrapped, text);
+        ASSERT_NE(image, nullptr);
+        EXPECT_GT(image->height(), single->height() * 3 / 2) << "two lines";
+        EXPECT_LT(image->height(), single->height() * 5 / 2);
+        EXPECT_LT(image->width(), oneLine * 7 / 10) << "two lines of about half the text each";
+        EXPECT_GT(image->width(), oneLine * 4 / 10);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
