@@ -41,6 +41,7 @@ GameObject& BuildToast(GameObject& canvas, float x) {
     toast.AddComponent<Image>().SetColor(colors::kIndigo);
     toast.AddComponent<CanvasGroup>();
     Text& toastText = ui::MakeText(toast, "Text", {0, 0}, kToastSize - Vec2{40, 20}, "", 44, colors::kPaper);
+    toastText.SetShrinkToFit(true);  // "Saved image.png; the text is on the clipboard" is long in some languages
     {
         Engine::Build build;
         toast.AddComponent<ToastController>()._ToastTextObject = &toastText.gameObject();
