@@ -122,6 +122,7 @@ void PuzzleHelp::Check() {
 std::string PuzzleHelp::said() const { return m_left > 0 ? m_said : std::string(); }
 
 void PuzzleHelp::Say(const std::string& text, float seconds) {
+    m_saidQuietly = m_quiet;
     m_said = text;
     _cardText->SetText(text);
     _card->SetActive(!m_quiet);
@@ -130,6 +131,10 @@ void PuzzleHelp::Say(const std::string& text, float seconds) {
 
 void PuzzleHelp::SetQuiet(bool quiet) {
     m_quiet = quiet;
+    // What was said while quiet is not said once the quiet is over.
+    if (!quiet && m_saidQuietly) {
+        m_left = 0;
+    }
     _card->SetActive(!m_quiet && m_left > 0);
     ShowCosts();
 }

@@ -56,6 +56,7 @@ private:
     int m_observer = 0;
     float m_left = 0;
     bool m_quiet = false;
+    bool m_saidQuietly = false;
     std::string m_said;
     int m_cost = -1;  // the cost the keys show
 };

@@ -82,8 +82,9 @@ void Tutorial::Begin(std::shared_ptr<Picmi> game, bool again) {
     if (_keyboard != nullptr && m_step == Step::Done) {
         m_escape = _keyboard->escapeButton;
     }
-    // The teaching starts where there is something to do: on an undecided cell.
-    if (m_game->stateAt(_cursor->_pos.x, _cursor->_pos.y) != Board::State::Nothing) {
+    // The teaching starts where there is something to do: on an undecided cell (a resumed puzzle
+    // keeps the cursor where the player left it).
+    if (!m_game->boardState().isLoaded() && m_game->stateAt(_cursor->_pos.x, _cursor->_pos.y) != Board::State::Nothing) {
         for (int i = 0; i < m_game->width() * m_game->height(); ++i) {
             const CellPosition cell{i % m_game->width(), i / m_game->width()};
             if (m_game->stateAt(cell.x, cell.y) == Board::State::Nothing) {
@@ -122,10 +123,8 @@ void Tutorial::Go(Step step) {
     if (step == Step::Done) {
         return;
     }
-    const std::vector<Step> steps = Steps();
-    const auto at = std::find(steps.begin(), steps.end(), step) - steps.begin();
     _text->SetText(Localize::Get(TextOf(step)));
-    _count->SetText(std::to_string(at + 1) + " / " + std::to_string(steps.size()));
+    ShowCount();
     _ok->gameObject().SetActive(step == Step::Numbers);
     m_grid.clear();
     for (int y = 0; y < m_game->height(); ++y) {
@@ -135,6 +134,12 @@ void Tutorial::Go(Step step) {
     }
     m_cursorAt = _cursor->_pos;
     m_undone = m_redone = m_hinted = m_checked = m_ok = m_rightClicked = false;
+}
+
+void Tutorial::ShowCount() {
+    const std::vector<Step> steps = Steps();
+    const auto at = std::find(steps.begin(), steps.end(), m_step) - steps.begin();
+    _count->SetText(std::to_string(at + 1) + " / " + std::to_string(steps.size()));
 }
 
 int Tutorial::Changed(Board::State to, bool any) const {
@@ -174,6 +179,11 @@ void Tutorial::Update() {
         m_skip = false;
         Finish(true);
         return;
+    }
+    // A player who takes up the mouse before the mouse's step is taught it.
+    if (!m_mouse && m_step < Step::RightClick && engine::Engine::Current().input().MouseSeen()) {
+        m_mouse = true;
+        ShowCount();
     }
     if (m_game->isGameClear()) {
         Finish(false);  // solved during the teaching: nothing is left to teach on this grid

@@ -49,7 +49,7 @@ public:
     std::vector<engine::GameObject*> _outlines;  // one a step, round its control
 
     // Starts the teaching on game unless it is behind the player (or always, asked again). The
-    // mouse's step is taught when the player has used a mouse.
+    // mouse's step is taught when the player has used a mouse before it comes.
     void Begin(std::shared_ptr<Picmi> game, bool again = false);
     bool running() const { return m_step != Step::Done; }
     Step step() const { return m_step; }
@@ -60,6 +60,8 @@ protected:
 
 private:
     void Go(Step step);
+    // "3 / 10": the step among those taught.
+    void ShowCount();
     void Finish(bool skipped);
     bool StepDone();
     // The steps taught, in order.

@@ -173,6 +173,17 @@ TEST_F(TutorialTest, WithAMouseItTeachesTheRightClickAndTheClockStaysAtZero) {
     EXPECT_EQ(Time(), "0:05") << "then the clock runs";
 }
 
+TEST_F(TutorialTest, APlayerWhoTakesUpTheMouseOnTheWayIsTaughtItsRightClick) {
+    ASSERT_EQ(Count(), "1 / 9");
+    Pointer(Kind::Down, Cell(3, 2), -1);  // a click: the cursor moves there and the cell fills
+    Pointer(Kind::Up, Cell(3, 2), -1);
+    EXPECT_EQ(tutorial().step(), Step::Cross);
+    EXPECT_EQ(Count(), "3 / 10");
+    Tap("Down");
+    Tap("X");
+    EXPECT_EQ(tutorial().step(), Step::RightClick);
+}
+
 TEST_F(TutorialTest, TheCursorStartsOnAnUndecidedCell) {
     store().DeleteKey(CO::KEY_TUTORIAL_PREFS);
     Restart();

@@ -170,11 +170,11 @@ async function main() {
     assert.strictEqual(await audio(), 'running', 'touches did not start the sound');
     await game.shot('puzzle-844x390.png');
 
-    // Play: the first boxes of the bottom rows, then the cursor home again.
+    // Play: the first boxes of the bottom rows, the cursor left on the last one (where a resumed
+    // puzzle puts it).
     const cursor = new Cursor(game);
     const played = [[19, 11], [19, 12], [18, 12]];
     for (const [x, y] of played) await cursor.fill(x, y);
-    await cursor.moveTo(0, 0);
     await game.page.waitForTimeout(800);
     const before = await board(game);
     await game.shot('puzzle-played-844x390.png');
@@ -188,9 +188,8 @@ async function main() {
     await game.shot('puzzle-resumed-844x390.png');
     assert.ok(before.equals(after), 'the resumed board differs from the one played before the reload');
 
-    // The rest of the stage, to its clear; the flash's frames are timed.
-    cursor.x = 0;
-    cursor.y = 0;
+    // The rest of the stage, to its clear, from where the resumed puzzle put the cursor; the
+    // flash's frames are timed.
     const done = new Set(played.map(([x, y]) => `${x},${y}`));
     const cells = [];
     for (const [row, run] of Object.entries(kStageRuns)) {

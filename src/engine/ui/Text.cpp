@@ -55,8 +55,11 @@ void Text::Draw(DrawContext& context) {
     style.wrapWidth = m_wrap ? std::max(1, static_cast<int>(local.width * scale)) : 0;
     style.align = static_cast<int>(m_align);
     const bool shrinks = m_shrinkToFit && !m_wrap;
+    // A wrapped text shrinks to its rectangle's height (its lines to its width).
+    const bool shrinksWrapped = m_shrinkToFit && m_wrap;
     if (!m_image || m_imageStyle != style || m_imageText != m_text || m_imageDevice != &context.device ||
-        m_imageShrinks != shrinks || (shrinks && m_imageRectWidth != local.width)) {
+        m_imageShrinks != shrinks || (shrinks && m_imageRectWidth != local.width) ||
+        (shrinksWrapped && m_imageRectHeight != local.height)) {
         m_drawnStyle = style;
         m_image = context.device.RenderText(style, m_text);
         const float room = local.width * scale;
@@ -65,10 +68,19 @@ void Text::Draw(DrawContext& context) {
                                                                              static_cast<float>(m_image->width()))));
             m_image = context.device.RenderText(m_drawnStyle, m_text);
         }
+        const float height = local.height * scale;
+        constexpr float kStep = 0.9f;     // each try a tenth smaller
+        constexpr float kSmallest = 0.5f;  // and never below half the size
+        while (shrinksWrapped && m_image && static_cast<float>(m_image->height()) > height &&
+               static_cast<float>(m_drawnStyle.pixelSize) * kStep >= static_cast<float>(style.pixelSize) * kSmallest) {
+            m_drawnStyle.pixelSize = std::max(1, static_cast<int>(std::floor(static_cast<float>(m_drawnStyle.pixelSize) * kStep)));
+            m_image = context.device.RenderText(m_drawnStyle, m_text);
+        }
         m_imageStyle = style;
         m_imageText = m_text;
         m_imageDevice = &context.device;
         m_imageRectWidth = local.width;
+        m_imageRectHeight = local.height;
         m_imageShrinks = shrinks;
         m_prefixImage.reset();
         m_prefixCharacters = -1;

@@ -23,7 +23,8 @@ public:
     void SetAlignment(Align horizontal, VerticalAlign vertical = VerticalAlign::Middle);
     // Wraps lines at the rectangle's width.
     void SetWrap(bool wrap);
-    // Draws a line wider than the rectangle at the largest whole pixel size that fits it.
+    // Draws a line wider than the rectangle at the largest whole pixel size that fits it; a wrapped
+    // text taller than the rectangle smaller, a tenth at a time (down to half its size), until it fits.
     void SetShrinkToFit(bool shrink);
     // Draws only the first `characters` characters, where the whole text would put them; a negative
     // count draws all.
@@ -61,6 +62,7 @@ private:
     std::string m_imageText;
     const RenderDevice* m_imageDevice = nullptr;
     float m_imageRectWidth = 0;
+    float m_imageRectHeight = 0;
     bool m_imageShrinks = false;
     // The revealed characters alone, for the width they take.
     std::shared_ptr<TextImage> m_prefixImage;
