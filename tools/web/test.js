@@ -79,12 +79,20 @@ async function open(browser, width, height, scale, touch = true) {
 }
 
 // Title -> list -> the first crest unlocked for its points -> its map -> its first stage.
+// The first crest of the collection, whose rows hold a crest more (164 units) for each row's width
+// a screen has over 16:9, up to seven, all centred.
+function firstCrest(game) {
+  const canvasWidth = Math.max(1920, 1080 * game.width / game.height);
+  const columns = Math.min(7, 5 + Math.floor((canvasWidth - 1920) / 164));
+  return [632 - (columns - 5) * 164 / 2, 238];
+}
+
 async function toFirstStage(game) {
   await game.tapCanvas(960, 661, 1200);  // Start
   await game.shot(`list-${game.width}x${game.height}.png`);
-  await game.tapCanvas(632, 238);  // the first crest: the unlock question
+  await game.tapCanvas(...firstCrest(game));  // the first crest: the unlock question
   await game.tapCanvas(761, 730, 1500);  // Yes
-  await game.tapCanvas(632, 238);  // the unlocked crest: its map
+  await game.tapCanvas(...firstCrest(game));  // the unlocked crest: its map
   await game.scene('StageScene');
   await game.page.waitForTimeout(1500);
   await game.tapCanvas(358, 127);  // the map's first stage
@@ -130,10 +138,20 @@ async function sentSince() {
 }
 
 // A fresh phone on its first stage with one cell filled, the given milliseconds ago.
+// The cursor of the first stage as the teaching starts it, on the first undecided cell: the lines
+// without a run start crossed, so that is the first row with a run at the first column any run
+// reaches.
+function stageCursor(game) {
+  const cursor = new Cursor(game);
+  cursor.y = Math.min(...Object.keys(kStageRuns).map(Number));
+  cursor.x = 20 - Math.max(...Object.values(kStageRuns));
+  return cursor;
+}
+
 async function oneMove(browser, wait) {
   const { context, game } = await open(browser, 844, 390, 3);
   await toFirstStage(game);
-  const cursor = new Cursor(game);
+  const cursor = stageCursor(game);
   await cursor.moveTo(19, 11);
   await game.page.waitForTimeout(500);
   await cursor.press('Fill');
@@ -172,7 +190,7 @@ async function main() {
 
     // Play: the first boxes of the bottom rows, the cursor left on the last one (where a resumed
     // puzzle puts it).
-    const cursor = new Cursor(game);
+    const cursor = stageCursor(game);
     const played = [[19, 11], [19, 12], [18, 12]];
     for (const [x, y] of played) await cursor.fill(x, y);
     await game.page.waitForTimeout(800);
@@ -256,8 +274,7 @@ async function main() {
 
     // A move is kept when the tab is closed 100 ms after it; a second tab waits for the first.
     {
-      const reference = await oneMove(browser, 2000);
-      await reference.cursor.moveTo(0, 0);  // where a resumed stage puts it
+      const reference = await oneMove(browser, 2000);  // the cursor on the move: where a resumed stage puts it
       await reference.game.page.waitForTimeout(800);
       const kept = await board(reference.game);
       await reference.context.close();
