@@ -1,5 +1,5 @@
 // The checker's measures of a stage: the key that is the same for a picture's turns and mirrors,
-// one-sweep puzzles, and the rating.
+// one-sweep puzzles, the rating and the depth.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,14 @@ TEST(StageRating, TheRatingGrowsWithTheSweepsAndAThinFirstSweep) {
         }
         EXPECT_EQ(checker::Rating(c.picture, side), c.rating) << c.sweeps;
     }
+}
+
+// Depth counts rounds in which every line works from the same grid: a full row decides everything
+// in one; a staircase needs the corner's lines first; a diagonal is never solved.
+TEST(StageRating, TheDepthIsTheRoundsOfLinesThatWorkFromTheSameGrid) {
+    EXPECT_EQ(checker::Depth(Picture({".....", "#####", ".....", ".....", "....."}), 5), 1);
+    EXPECT_EQ(checker::Depth(Picture({"#..", "##.", "###"}), 3), 2);
+    EXPECT_EQ(checker::Depth(Picture({"#....", ".#...", "..#..", "...#.", "....#"}), 5), 0);
 }
 
 }  // namespace

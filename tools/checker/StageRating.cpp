@@ -67,6 +67,47 @@ Solving HowSolved(const Picture& picture, int side, bool rowsFirst) {
     return solving;
 }
 
+int Depth(const Picture& picture, int side) {
+    std::vector<Clue> rows, columns;
+    for (int i = 0; i < side; ++i) {
+        std::vector<bool> row, column;
+        for (int j = 0; j < side; ++j) {
+            row.push_back(picture[static_cast<size_t>(j + i * side)]);
+            column.push_back(picture[static_cast<size_t>(i + j * side)]);
+        }
+        rows.push_back(ClueOf(row));
+        columns.push_back(ClueOf(column));
+    }
+    std::vector<Cell> grid(picture.size(), Cell::Unknown);
+    for (int round = 1;; ++round) {
+        std::vector<Cell> next = grid;
+        for (const bool row : {true, false}) {
+            for (int i = 0; i < side; ++i) {
+                std::vector<Cell> line;
+                for (int j = 0; j < side; ++j) {
+                    line.push_back(grid[static_cast<size_t>(row ? j + i * side : i + j * side)]);
+                }
+                if (!SolveLine(row ? rows[static_cast<size_t>(i)] : columns[static_cast<size_t>(i)], line)) {
+                    return 0;
+                }
+                for (int j = 0; j < side; ++j) {
+                    Cell& cell = next[static_cast<size_t>(row ? j + i * side : i + j * side)];
+                    if (cell == Cell::Unknown) {
+                        cell = line[static_cast<size_t>(j)];
+                    }
+                }
+            }
+        }
+        if (next == grid) {
+            return 0;  // stuck: not solvable by line logic
+        }
+        grid = std::move(next);
+        if (std::none_of(grid.begin(), grid.end(), [](Cell c) { return c == Cell::Unknown; })) {
+            return round;
+        }
+    }
+}
+
 bool SolvedInOneSweep(const Picture& picture, int side) {
     for (const bool rowsFirst : {true, false}) {
         const Solving solving = HowSolved(picture, side, rowsFirst);

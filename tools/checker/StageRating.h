@@ -28,6 +28,11 @@ struct Solving {
 
 Solving HowSolved(const Picture& picture, int side, bool rowsFirst);
 
+// How many rounds line logic takes when every line of a round is solved against the grid as the
+// round found it (no line sees what another of its round decided): how deep the puzzle's reasoning
+// goes, whichever order a player takes the lines in. 0 for a picture line logic does not solve.
+int Depth(const Picture& picture, int side);
+
 // True when one sweep solves the puzzle from the empty grid, rows first or columns first.
 bool SolvedInOneSweep(const Picture& picture, int side);
 

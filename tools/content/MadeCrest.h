@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,27 @@ struct MadeCrest {
 void WriteContactSheet(const std::filesystem::path& file, const std::vector<const MadeCrest*>& order,
                        const std::vector<std::string>& focus);
 
-// The counts the tool prints: crests, stages by kind, different puzzles, levels; with perCrest, a
-// line for each crest.
+// How hard the collection's puzzles are and how much of each picture they give away, over its
+// playable stages (sweeps rows first, depth, the share the first sweep decides) and its crests.
+struct ContentFigures {
+    int playable = 0;
+    double medianSweeps = 0, medianDepth = 0, medianFirstSweep = 0;
+    double medianDepthFirstTenth = 0, medianDepthLastTenth = 0;  // of the collection's first and last tenth of crests
+    int nearlyOneSweep = 0;      // stages with 95 % or more of their cells from the first sweep
+    double medianOpenInk = 0, mostOpenInk = 0;  // a crest's ink its Open stages show before play
+    int crestsHalfShown = 0;     // crests whose Open stages show half their ink or more
+    int fewestPlayable = 0, crestsUnder8Playable = 0;
+    int fillUnder15 = 0, fillOver75 = 0, invertedOverHalf = 0;  // stages by the share of the grid to fill
+    int puzzlesInSeveralCrests = 0;  // counting turns, mirrors and inverses as one
+    int crestsThin = 0;          // crests with over 5 % of their ink in strokes under 3 px
+    std::map<int, double> levelShares;  // level: share of the playable stages
+};
+
+ContentFigures Figures(const std::vector<const MadeCrest*>& order);
+void PrintFigures(const ContentFigures& figures);
+
+// The counts the tool prints: crests, stages by kind, different puzzles, levels, and the figures;
+// with perCrest, a line for each crest.
 void PrintSummary(const std::vector<const MadeCrest*>& order, int repaired, bool perCrest);
 
 }  // namespace content

@@ -5,8 +5,130 @@
 
 #include "MadeCrest.h"
 #include "Png.h"
+#include "StageRating.h"
 
 namespace content {
+
+namespace {
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The share of a picture's ink outside every 3 by 3 block of ink: strokes thinner than 3 pixels.
+double ThinInk(const Bitmap& picture) {
+    std::vector<bool> thick(picture.size(), false);
+    int ink = 0;
+    for (int y = 0; y + 3 <= kCrest; ++y) {
+        for (int x = 0; x + 3 <= kCrest; ++x) {
+            bool block = true;
+            for (int d = 0; d < 9 && block; ++d) {
+                block = picture[static_cast<size_t>(x + d % 3 + (y + d / 3) * kCrest)];
+            }
+            for (int d = 0; d < 9 && block; ++d) {
+                thick[static_cast<size_t>(x + d % 3 + (y + d / 3) * kCrest)] = true;
+            }
+        }
+    }
+    int thin = 0;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        ink += picture[i];
+        thin += picture[i] && !thick[i];
+    }
+    return ink == 0 ? 0 : static_cast<double>(thin) / ink;
+}
+
+}  // namespace
+
+ContentFigures Figures(const std::vector<const MadeCrest*>& order) {
+    ContentFigures f;
+    std::vector<double> sweeps, depths, firsts, openInk, thin, tenthFirst, tenthLast;
+    std::map<std::string, std::set<int>> puzzles;  // each puzzle (up to turns, mirrors and inverses) by crest
+    std::map<int, int> levels;
+    const std::size_t tenth = std::max<std::size_t>(1, order.size() / 10);
+    f.fewestPlayable = kStages;
+    for (std::size_t c = 0; c < order.size(); ++c) {
+        const MadeCrest& crest = *order[c];
+        int playable = 0, ink = 0, shown = 0;
+        for (int stage = 0; stage < kStages; ++stage) {
+            const int kind = crest.plan.kinds[static_cast<size_t>(stage)];
+            const Bitmap cells = Crop(crest.picture, stage);
+            const int stageInk = static_cast<int>(std::count(cells.begin(), cells.end(), true));
+            ink += stageInk;
+            if (kind == Open) {
+                shown += stageInk;
+                continue;
+            }
+            ++playable;
+            const Bitmap puzzle = kind == TargetHanten ? Inverted(cells) : cells;
+            const checker::Solving solving = checker::HowSolved(puzzle, kStage, true);
+            const double first = solving.decided.empty() ? 0 : static_cast<double>(solving.decided.front()) / (kStage * kStage);
+            const int depth = checker::Depth(puzzle, kStage);
+            sweeps.push_back(solving.sweeps());
+            depths.push_back(depth);
+            firsts.push_back(first);
+            f.nearlyOneSweep += first >= 0.95;
+            if (c < tenth) {
+                tenthFirst.push_back(depth);
+            } else if (c + tenth >= order.size()) {
+                tenthLast.push_back(depth);
+            }
+            const double fill = Filled(puzzle);
+            f.fillUnder15 += fill < 0.15;
+            f.fillOver75 += fill > 0.75;
+            f.invertedOverHalf += kind == TargetHanten && fill > 0.5;
+            const std::string key = std::min(checker::SymmetryKey(puzzle, kStage), checker::SymmetryKey(Inverted(puzzle), kStage));
+            puzzles[key].insert(static_cast<int>(c));
+            ++levels[crest.plan.levels[static_cast<size_t>(stage)]];
+            ++f.playable;
+        }
+        f.fewestPlayable = std::min(f.fewestPlayable, playable);
+        f.crestsUnder8Playable += playable < 8;
+        const double share = ink == 0 ? 0 : static_cast<double>(shown) / ink;
+        openInk.push_back(share);
+        f.mostOpenInk = std::max(f.mostOpenInk, share);
+        f.crestsHalfShown += share >= 0.5;
+        const double thinShare = ThinInk(crest.picture);
+        thin.push_back(thinShare);
+        f.crestsThin += thinShare > 0.05;
+    }
+    for (const auto& [key, crests] : puzzles) {
+        f.puzzlesInSeveralCrests += crests.size() > 1;
+    }
+    f.medianSweeps = Median(sweeps);
+    f.medianDepth = Median(depths);
+    f.medianFirstSweep = Median(firsts);
+    f.medianDepthFirstTenth = Median(tenthFirst);
+    f.medianDepthLastTenth = Median(tenthLast);
+    f.medianOpenInk = Median(openInk);
+    for (const auto& [level, count] : levels) {
+        f.levelShares[level] = f.playable == 0 ? 0 : static_cast<double>(count) / f.playable;
+    }
+    return f;
+}
+
+void PrintFigures(const ContentFigures& f) {
+    std::printf("difficulty: median sweeps %.1f, depth %.1f (first tenth %.1f, last tenth %.1f), first sweep decides "
+                "%.2f; %d stages with 95%% or more from the first sweep\n",
+                f.medianSweeps, f.medianDepth, f.medianDepthFirstTenth, f.medianDepthLastTenth, f.medianFirstSweep,
+                f.nearlyOneSweep);
+    std::printf("shown before play: median %.0f%% of a crest's ink in its Open stages, most %.0f%%, %d crests half or "
+                "more; fewest playable stages %d, %d crests under 8\n",
+                f.medianOpenInk * 100, f.mostOpenInk * 100, f.crestsHalfShown, f.fewestPlayable, f.crestsUnder8Playable);
+    std::printf("fill: %d stages under 15%%, %d over 75%%, %d inverted over half; %d puzzles in more than one crest; "
+                "%d crests with over 5%% of their ink in strokes under 3 px\n",
+                f.fillUnder15, f.fillOver75, f.invertedOverHalf, f.puzzlesInSeveralCrests, f.crestsThin);
+    std::printf("level shares:");
+    for (const auto& [level, share] : f.levelShares) {
+        std::printf(" %d:%.0f%%", level, share * 100);
+    }
+    std::printf("\n");
+}
 
 void WriteContactSheet(const std::filesystem::path& file, const std::vector<const MadeCrest*>& order,
                        const std::vector<std::string>& focus) {
@@ -108,6 +230,7 @@ void PrintSummary(const std::vector<const MadeCrest*>& order, int repaired, bool
         std::printf(" %d:%d", level, stages);
     }
     std::printf("\n");
+    PrintFigures(Figures(order));
 }
 
 }  // namespace content
