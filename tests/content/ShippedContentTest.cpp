@@ -1,7 +1,8 @@
-// The shipped content: every stage of every crest, read the way the game reads it, is a puzzle
-// that line logic solves alone and not in one sweep (or an Open stage), no crest repeats a puzzle,
-// each stage carries the checker's rating, its solution replayed through the game wins, and the
-// texts and fonts cover everything the game shows.
+// The shipped content: every stage of every crest, read the way the game reads it, is a puzzle that
+// line logic solves alone and that asks something of the player (or an Open stage with nothing to
+// give), no puzzle is played twice, the puzzles go deep and the crests are earned, each stage carries
+// the checker's rating, its solution replayed through the game wins, and the texts and fonts cover
+// everything the game shows.
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,10 @@ protected:
     std::vector<ShippedStage> stages;
 };
 
-TEST_F(ShippedStages, EveryPlayableStageIsLineSolvableAndTakesMoreThanOneSweep) {
+// What a playable stage asks of the player: a grid filled between 15 % and 75 %, inverted only when
+// the picture covers more than half of it (so the player fills the smaller part), that line logic
+// solves alone and whose first sweep leaves something to work out.
+TEST_F(ShippedStages, EveryPlayableStageIsLineSolvableFilledWithinBoundsAndNotGivenByItsFirstSweep) {
     int playable = 0, hanten = 0;
     for (const ShippedStage& s : stages) {
         if (s.kind == StageKind::Open) {
@@ -120,43 +124,43 @@ TEST_F(ShippedStages, EveryPlayableStageIsLineSolvableAndTakesMoreThanOneSweep) 
         }
         ++playable;
         hanten += s.kind == StageKind::TargetHanten;
+        const std::string where = s.crest->kamonName + " stage " + std::to_string(s.stage);
         const auto solved = checker::CheckStage(20, 20, s.puzzle);
-        EXPECT_TRUE(solved.solvable && !solved.empty)
-            << s.crest->kamonName << " stage " << s.stage << ": " << solved.undecided << " cells undecided";
-        EXPECT_FALSE(checker::SolvedInOneSweep(s.puzzle, 20)) << s.crest->kamonName << " stage " << s.stage;
+        EXPECT_TRUE(solved.solvable && !solved.empty) << where << ": " << solved.undecided << " cells undecided";
+        EXPECT_LT(checker::FirstSweepShare(s.puzzle, 20), 0.95) << where;
+        EXPECT_GE(Filled(s.puzzle), 0.15) << where;
+        EXPECT_LE(Filled(s.puzzle), 0.75) << where;
+        if (s.kind == StageKind::TargetHanten) {
+            EXPECT_LT(Filled(s.puzzle), 0.5) << where << " is inverted but the player fills more than half";
+        }
     }
     EXPECT_GE(hanten * 10, playable) << "about one playable stage in ten or more is inverted";
 }
 
-// No crest plays one puzzle twice, turned or mirrored; the game holds a thousand different ones.
-TEST_F(ShippedStages, NoCrestRepeatsAPuzzleAndTheGameHasAThousandDifferentOnes) {
-    std::set<std::string> game;
-    std::map<std::string, std::set<std::string>> byCrest;
-    int playable = 0, oneSweepOpen = 0;
+// No puzzle is played twice anywhere in the game, counting turns, mirrors and inverses; the game holds
+// a thousand different ones.
+TEST_F(ShippedStages, NoPuzzleIsPlayedTwiceAndTheGameHasAThousand) {
+    std::map<std::string, std::string> played;
     for (const ShippedStage& s : stages) {
         if (s.kind == StageKind::Open) {
-            oneSweepOpen += !Empty(s.picture) && checker::SolvedInOneSweep(s.picture, 20);
             continue;
         }
-        ++playable;
-        const std::string key = checker::SymmetryKey(s.puzzle, 20);
-        EXPECT_TRUE(byCrest[s.crest->kamonName].insert(key).second)
-            << s.crest->kamonName << " stage " << s.stage << " repeats an earlier stage of its crest";
-        game.insert(key);
+        const std::string where = s.crest->kamonName + " stage " + std::to_string(s.stage);
+        const auto [earlier, added] = played.emplace(checker::PuzzleKey(s.puzzle, 20), where);
+        EXPECT_TRUE(added) << where << " plays the puzzle of " << earlier->second;
     }
-    EXPECT_GE(game.size(), 1000u);
-    std::cout << master->kamonMasters.size() << " crests, " << playable << " playable stages, " << game.size()
-              << " different puzzles; " << oneSweepOpen << " stages one sweep would solve are shown from the start\n";
+    EXPECT_GE(played.size(), 1000u);
+    std::cout << master->kamonMasters.size() << " crests, " << played.size() << " different puzzles\n";
 }
 
-// An Open stage that shows a picture is one the crest has no puzzle for: in each polarity it is
-// not line-solvable, solved by one sweep, a puzzle the crest already plays, or (inverted) a grid the
-// player would mostly fill.
-TEST_F(ShippedStages, AnOpenStageWithAPictureHidesNoPuzzleTheCrestLacks) {
-    std::map<std::string, std::set<std::string>> played;
+// An Open stage that shows a picture has no puzzle to give: each way it could be played either fills
+// too little or too much of the grid, is not solved by line logic, is nearly given by its first
+// sweep, or is a puzzle the game already plays.
+TEST_F(ShippedStages, AnOpenStageWithAPictureHidesNoPuzzleTheGameLacks) {
+    std::set<std::string> played;
     for (const ShippedStage& s : stages) {
         if (s.kind != StageKind::Open) {
-            played[s.crest->kamonName].insert(checker::SymmetryKey(s.puzzle, 20));
+            played.insert(checker::PuzzleKey(s.puzzle, 20));
         }
     }
     for (const ShippedStage& s : stages) {
@@ -165,21 +169,22 @@ TEST_F(ShippedStages, AnOpenStageWithAPictureHidesNoPuzzleTheCrestLacks) {
         }
         for (const bool inverted : {false, true}) {
             const checker::Picture puzzle = inverted ? Inverse(s.picture) : s.picture;
-            const bool lacking = !Empty(puzzle) && checker::Rating(puzzle, 20) > 0 && !checker::SolvedInOneSweep(puzzle, 20) &&
-                                 played[s.crest->kamonName].count(checker::SymmetryKey(puzzle, 20)) == 0 &&
-                                 Filled(puzzle) <= 0.65;
+            const bool mayPlay = Filled(puzzle) >= 0.15 && Filled(puzzle) <= 0.75 && (!inverted || Filled(s.picture) > 0.5);
+            const bool lacking = mayPlay && checker::Depth(puzzle, 20) > 0 && checker::FirstSweepShare(puzzle, 20) < 0.95 &&
+                                 played.count(checker::PuzzleKey(puzzle, 20)) == 0;
             EXPECT_FALSE(lacking) << s.crest->kamonName << " stage " << s.stage << (inverted ? " inverted" : "")
                                   << " is a new puzzle but shown from the start";
         }
     }
 }
 
-// Each playable stage's stored difficulty is the checker's; Open stages have none. Every crest
-// spans three levels or more, the first has nothing above the middle one, and the collection grows
-// harder along its length.
+// Each playable stage's stored difficulty is the checker's; Open stages have none. Every level holds a
+// tenth of the stages or more, every crest spans three levels or more, the first has nothing above
+// the middle one, and the collection grows harder along its length.
 TEST_F(ShippedStages, EveryStageHasTheCheckersRatingAndTheCollectionGrowsHarder) {
     std::map<int, int> distribution;
     std::vector<double> averages;
+    int playable = 0;
     for (const KamonMaster& crest : master->kamonMasters) {
         ASSERT_EQ(crest.stageLevel.size(), 25u) << crest.kamonName;
         std::set<int> levels;
@@ -197,6 +202,7 @@ TEST_F(ShippedStages, EveryStageHasTheCheckersRatingAndTheCollectionGrowsHarder)
             levels.insert(stored);
             sum += stored;
             ++distribution[stored];
+            ++playable;
         }
         EXPECT_GE(levels.size(), 3u) << crest.kamonName << " spans too few levels";
         averages.push_back(levels.empty() ? 0 : sum / static_cast<double>(std::count_if(
@@ -204,6 +210,9 @@ TEST_F(ShippedStages, EveryStageHasTheCheckersRatingAndTheCollectionGrowsHarder)
         if (&crest == &master->kamonMasters.front()) {
             EXPECT_LE(*levels.rbegin(), 3) << "the first crest " << crest.kamonName << " has a stage above level 3";
         }
+    }
+    for (int level = 1; level <= 5; ++level) {
+        EXPECT_GE(distribution[level] * 10, playable) << "level " << level << " holds under a tenth of the stages";
     }
     const std::size_t third = averages.size() / 3;
     const auto mean = [&](std::size_t from, std::size_t to) {
@@ -218,6 +227,90 @@ TEST_F(ShippedStages, EveryStageHasTheCheckersRatingAndTheCollectionGrowsHarder)
     }
     std::cout << "; crest averages by thirds " << mean(0, third) << ", " << mean(third, 2 * third) << ", "
               << mean(2 * third, averages.size()) << "\n";
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// How deep the puzzles go: over every playable stage the median depth is 6 or more and the first sweep
+// (rows first) decides 60 % of a grid or less; the last tenth of the collection goes as deep as a
+// random 20 by 20 puzzle (depth 10 or more) while the first tenth stays gentle (5 or less).
+TEST_F(ShippedStages, ThePuzzlesGoDeepAndTheCollectionStartsGently) {
+    std::vector<double> depths, firsts, firstTenth, lastTenth;
+    const std::size_t crests = master->kamonMasters.size(), tenth = std::max<std::size_t>(1, crests / 10);
+    for (const ShippedStage& s : stages) {
+        if (s.kind == StageKind::Open) {
+            continue;
+        }
+        const std::size_t index = static_cast<std::size_t>(s.crest - master->kamonMasters.data());
+        const int depth = checker::Depth(s.puzzle, 20);
+        const checker::Solving rowsFirst = checker::HowSolved(s.puzzle, 20, true);
+        depths.push_back(depth);
+        firsts.push_back(static_cast<double>(rowsFirst.decided.front()) / 400.0);
+        if (index < tenth) {
+            firstTenth.push_back(depth);
+        } else if (index + tenth >= crests) {
+            lastTenth.push_back(depth);
+        }
+    }
+    EXPECT_GE(Median(depths), 6);
+    EXPECT_LE(Median(firsts), 0.6);
+    EXPECT_GE(Median(lastTenth), 10);
+    EXPECT_LE(Median(firstTenth), 5);
+    std::cout << "depth: median " << Median(depths) << ", first tenth " << Median(firstTenth) << ", last tenth "
+              << Median(lastTenth) << "; the first sweep decides " << Median(firsts) << "\n";
+}
+
+// A crest is earned: at least 8 of its stages are played, and its Open stages show at most 40 % of its
+// ink before play (25 % or less for the median crest). Its strokes are 3 pixels thick or more: at most
+// 5 % of its ink lies outside every 3 by 3 block of ink.
+TEST_F(ShippedStages, EveryCrestIsEarnedAndDrawnInStrokesThreePixelsThick) {
+    std::vector<double> shownShares;
+    for (const KamonMaster& crest : master->kamonMasters) {
+        std::vector<bool> picture(100 * 100, false);
+        int ink = 0, shown = 0, playable = 0;
+        for (const ShippedStage& s : stages) {
+            if (s.crest != &crest) {
+                continue;
+            }
+            const int stageInk = static_cast<int>(std::count(s.picture.begin(), s.picture.end(), true));
+            ink += stageInk;
+            shown += s.kind == StageKind::Open ? stageInk : 0;
+            playable += s.kind != StageKind::Open;
+            for (int i = 0; i < 400; ++i) {
+                picture[static_cast<size_t>((s.stage % 5) * 20 + i % 20 + ((s.stage / 5) * 20 + i / 20) * 100)] =
+                    s.picture[static_cast<size_t>(i)];
+            }
+        }
+        const double share = ink == 0 ? 1 : static_cast<double>(shown) / ink;
+        shownShares.push_back(share);
+        EXPECT_LE(share, 0.40) << crest.kamonName << " shows that much of its ink before play";
+        EXPECT_GE(playable, 8) << crest.kamonName;
+        std::vector<bool> thick(picture.size(), false);
+        for (int y = 0; y + 3 <= 100; ++y) {
+            for (int x = 0; x + 3 <= 100; ++x) {
+                bool block = true;
+                for (int d = 0; d < 9 && block; ++d) {
+                    block = picture[static_cast<size_t>(x + d % 3 + (y + d / 3) * 100)];
+                }
+                for (int d = 0; d < 9 && block; ++d) {
+                    thick[static_cast<size_t>(x + d % 3 + (y + d / 3) * 100)] = true;
+                }
+            }
+        }
+        int thin = 0;
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            thin += picture[i] && !thick[i];
+        }
+        EXPECT_LE(thin, ink / 20) << crest.kamonName << ": " << thin << " of " << ink << " ink pixels in thin strokes";
+    }
+    EXPECT_LE(Median(shownShares), 0.25);
 }
 
 TEST_F(ShippedContentTest, EverySolutionSatisfiesItsHintsByTheGamesOwnRules) {

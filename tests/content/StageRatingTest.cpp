@@ -1,5 +1,5 @@
-// The checker's measures of a stage: the key that is the same for a picture's turns and mirrors,
-// one-sweep puzzles, the rating and the depth.
+// The checker's measures of a stage: the keys that are the same for a picture's turns and mirrors
+// (and inverses), one-sweep puzzles, the first sweep's share, the rating and the depth.
 
 #include <gtest/gtest.h>
 
@@ -56,29 +56,33 @@ TEST(StageRating, APuzzleOneSweepSolvesInEitherOrderIsOneSweep) {
     EXPECT_TRUE(checker::SolvedInOneSweep(columnsFirst, 5));
 }
 
-TEST(StageRating, TheRatingGrowsWithTheSweepsAndAThinFirstSweep) {
-    struct Case {
-        checker::Picture picture;
-        int sweeps;
-        int rating;
-    };
-    const Case cases[] = {
-        // No row or column of a diagonal decides anything alone: line logic stops at once.
-        {Picture({"#....", ".#...", "..#..", "...#.", "....#"}), 0, 0},
-        {Picture({"###.#..", "####.##", ".#..##.", "#.#.##.", "##.###.", "####.#.", "#.#.##."}), 2, 1},
-        {Picture({".#..#.#", "###.##.", "######.", ".#####.", "#####.#", "##.#..#", "#.####."}), 3, 2},
-        // Four sweeps; the second starts from 24 of 49 cells, the first from 7 (under a quarter).
-        {Picture({"...####", ".#..#..", "#.#.###", ".######", "#.#.#..", "#.##...", "##...#."}), 4, 3},
-        {Picture({".##...#", "##...##", "####...", "....###", "###....", "..##...", "#....##"}), 4, 4},
-        {Picture({".#..###", "...#..#", "###...#", "...#...", "..##.##", "#.#####", "#..##.."}), 6, 5},
-    };
-    for (const Case& c : cases) {
-        const int side = static_cast<int>(std::sqrt(static_cast<double>(c.picture.size())));
-        if (c.sweeps > 0) {
-            EXPECT_EQ(checker::HowSolved(c.picture, side, true).sweeps(), c.sweeps) << c.rating;
-        }
-        EXPECT_EQ(checker::Rating(c.picture, side), c.rating) << c.sweeps;
+// The rating reads the depth: up to 4 rounds is level 1, then 5-6, 7-8, 9-11 and 12 or more, so an
+// ordinary 20 by 20 puzzle of a random picture (depth about 11) is level 4, not the top.
+TEST(StageRating, TheRatingIsTheDepthInFiveBands) {
+    const std::pair<int, int> bands[] = {{0, 0}, {1, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 3}, {8, 3}, {9, 4}, {11, 4}, {12, 5}, {40, 5}};
+    for (const auto& [depth, level] : bands) {
+        EXPECT_EQ(checker::RatingOfDepth(depth), level) << depth;
     }
+    const auto staircase = Picture({"#..", "##.", "###"});
+    EXPECT_EQ(checker::Rating(staircase, 3), checker::RatingOfDepth(checker::Depth(staircase, 3)));
+    EXPECT_EQ(checker::Rating(Picture({"#....", ".#...", "..#..", "...#.", "....#"}), 5), 0) << "not solved by line logic";
+}
+
+// The first sweep's share is the better of rows first and columns first; the puzzle key is one for a
+// picture and its inverse.
+TEST(StageRating, TheFirstSweepShareAndThePuzzleKeyCountBothOrdersAndBothPolarities) {
+    const auto columnsFirst = Picture({"..##.", ".####", "..##.", ".....", "..##."});
+    EXPECT_DOUBLE_EQ(checker::FirstSweepShare(columnsFirst, 5), 1.0);
+    // Two sweeps whichever lines go first: the first leaves part of the grid open.
+    const auto twoSweeps = Picture({"###.#..", "####.##", ".#..##.", "#.#.##.", "##.###.", "####.#.", "#.#.##."});
+    EXPECT_GT(checker::FirstSweepShare(twoSweeps, 7), 0.0);
+    EXPECT_LT(checker::FirstSweepShare(twoSweeps, 7), 1.0);
+    const auto staircase = Picture({"#..", "##.", "###"});
+    checker::Picture inverse = staircase;
+    inverse.flip();
+    EXPECT_EQ(checker::PuzzleKey(staircase, 3), checker::PuzzleKey(inverse, 3));
+    EXPECT_EQ(checker::PuzzleKey(staircase, 3), checker::PuzzleKey(checker::Transformed(inverse, 3, 1, true), 3));
+    EXPECT_NE(checker::PuzzleKey(staircase, 3), checker::PuzzleKey(Picture({"#..", "#..", "###"}), 3));
 }
 
 // Depth counts rounds in which every line works from the same grid: a full row decides everything

@@ -37,6 +37,12 @@ std::string SymmetryKey(const Picture& picture, int side) {
     return best;
 }
 
+std::string PuzzleKey(const Picture& picture, int side) {
+    Picture inverse = picture;
+    inverse.flip();
+    return std::min(SymmetryKey(picture, side), SymmetryKey(inverse, side));
+}
+
 namespace {
 
 // Rows become columns: solving it rows first solves the picture columns first.
@@ -118,18 +124,31 @@ bool SolvedInOneSweep(const Picture& picture, int side) {
     return false;
 }
 
-int Rating(const Picture& picture, int side) {
-    const Solving solving = HowSolved(picture, side, true);
-    if (!solving.solvable) {
+double FirstSweepShare(const Picture& picture, int side) {
+    double share = 0;
+    for (const bool rowsFirst : {true, false}) {
+        const Solving solving = HowSolved(picture, side, rowsFirst);
+        if (!solving.solvable) {
+            return 0;
+        }
+        const int first = solving.decided.empty() ? 0 : solving.decided.front();
+        share = std::max(share, static_cast<double>(first) / static_cast<double>(picture.size()));
+    }
+    return share;
+}
+
+int RatingOfDepth(int depth) {
+    if (depth <= 0) {
         return 0;
     }
-    const int sweeps = solving.sweeps();
-    int level = std::clamp(sweeps - 1, 1, 5);
-    const int cells = side * side;
-    if (sweeps >= 3 && solving.decided.front() * 4 < cells) {
-        ++level;  // little to start from: the first sweep leaves three quarters of the grid open
+    constexpr int kLeastDepth[] = {0, 5, 7, 9, 12};  // the depth each level from 1 starts at
+    int level = 1;
+    while (level < 5 && depth >= kLeastDepth[level]) {
+        ++level;
     }
-    return std::min(level, 5);
+    return level;
 }
+
+int Rating(const Picture& picture, int side) { return RatingOfDepth(Depth(picture, side)); }
 
 }  // namespace checker

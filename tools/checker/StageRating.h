@@ -17,6 +17,10 @@ Picture Transformed(const Picture& picture, int side, int turns, bool mirrored);
 // the smallest of the eight as a text of '#' and '.'.
 std::string SymmetryKey(const Picture& picture, int side);
 
+// The same key for a picture, its turns and mirrors, and all their inverses: one puzzle whichever
+// polarity a stage plays it in.
+std::string PuzzleKey(const Picture& picture, int side);
+
 // How line logic solves a puzzle, sweep by sweep: a sweep solves every row, then every column (or
 // the columns first), each with what the lines before it decided.
 struct Solving {
@@ -36,10 +40,15 @@ int Depth(const Picture& picture, int side);
 // True when one sweep solves the puzzle from the empty grid, rows first or columns first.
 bool SolvedInOneSweep(const Picture& picture, int side);
 
-// The difficulty of a puzzle line logic solves, from 1 (easiest) to 5, read from the rows-first
-// solving: one level for each sweep after the first (2 sweeps: 1, 3: 2, 4: 3, 5: 4, 6 or more: 5),
-// and one more, up to 5, when a puzzle of three sweeps or more gets less than a quarter of its cells
-// from the first. 0 for a picture line logic does not solve.
+// The share of the grid the first sweep decides, rows first or columns first, whichever decides
+// more: how much a player gets before any line needs another's help. 0 for a picture line logic does
+// not solve.
+double FirstSweepShare(const Picture& picture, int side);
+
+// The difficulty of a puzzle line logic solves, from 1 (easiest) to 5, read from its depth: up to 4
+// rounds is level 1, 5 or 6 level 2, 7 or 8 level 3, 9 to 11 level 4, and 12 or more level 5 (deeper
+// than an ordinary 20 by 20 puzzle of random pictures). 0 for a picture line logic does not solve.
 int Rating(const Picture& picture, int side);
+int RatingOfDepth(int depth);
 
 }  // namespace checker

@@ -27,6 +27,14 @@ struct MadeCrest {
         }
         return count == 0 ? 0 : static_cast<double>(sum) / count;
     }
+    double AverageDepth() const {
+        int sum = 0, count = 0;
+        for (const int depth : plan.depths) {
+            sum += depth;
+            count += depth > 0;
+        }
+        return count == 0 ? 0 : static_cast<double>(sum) / count;
+    }
     int HighestLevel() const { return *std::max_element(plan.levels.begin(), plan.levels.end()); }
     int LowestLevel() const {
         int lowest = 6;
@@ -38,7 +46,8 @@ struct MadeCrest {
 };
 
 // A picture of every crest for review, in collection order, three pixels a cell: inverted stages
-// on blue, Open ones on green, each playable stage's level as dots in its corner. With focus, only
+// on blue, Open ones on green, strokes thinner than 3 pixels in purple, each playable stage's level
+// as dots in its corner. With focus, only
 // those crests (numbers in the collection from 1, or key names), twice as large.
 void WriteContactSheet(const std::filesystem::path& file, const std::vector<const MadeCrest*>& order,
                        const std::vector<std::string>& focus);
@@ -54,7 +63,7 @@ struct ContentFigures {
     int crestsHalfShown = 0;     // crests whose Open stages show half their ink or more
     int fewestPlayable = 0, crestsUnder8Playable = 0;
     int fillUnder15 = 0, fillOver75 = 0, invertedOverHalf = 0;  // stages by the share of the grid to fill
-    int puzzlesInSeveralCrests = 0;  // counting turns, mirrors and inverses as one
+    int puzzlesPlayedTwice = 0;  // by two stages or more, counting turns, mirrors and inverses as one
     int crestsThin = 0;          // crests with over 5 % of their ink in strokes under 3 px
     std::map<int, double> levelShares;  // level: share of the playable stages
 };

@@ -41,23 +41,25 @@ Shape Plover() {
     return (body | head | beak | wing | tail | legs) - eye - Arc(2, -4, 14, 2.2, 200, 120);
 }
 
-// A swallowtail butterfly seen from the side, wings raised, facing left.
+// A swallowtail butterfly seen from above, wings spread: broad forewings veined white, rounded
+// hindwings with their tails and spots, the body between them and two antennae.
 Shape Swallowtail() {
-    const Shape forewing = LeafBetween({-2, -4}, {-30, 44}, 30) | LeafBetween({-2, -4}, {10, 46}, 26);
-    const Shape hindwing = LeafBetween({0, -8}, {34, -30}, 24) | Capsule(26, -26, 40, -44, 3.5);
-    const Shape body = Capsule(-14, -16, 8, 4, 4.5);
-    const Shape head = Disc(-18, -20, 5.5);
-    const Shape antennae = Stroke({{-20, -22}, {-38, -12}, {-44, -2}}, 2.4) | Stroke({{-22, -20}, {-36, -30}}, 2.4);
-    const Shape veins = Capsule(-4, 0, -22, 32, 1.2) | Capsule(0, 0, 6, 34, 1.2) | Capsule(4, -8, 26, -22, 1.2);
-    const Shape spots = Disc(-16, 22, 3.2) | Disc(4, 26, 3) | Disc(18, -18, 2.8);
-    return ((forewing | hindwing) - veins - spots) | body | head | antennae;
+    const Shape forewing = Polygon({{-3, 8}, {-18, 36}, {-32, 44}, {-46, 36}, {-44, 18}, {-30, 6}, {-3, -2}}) | Disc(-38, 34, 10);
+    const Shape hindwing = Polygon({{-3, -2}, {-26, -4}, {-38, -16}, {-32, -30}, {-18, -34}, {-6, -22}}) | Disc(-28, -20, 10) |
+                           Capsule(-22, -30, -27, -46, 4);
+    const Shape veins = Capsule(-8, 8, -30, 38, 1.5) | Capsule(-9, 4, -42, 22, 1.5) | Capsule(-8, -6, -30, -18, 1.5);
+    const Shape spots = Disc(-34, -24, 2.6) | Disc(-15, -30, 2.4);
+    const Shape wings = ((forewing | hindwing) - veins - spots) - Box(0, -4, 6.5, 40);
+    const Shape body = Capsule(0, -28, 0, 12, 4.2) | Disc(0, 17, 5);
+    const Shape antenna = Stroke({{-2, 20}, {-10, 36}, {-17, 43}}, 3.2) | Disc(-17, 44, 3.2);
+    return (wings | MirrorX(wings) | body | antenna | MirrorX(antenna)) & Disc(0, 0, 49.6);
 }
 
 // A sailing boat on a wave, sail full to the right.
 Shape Sailboat() {
-    const Shape hull = Polygon({{-44, -14}, {44, -14}, {30, -30}, {-34, -30}});
+    const Shape hull = Box(0, -22, 46, 8) & Disc(0, 36, 66);
     const Shape mast = Box(-4, 10, 2, 26);
-    const Shape sail = Polygon({{2, 36}, {34, 28}, {40, 4}, {32, -8}, {2, -8}});
+    const Shape sail = Polygon({{2, 36}, {30, 30}, {44, 12}, {36, -8}, {2, -8}}) & Disc(-34, 14, 76);
     const Shape seams = Box(21, 20, 20, 1.4) | Box(21, 8, 20, 1.4);
     const Shape jib = Triangle({-8, 32}, {-8, -8}, {-34, -8});
     const Shape wave = [](P p) { return std::abs(p.y + 38 - 3 * std::sin(p.x * 2 * kPi / 25)) <= 3.2; };
@@ -65,31 +67,40 @@ Shape Sailboat() {
 }
 
 
-// A crane whose spread wings make a ring, head raised to the left, tail feathers below.
+// A crane whose spread wings curve down both sides into a ring, their tips meeting below: the head
+// at the top with its crown, the beak pointing down to the left, each wing's feathers parted by white
+// lines.
 Shape CraneRing() {
-    const Shape wings = Arc(0, 0, 38, 10, 120, 280) - (Around(Capsule(0, 39, 0, 46, 1.3), 20, 8) & Sector(0, 0, 115, 290));
-    const Shape neck = Stroke({{-10, -10}, {-14, 14}, {-22, 30}}, 7);
-    const Shape head = Disc(-24, 33, 7);
-    const Shape crown = Disc(-22, 38, 3) - Nothing();
-    const Shape beak = Triangle({-30, 36}, {-44, 28}, {-29, 30});
-    const Shape body = Ellipse(2, -14, 17, 11);
-    const Shape tail = Polygon({{8, -22}, {-6, -44}, {4, -42}, {12, -30}, {18, -44}, {24, -40}, {18, -22}});
-    const Shape eye = Disc(-25, 34, 1.8);
-    return ((wings | neck | head | beak | body | tail) - eye) - crown;
+    Shape wing = Arc(0, 0, 36, 12, 120, 144);
+    for (double a = 128; a <= 262; a += 10) {
+        wing = wing | Disc(42 * std::cos(Radians(a)), 42 * std::sin(Radians(a)), 4.2);
+    }
+    Shape feathers = Nothing();
+    for (double a = 133; a <= 262; a += 10) {
+        feathers = feathers | Capsule(35 * std::cos(Radians(a)), 35 * std::sin(Radians(a)), 48 * std::cos(Radians(a)),
+                                      48 * std::sin(Radians(a)), 1.3);
+    }
+    const Shape wings = (wing - feathers) | MirrorX(wing - feathers);
+    const Shape head = Disc(0, 34, 9) - Disc(3, 40, 2.8);
+    const Shape beak = Triangle({-7, 31}, {-20, 12}, {-2, 26});
+    const Shape neck = Ellipse(4, 22, 7, 9);
+    return ((wings | head | beak | neck) - Disc(-2, 34, 2)) & Disc(0, 0, 49.6);
 }
 
-// A crane flying to the upper left, long neck out, wings raised, legs trailing.
+// A crane flying to the left: the long neck stretched out to a round head and beak, two broad wings
+// raised with their flight feathers parted, a short tail and the legs trailing behind.
 Shape FlyingCrane() {
-    const Shape body = Ellipse(4, -4, 18, 9);
-    const Shape neck = Stroke({{-10, 0}, {-26, 14}, {-34, 26}}, 5);
-    const Shape head = Disc(-36, 28, 5.5);
-    const Shape beak = Triangle({-40, 30}, {-48, 38}, {-38, 25});
-    const Shape upper = Polygon({{-6, 4}, {-14, 34}, {-2, 46}, {6, 40}, {14, 6}});
-    const Shape lower = Polygon({{6, 2}, {28, 30}, {44, 36}, {36, 20}, {18, -2}});
-    const Shape feathers = Capsule(-4, 8, -6, 40, 1.1) | Capsule(16, 6, 34, 28, 1.1);
-    const Shape legs = Stroke({{18, -8}, {46, -26}}, 2.6) | Stroke({{16, -10}, {42, -32}}, 2.6);
-    const Shape tail = Triangle({20, -2}, {32, -10}, {20, -12});
-    return ((body | neck | head | beak | upper | lower | tail) - feathers - Disc(-36, 29, 1.6)) | legs;
+    const Shape body = Rotate(Ellipse(6, -6, 19, 10), -12, 6, -6);
+    const Shape neck = Stroke({{-10, -2}, {-24, 6}, {-36, 10}}, 6.5);
+    const Shape head = Disc(-38, 11, 6.5) - Disc(-38, 15, 2.2);
+    const Shape beak = Triangle({-43, 14}, {-49, 4}, {-40, 8});
+    Shape nearWing = Polygon({{-6, 0}, {-24, 22}, {-26, 40}, {-12, 46}, {4, 36}, {14, 2}});
+    Shape farWing = Polygon({{10, 2}, {18, 30}, {34, 44}, {44, 30}, {30, 10}, {22, -2}});
+    const Shape parting = Capsule(-6, 6, -20, 40, 1.3) | Capsule(2, 6, -4, 42, 1.3) | Capsule(16, 4, 28, 38, 1.3) |
+                          Capsule(22, 2, 40, 28, 1.3);
+    const Shape tail = Polygon({{22, -8}, {40, -4}, {36, -16}, {24, -16}});
+    const Shape legs = Stroke({{18, -14}, {44, -32}}, 3.6) | Stroke({{14, -16}, {38, -38}}, 3.6);
+    return (((body | neck | head | beak | nearWing | farWing | tail) - parting) | legs) & Disc(0, 0, 49.6);
 }
 
 // A rabbit leaping to the right over a wave.
@@ -107,14 +118,16 @@ Shape RabbitOnWave() {
     return (((body | head | ears | legs | tail) - eye) | waves) & Disc(0, 0, 49.6);
 }
 
-// A dragonfly flying up to the right: a long body, a round head and four veined wings.
-Shape Dragonfly() {
+// A dragonfly flying up to the right: a long body, a round head and four wings, drawn as outlines or
+// solid (for a drawing that outlines it when smaller).
+Shape Dragonfly(bool outlinedWings = true) {
     const Shape body = Capsule(-30, -30, 14, 14, 3.6);
     const Shape head = Disc(18, 18, 8) - Capsule(12, 22, 24, 14, 1.2);
     const Shape thorax = Disc(10, 10, 7);
     Shape wings = Nothing();
     for (const auto& [tip, width] : {std::pair{P{-30, 40}, 12.0}, {P{-34, 22}, 11.0}, {P{42, -28}, 12.0}, {P{26, -38}, 11.0}}) {
-        wings = wings | (LeafBetween({8, 8}, tip, width) - LeafBetween({8, 8}, {8 + (tip.x - 8) * 0.8, 8 + (tip.y - 8) * 0.8}, width - 6));
+        const Shape inside = LeafBetween({8, 8}, {8 + (tip.x - 8) * 0.76, 8 + (tip.y - 8) * 0.76}, width - 8);
+        wings = wings | (LeafBetween({8, 8}, tip, width) - (outlinedWings ? inside : Nothing()));
     }
     return body | head | thorax | wings;
 }
@@ -123,10 +136,10 @@ Shape Dragonfly() {
 Shape Fuji() {
     const Shape mountain = Polygon({{-48, -24}, {-12, 30}, {12, 30}, {48, -24}});
     const Shape cap = Polygon({{-22, 16}, {-12, 32}, {12, 32}, {22, 16}, {14, 10}, {8, 16}, {2, 8}, {-6, 16}, {-14, 10}});
-    const Shape ridges = Capsule(-26, 0, -36, -16, 1.3) | Capsule(26, 0, 36, -16, 1.3) | Capsule(-8, 4, -14, -12, 1.3);
+    const Shape ridges = Capsule(-26, 0, -36, -16, 1.6) | Capsule(26, 0, 36, -16, 1.6) | Capsule(-8, 4, -14, -12, 1.6);
     const Shape cloud = (Disc(-30, -30, 9) | Disc(-14, -26, 11) | Disc(6, -30, 9) | Disc(24, -27, 10) | Box(0, -36, 40, 6)) -
-                        (Arc(-14, -26, 5.5, 2.2, 10, 160) | Arc(24, -27, 4.5, 2.2, 10, 160));
-    return ((mountain - (cap & Inset(mountain, 2.6)) - ridges - Box(0, -33, 50, 12)) | cloud) & Disc(0, 0, 49.6);
+                        (Arc(-14, -26, 5.5, 3, 10, 160) | Arc(24, -27, 4.5, 3, 10, 160));
+    return ((mountain - (cap & Inset(mountain, 3.6)) - ridges - Box(0, -33, 50, 12)) | cloud) & Disc(0, 0, 49.6);
 }
 
 // A crescent moon behind a drifting cloud.
@@ -150,12 +163,12 @@ Shape Anchor() {
 // Two arrows crossed, heads up, with their fletching at the foot.
 Shape CrossedArrows() {
     auto arrow = [](double degrees) {
-        const Shape shaft = Box(0, 0, 2.4, 42);
-        const Shape head = Polygon({{0, 48}, {-7, 32}, {0, 35}, {7, 32}});
+        const Shape shaft = Box(0, 0, 2.6, 42);
+        const Shape head = Polygon({{-1.6, 48}, {1.6, 48}, {8, 31}, {0, 35}, {-8, 31}});
         Shape fletch = Nothing();
         for (int i = 0; i < 3; ++i) {
-            fletch = fletch | Polygon({{-2, -24.0 - 6 * i}, {-9, -30.0 - 6 * i}, {-9, -26.0 - 6 * i}, {-2, -19.0 - 6 * i}}) |
-                     Polygon({{2, -24.0 - 6 * i}, {9, -30.0 - 6 * i}, {9, -26.0 - 6 * i}, {2, -19.0 - 6 * i}});
+            const double y = -18.0 - 8 * i;
+            fletch = fletch | Capsule(0, y, -8, y - 7, 2.4) | Capsule(0, y, 8, y - 7, 2.4);
         }
         return Rotate(shaft | head | fletch, degrees);
     };
@@ -164,8 +177,8 @@ Shape CrossedArrows() {
 
 // An old key lying across, its bow a ring with a hole and its bit notched.
 Shape Key() {
-    const Shape bow = Disc(-30, 14, 16) - Disc(-30, 14, 7) - Box(-30, 14, 2, 16);
-    const Shape shank = Rotate(Box(8, 0, 34, 4.5), -20, -30, 14);
+    const Shape bow = Disc(-30, 14, 17) - Disc(-30, 14, 6) - Box(-30, 14, 2, 17);
+    const Shape shank = Rotate(Box(8, 0, 34, 5.5), -20, -30, 14);
     const Shape bit = Rotate(Box(34, -12, 6, 9) - Box(34, -16, 2, 4), -20, -30, 14);
     const Shape collar = Rotate(Box(-8, 0, 3, 7), -20, -30, 14);
     return bow | shank | bit | collar;
@@ -197,11 +210,11 @@ Shape Pine() {
     const Shape branch = Stroke({{-4, -10}, {18, -2}}, 4) | Stroke({{-6, 6}, {-22, 14}}, 4);
     auto fan = [](double cx, double cy, double r) {
         Shape needles = Nothing();
-        for (int i = 0; i <= 8; ++i) {
-            const double a = Radians(10 + 20.0 * i);
-            needles = needles | Capsule(cx, cy, cx + r * std::cos(a), cy + r * std::sin(a), 1.1);
+        for (int i = 0; i <= 4; ++i) {
+            const double a = Radians(18 + 36.0 * i);
+            needles = needles | Capsule(cx + r * 0.5 * std::cos(a), cy + r * 0.5 * std::sin(a), cx + r * std::cos(a), cy + r * std::sin(a), 1.7);
         }
-        return ((Disc(cx, cy, r) & LeftOf(cx - 1, cy, cx + 1, cy)) - Disc(cx, cy, r * 0.3)) - needles;
+        return (Disc(cx, cy, r) & LeftOf(cx - 1, cy, cx + 1, cy)) - needles;
     };
     return trunk | branch | fan(0, 18, 26) | fan(22, -6, 19) | fan(-26, 8, 16);
 }
@@ -210,8 +223,8 @@ Shape Pine() {
 Shape BambooLeaves() {
     const Shape stem = Stroke({{-36, -44}, {-20, -10}, {-6, 8}}, 4);
     const Shape joint = Box(-20, -10, 5, 1.6);
-    const Shape leaves = VeinedLeaf({-6, 8}, {8, 46}, 14) | VeinedLeaf({-6, 8}, {44, 14}, 14) |
-                         VeinedLeaf({-8, 6}, {30, -32}, 13) | VeinedLeaf({-14, 0}, {-44, 24}, 11);
+    const Shape leaves = VeinedLeaf({-6, 8}, {8, 46}, 17, 1.3) | VeinedLeaf({-6, 8}, {44, 14}, 17, 1.3) |
+                         VeinedLeaf({-8, 6}, {30, -32}, 16, 1.3) | VeinedLeaf({-14, 0}, {-44, 24}, 14, 1.3);
     return (stem - joint) | leaves;
 }
 
@@ -226,33 +239,41 @@ Shape HexLines() {
     return middle | spokes;
 }
 
-// Characters written with brush strokes in a square of side about 80.
-Shape CharacterUe() {  // 上
-    return Stroke({{-4, 36}, {-4, -30}}, 10) | Stroke({{-4, 8}, {26, 8}}, 9) | Stroke({{-38, -32}, {38, -32}}, 10);
+// Characters written with brush strokes in a square of side about 80, their strokes `weight` times
+// their usual width: heavier for a character drawn in outline, the way outlined characters are
+// written.
+Shape CharacterUe(double weight = 1) {  // 上
+    return Stroke({{-4, 36}, {-4, -30}}, 10 * weight) | Stroke({{-4, 8}, {26, 8}}, 9 * weight) |
+           Stroke({{-38, -32}, {38, -32}}, 10 * weight);
 }
-Shape CharacterDai() {  // 大
-    return Stroke({{-38, 12}, {38, 12}}, 9) | Stroke({{0, 38}, {0, 12}, {-8, -12}, {-36, -36}}, 10) |
-           Stroke({{4, 4}, {18, -20}, {38, -34}}, 10);
+Shape CharacterDai(double weight = 1) {  // 大
+    return Stroke({{-38, 12}, {38, 12}}, 9 * weight) | Stroke({{0, 38}, {0, 12}, {-8, -12}, {-36, -36}}, 10 * weight) |
+           Stroke({{4, 4}, {18, -20}, {38, -34}}, 10 * weight);
 }
-Shape CharacterHon() {  // 本
-    return Stroke({{-36, 18}, {36, 18}}, 8) | Stroke({{0, 40}, {0, -38}}, 9) | Stroke({{-3, 14}, {-34, -20}}, 8) |
-           Stroke({{3, 14}, {34, -20}}, 8) | Stroke({{-14, -20}, {14, -20}}, 8);
+Shape CharacterHon(double weight = 1) {  // 本
+    return Stroke({{-36, 18}, {36, 18}}, 8 * weight) | Stroke({{0, 40}, {0, -38}}, 9 * weight) |
+           Stroke({{-3, 14}, {-34, -20}}, 8 * weight) | Stroke({{3, 14}, {34, -20}}, 8 * weight) |
+           Stroke({{-14, -20}, {14, -20}}, 8 * weight);
 }
-Shape CharacterKichi() {  // 吉
-    return Stroke({{-34, 28}, {34, 28}}, 8) | Stroke({{0, 42}, {0, 10}}, 8) | Stroke({{-22, 10}, {22, 10}}, 7) |
-           (Box(0, -22, 24, 18) - Box(0, -20, 15, 10));
+Shape CharacterKichi(double weight = 1) {  // 吉
+    const double frame = 4.5 * weight;  // half the width of the mouth's strokes
+    return Stroke({{-34, 30}, {34, 30}}, 8 * weight) | Stroke({{0, 44}, {0, 10}}, 8 * weight) |
+           Stroke({{-22, 10}, {22, 10}}, 7 * weight) |
+           (Box(0, -22, 24 + frame - 4.5, 18 + frame - 4.5) - Box(0, -20, 15 - frame + 4.5, 10 - frame + 4.5));
 }
-Shape CharacterYama() {  // 山
-    return Stroke({{0, 40}, {0, -32}}, 9) | Stroke({{-32, 16}, {-32, -32}, {32, -32}, {32, 16}}, 9);
+Shape CharacterYama(double weight = 1) {  // 山
+    return Stroke({{0, 40}, {0, -32}}, 9 * weight) | Stroke({{-32, 16}, {-32, -32}, {32, -32}, {32, 16}}, 9 * weight);
 }
-Shape CharacterNaka() {  // 中
-    return (Box(0, 4, 34, 20) - Box(0, 4, 25, 12)) | Stroke({{0, 42}, {0, -42}}, 9);
+Shape CharacterNaka(double weight = 1) {  // 中
+    const double frame = 4.5 * weight;
+    return (Box(0, 4, 34 + frame - 4.5, 20 + frame - 4.5) - Box(0, 4, 25 - frame + 4.5, 12 - frame + 4.5)) |
+           Stroke({{0, 42}, {0, -42}}, 9 * weight);
 }
 
 // A tapping mallet lying on its side, its head banded.
 Shape Mallet() {
     const Shape head = Rotate(Box(-8, 14, 26, 18) - Box(-8, 14, 18, 3) , 30, 0, 0);
-    const Shape bands = Rotate(Box(-30, 14, 2.2, 18) | Box(14, 14, 2.2, 18), 30, 0, 0);
+    const Shape bands = Rotate(Box(-25, 14, 2, 18) | Box(9, 14, 2, 18), 30, 0, 0);
     const Shape handle = Stroke({{10, -8}, {38, -40}}, 8);
     const Shape charm = Rotate(Disc(-8, 14, 6) - Disc(-8, 14, 2.5), 30, 0, 0);
     return ((head - bands) - Rotate(Box(-8, 14, 18, 3), 30, 0, 0)) | handle | charm;
@@ -264,23 +285,25 @@ Shape RoundFan() {
     Shape ribs = Nothing();
     for (int i = 0; i < 9; ++i) {
         const double a = Radians(10 + 20.0 * i + 35);
-        ribs = ribs | Capsule(6, -4, -8 + 30 * std::cos(a + 1.4), 10 + 30 * std::sin(a + 1.4), 1.3);
+        ribs = ribs | Capsule(6, -4, -8 + 30 * std::cos(a + 1.4), 10 + 30 * std::sin(a + 1.4), 1.6);
     }
     const Shape handle = Stroke({{8, -8}, {40, -42}}, 7);
     return face | (ribs & Disc(-8, 10, 30)) | handle | Disc(6, -6, 5);
 }
 
-// A curling wave breaking to the left, its crest in claws of foam.
+// A wave rearing up and curling over to the left: a broad body lined white along its sweep, the curl
+// rolling in on itself, the crest breaking into fingers of foam, the sea below.
 Shape CurlingWave() {
-    const Shape body = (Disc(6, -6, 40) - Disc(-6, 4, 26)) & LeftOf(-50, -40, 50, -40) ;
-    const Shape curl = Disc(-10, 12, 18) - Disc(-4, 8, 10);
-    Shape claws = Nothing();
+    const Shape body = (Disc(6, -2, 42) - Disc(-6, 8, 24)) & LeftOf(-50, -30, 50, -30) & LeftOf(-44, 30, -10, -40);
+    const Shape curl = Arc(-6, 8, 15, 7, 60, 240) | Disc(-6 + 15 * std::cos(Radians(300)), 8 + 15 * std::sin(Radians(300)), 5);
+    Shape foam = Nothing();
     for (int i = 0; i < 5; ++i) {
-        const double a = Radians(120 + 26.0 * i);
-        claws = claws | Disc(6 + 41 * std::cos(a), -6 + 41 * std::sin(a), 5);
+        const double a = Radians(108 + 18.0 * i);
+        foam = foam | Capsule(6 + 38 * std::cos(a), -2 + 38 * std::sin(a), 6 + 47 * std::cos(a + 0.12), -2 + 47 * std::sin(a + 0.12), 4);
     }
-    const Shape lines = Arc(6, -6, 32, 2.2, 250, 90) | Arc(6, -6, 22, 2.2, 240, 110);
-    return (((body | curl | claws) - lines) & Box(0, 0, 48, 48)) - Disc(-36, -20, 8);
+    const Shape lines = Arc(6, -2, 33, 3, 300, 110) | Arc(6, -2, 25, 3, 290, 80);
+    const Shape sea = [](P p) { return std::abs(p.y + 38 - 3 * std::sin(p.x * 2 * kPi / 24)) <= 4; };
+    return (((body - lines) | curl | foam | sea) & Disc(0, 0, 49.6));
 }
 
 // A scrolling cloud: a run of curls with a long tail.
@@ -370,13 +393,15 @@ Shape IvyLeaf() {
 // The paulownia: three leaves below, three stalks of flowers above (five, three, five... here three
 // each), the middle one taller.
 Shape Paulownia() {
-    const Shape leaves = VeinedLeaf({0, -14}, {0, -46}, 34) | VeinedLeaf({-4, -12}, {-44, -30}, 26) |
-                         VeinedLeaf({4, -12}, {44, -30}, 26);
+    const Shape sideVeins = Capsule(0, -26, -9, -34, 1.4) | Capsule(0, -26, 9, -34, 1.4) | Capsule(-18, -19, -24, -29, 1.4) |
+                            Capsule(18, -19, 24, -29, 1.4) | Capsule(-28, -23, -34, -32, 1.4) | Capsule(28, -23, 34, -32, 1.4);
+    const Shape leaves = (VeinedLeaf({0, -14}, {0, -46}, 34) | VeinedLeaf({-4, -12}, {-44, -30}, 26) |
+                          VeinedLeaf({4, -12}, {44, -30}, 26)) - sideVeins;
     auto stalk = [](double x, double top, int flowers) {
-        Shape s = Box(x, (top - 8) / 2, 1.4, (top + 8) / 2);
+        Shape s = Box(x, (top - 8) / 2, 1.7, (top + 8) / 2);
         for (int i = 0; i < flowers; ++i) {
-            const double y = top - i * 9.5;
-            s = s | Disc(x, y, 4.2) | Disc(x - 5.2, y - 4, 3.4) | Disc(x + 5.2, y - 4, 3.4);
+            const double y = top - i * 10;
+            s = s | Disc(x, y, 4.6) | Disc(x - 5.6, y - 4, 3.8) | Disc(x + 5.6, y - 4, 3.8);
         }
         return s;
     };
@@ -392,18 +417,22 @@ Shape CherryBlossom() {
     return (petals - Disc(0, 0, 9) - stamens) | middle | Disc(0, 0, 3);
 }
 
-// Wisteria hanging from a bough in two clusters that curl inwards.
+// Wisteria hanging from a bough that arches over the top: leaves along the bough, and on each side a
+// cluster of blossoms narrowing as it hangs and curling in towards the middle at its foot.
 Shape HangingWisteria() {
-    const Shape bough = Arc(0, 8, 44, 6, 30, 120);
-    Shape cluster = Nothing();
-    for (int i = 0; i < 7; ++i) {
-        const double t = i / 6.0;
-        const double x = -38 + 14 * t + 10 * t * t, y = 28 - 64 * t;
-        const double r = 7.5 - 4 * t;
-        cluster = cluster | (Disc(x, y, r) - Disc(x + r * 0.35, y - r * 0.2, r * 0.45));
+    const Shape bough = Arc(0, -4, 44, 6, 40, 100);
+    Shape cluster = Nothing(), petals = Nothing();
+    for (int i = 0; i < 9; ++i) {
+        const double t = i / 8.0;
+        const double x = -36 + 10 * t + 18 * t * t, y = 26 - 66 * t;
+        const double r = 8 - 3 * t;
+        cluster = cluster | Disc(x, y, r);
+        if (i < 6) {
+            petals = petals | Arc(x, y - r * 0.25, r * 0.95, 2.2, 215, 110);
+        }
     }
-    const Shape leaves = LeafBetween({-18, 46}, {-34, 20}, 8) | LeafBetween({-8, 50}, {-14, 26}, 8);
-    const Shape half = cluster | leaves;
+    const Shape leaves = LeafBetween({-22, 39}, {-44, 20}, 9) | LeafBetween({-8, 43}, {-20, 24}, 8) | LeafBetween({-14, 42}, {-2, 28}, 7);
+    const Shape half = (cluster - petals) | leaves;
     return (half | MirrorX(half) | bough) & Disc(0, 0, 49.6);
 }
 
@@ -443,9 +472,9 @@ Shape Chrysanthemum() {
 Shape Pink() {
     Shape petal = Polygon({{0, 4}, {-18, 34}, {0, 44}, {18, 34}});
     for (int i = -3; i <= 3; ++i) {
-        petal = petal - Triangle({i * 5.0 - 2, 46}, {i * 5.0 + 2, 46}, {i * 5.0, 38 - std::abs(i)});
+        petal = petal - Triangle({i * 5.0 - 2, 46}, {i * 5.0 + 2, 46}, {i * 5.0, 38.0 - std::abs(i)});
     }
-    return (Around(petal - Capsule(0, 8, 0, 30, 1.1), 5, 0) - Disc(0, 0, 7)) | Disc(0, 0, 4);
+    return (Around(petal - Capsule(0, 12, 0, 30, 1.5), 5, 0) - Disc(0, 0, 9)) | Disc(0, 0, 5);
 }
 
 // Two doves facing each other, wings raised.
@@ -453,9 +482,9 @@ Shape FacingDoves() {
     const Shape body = Ellipse(-22, -6, 16, 12);
     const Shape head = Disc(-10, 12, 8);
     const Shape beak = Triangle({-3, 15}, {6, 10}, {-4, 8});
-    const Shape wing = Polygon({{-26, 0}, {-40, 36}, {-30, 40}, {-14, 4}}) - Capsule(-26, 6, -34, 30, 1.1);
+    const Shape wing = Polygon({{-26, 0}, {-40, 36}, {-30, 40}, {-14, 4}});
     const Shape tail = Polygon({{-34, -10}, {-48, -26}, {-38, -28}, {-26, -16}});
-    const Shape feet = Stroke({{-20, -18}, {-18, -28}}, 3);
+    const Shape feet = Stroke({{-20, -18}, {-18, -28}}, 3.8);
     const Shape one = ((body | head | beak | wing | tail) - Disc(-9, 14, 1.8)) | feet;
     return one | MirrorX(one);
 }
@@ -478,7 +507,7 @@ Shape Umbrella() {
     const Shape canopy = (Disc(0, -4, 46) & Box(0, 22, 46, 26)) - Disc(0, -30, 26) ;
     Shape ribs = Nothing();
     for (int i = -2; i <= 2; ++i) {
-        ribs = ribs | Capsule(0, 40, i * 18.0, -2, 1.2);
+        ribs = ribs | Capsule(0, 40, i * 18.0, -2, 1.5);
     }
     const Shape shaft = Box(0, -14, 2.4, 30) | Disc(0, 44, 3.5);
     const Shape handle = Arc(-7, -42, 7, 4.5, 180, 180);
@@ -497,13 +526,15 @@ Shape WildGoose() {
     return ((body | neck | head | beak | wing | tail) - lines - Disc(-37, 13, 1.8)) & Disc(0, 0, 49.6);
 }
 
-// A general's war fan held slanting: a gourd-shaped face with a sun in it and a handle.
+// A general's war fan held slanting: a black face, round above and narrowing to a neck, with a fine
+// white line inside its edge and the sun and the moon cut out of it; a banded handle and a tassel.
 Shape WarFan() {
-    const Shape face = Rotate(Disc(0, 10, 30) | Disc(0, -18, 12) | Box(0, -8, 9, 12), -35, 0, 0);
-    const Shape rim = face - Rotate(Disc(0, 10, 25) | Disc(0, -18, 7.5) | Box(0, -8, 5, 12), -35, 0, 0);
-    const Shape sun = Rotate(Disc(0, 12, 11), -35, 0, 0);
-    const Shape handle = Rotate(Box(0, -36, 4, 10) | Disc(0, -48, 5) , -35, 0, 0);
-    return (rim | sun | handle) & Disc(0, 0, 49.6);
+    const Shape face = Ellipse(0, 14, 30, 24) | Polygon({{-24, 4}, {24, 4}, {7, -20}, {-7, -20}}) | Disc(0, -22, 7);
+    const Shape line = Inset(face, 3.5) - Inset(face, 5.8);
+    const Shape sun = Disc(-10, 16, 7);
+    const Shape moon = Disc(10, 16, 7) - Disc(13, 19, 5.5);
+    const Shape handle = (Box(0, -36, 4.5, 9) - Box(0, -32, 5, 1.2)) | Disc(0, -45, 4.5);
+    return Rotate((face - line - sun - moon) | handle, -28, 0, 0) & Disc(0, 0, 49.6);
 }
 
 // Two sickles crossed, their blades curving out to either side.
@@ -517,60 +548,61 @@ Shape CrossedSickles() {
 }  // namespace
 
 void AddMoreCrests(const CrestAdder& add) {
-    add({"一つ巴", "One Comma", "一巴", "한 소용돌이"}, OneTomoe(46, 22, 300));
-    add({"丸に一つ巴", "One Comma in a Circle", "圆中一巴", "원 안의 한 소용돌이"}, Framed(Frame::Circle, OneTomoe(46, 22, 300), 0.8));
-    add({"千鳥", "Plover", "千鸟", "물떼새"}, Plover());
-    add({"丸に千鳥", "Plover in a Circle", "圆中千鸟", "원 안의 물떼새"}, Framed(Frame::Circle, Plover(), 0.8));
+    constexpr Drawn kKage = Drawn::Kage;
+    add({"一つ巴", "One Comma", "一巴", "한 소용돌이"}, Kage(OneTomoe(46, 22, 300)));
+    add({"丸に一つ巴", "One Comma in a Circle", "圆中一巴", "원 안의 한 소용돌이"}, Framed(Frame::Circle, OneTomoe(46, 22, 300), 0.8, 5.25, kKage));
+    add({"千鳥", "Plover", "千鸟", "물떼새"}, Kage(Plover()));
+    add({"丸に千鳥", "Plover in a Circle", "圆中千鸟", "원 안의 물떼새"}, Framed(Frame::Circle, Plover(), 0.8, 4.75, kKage));
     add({"揚羽蝶", "Swallowtail Butterfly", "凤蝶", "호랑나비"}, Swallowtail());
-    add({"帆掛け船", "Sailing Boat", "帆船", "돛단배"}, Sailboat());
+    add({"帆掛け船", "Sailing Boat", "帆船", "돛단배"}, Kage(Sailboat()));
     add({"鶴の丸", "Crane Ring", "鹤丸", "학의 원"}, CraneRing());
     add({"飛び鶴", "Flying Crane", "飞鹤", "나는 학"}, FlyingCrane());
-    add({"波に兎", "Rabbit over Waves", "波上兔", "물결 위의 토끼"}, RabbitOnWave());
+    add({"波に兎", "Rabbit over Waves", "波上兔", "물결 위의 토끼"}, Kage(RabbitOnWave()));
     add({"蜻蛉", "Dragonfly", "蜻蜓", "잠자리"}, Dragonfly());
-    add({"富士山", "Mount Fuji", "富士山", "후지산"}, Fuji());
-    add({"雲に三日月", "Crescent and Cloud", "云间新月", "구름과 초승달"}, MoonAndCloud());
-    add({"錨", "Anchor", "锚", "닻"}, Anchor());
+    add({"富士山", "Mount Fuji", "富士山", "후지산"}, Kage(Fuji()));
+    add({"雲に三日月", "Crescent and Cloud", "云间新月", "구름과 초승달"}, Kage(MoonAndCloud()));
+    add({"錨", "Anchor", "锚", "닻"}, Kage(Anchor()));
     add({"違い矢", "Crossed Arrows", "交叉箭", "엇갈린 화살"}, CrossedArrows());
-    add({"鍵", "Key", "钥匙", "열쇠"}, Key());
-    add({"瓢箪", "Gourd", "葫芦", "표주박"}, Gourd());
-    add({"茄子", "Eggplant", "茄子", "가지"}, Bordered(Eggplant()));
+    add({"鍵", "Key", "钥匙", "열쇠"}, Kage(Key()));
+    add({"瓢箪", "Gourd", "葫芦", "표주박"}, Kage(Gourd()));
+    add({"茄子", "Eggplant", "茄子", "가지"}, Kage(Scale(Eggplant(), 1.12)));
     add({"老松", "Old Pine", "老松", "늙은 소나무"}, Pine());
     add({"笹", "Bamboo Leaves", "竹叶", "댓잎"}, BambooLeaves());
-    add({"丸に上の字", "The Sign Above in a Circle", "圆中上字", "원 안의 위 상 자"}, Framed(Frame::Circle, CharacterUe(), 0.8));
-    add({"丸に大の字", "The Sign Great in a Circle", "圆中大字", "원 안의 큰 대 자"}, Framed(Frame::Circle, CharacterDai(), 0.8));
-    add({"隅切り角に本の字", "The Sign Origin in a Cut Square", "切角方中本字", "모 깎은 네모 안의 근본 본 자"}, Framed(Frame::CutCorner, CharacterHon(), 0.8));
-    add({"丸に吉の字", "The Sign Luck in a Circle", "圆中吉字", "원 안의 길할 길 자"}, Framed(Frame::Circle, CharacterKichi(), 0.8));
-    add({"菱に山の字", "The Sign Mountain in a Diamond", "菱中山字", "마름모 안의 뫼 산 자"}, Framed(Frame::Diamond, CharacterYama(), 0.62));
-    add({"亀甲に中の字", "The Sign Middle in a Tortoise Shell", "龟甲中字", "거북 등 안의 가운데 중 자"}, Framed(Frame::Hexagon, Bordered(CharacterNaka(), 2.6, 1.6), 0.72));
-    add({"打ち出の小槌", "Lucky Mallet", "万宝槌", "요술 방망이"}, Mallet());
+    add({"丸に上の字", "The Character Above in a Circle", "圆中上字", "원 안의 위 상 자"}, Framed(Frame::Circle, CharacterUe(1.6), 0.8, 7.5, kKage));
+    add({"丸に大の字", "The Character Great in a Circle", "圆中大字", "원 안의 큰 대 자"}, Framed(Frame::Circle, CharacterDai(1.6), 0.8, 7.75, kKage));
+    add({"隅切り角に本の字", "The Character Origin in a Cut Square", "切角方中本字", "모 깎은 네모 안의 근본 본 자"}, Framed(Frame::CutCorner, CharacterHon(1.7), 0.8, 6, kKage));
+    add({"丸に吉の字", "The Character for Luck in a Circle", "圆中吉字", "원 안의 길할 길 자"}, Framed(Frame::Circle, CharacterKichi(1.6), 0.78, 10.5, kKage));
+    add({"菱に山の字", "The Character Mountain in a Diamond", "菱中山字", "마름모 안의 뫼 산 자"}, Framed(Frame::Diamond, CharacterYama(), 0.62, 9));
+    add({"亀甲に中の字", "The Character Middle in a Tortoise Shell", "龟甲中字", "거북 등 안의 가운데 중 자"}, Framed(Frame::Hexagon, CharacterNaka(1.7), 0.72, 6, kKage));
+    add({"打ち出の小槌", "Lucky Mallet", "万宝槌", "요술 방망이"}, Kage(Mallet()));
     add({"団扇", "Round Fan", "团扇", "둥근 부채"}, RoundFan());
-    add({"荒波", "Breaking Wave", "怒涛", "거친 파도"}, Bordered(CurlingWave()));
-    add({"雲", "Cloud", "云", "구름"}, Cloud());
+    add({"荒波", "Breaking Wave", "怒涛", "거친 파도"}, CurlingWave());
+    add({"雲", "Cloud", "云", "구름"}, Kage(Cloud()));
     add({"亀", "Tortoise", "龟", "거북"}, Tortoise());
-    add({"丸に雀", "Sparrow in a Circle", "圆中雀", "원 안의 참새"}, Framed(Frame::Circle, Sparrow(), 0.8));
-    add({"鈴", "Bell", "铃", "방울"}, Bell());
-    add({"独楽", "Spinning Top", "陀螺", "팽이"}, SpinningTop());
+    add({"丸に雀", "Sparrow in a Circle", "圆中雀", "원 안의 참새"}, Framed(Frame::Circle, Sparrow(), 0.8, 9.25, kKage));
+    add({"鈴", "Bell", "铃", "방울"}, Kage(Bell()));
+    add({"独楽", "Spinning Top", "陀螺", "팽이"}, Kage(SpinningTop()));
     add({"抱き柏", "Embracing Oak Leaves", "抱柏", "안은 떡갈잎"}, EmbracingOak());
-    add({"蔦", "Ivy", "常春藤", "담쟁이"}, IvyLeaf());
-    add({"五三の桐", "Paulownia", "五三桐", "오동"}, Bordered(Paulownia(), 2.6, 1.4));
-    add({"桜", "Cherry Blossom", "樱花", "벚꽃"}, CherryBlossom());
+    add({"蔦", "Ivy", "常春藤", "담쟁이"}, Kage(IvyLeaf()));
+    add({"五三の桐", "Paulownia", "五三桐", "오동"}, Paulownia());
+    add({"桜", "Cherry Blossom", "樱花", "벚꽃"}, Kage(CherryBlossom()));
     add({"下がり藤", "Hanging Wisteria", "下垂藤", "늘어진 등나무"}, HangingWisteria());
-    add({"抱き茗荷", "Embracing Ginger Buds", "抱茗荷", "안은 양하"}, EmbracingGinger());
+    add({"抱き茗荷", "Embracing Ginger Buds", "抱茗荷", "안은 양하"}, Kage(EmbracingGinger()));
     add({"丸に違い鷹の羽", "Crossed Hawk Feathers in a Circle", "圆中交叉鹰羽", "원 안의 엇갈린 매 깃"},
-        Framed(Frame::Circle, CrossedFeathers(), 0.8));
+        Framed(Frame::Circle, CrossedFeathers(), 0.8, 9.5));
     add({"十六菊", "Sixteen-Petal Chrysanthemum", "十六瓣菊", "열여섯 잎 국화"}, Chrysanthemum());
-    add({"撫子", "Pink", "石竹", "패랭이꽃"}, Bordered(Pink(), 2.6, 1.4));
-    add({"対い鳩", "Facing Doves", "对鸽", "마주 보는 비둘기"}, FacingDoves());
+    add({"撫子", "Fringed Pink Flower", "石竹花", "패랭이꽃"}, Pink());
+    add({"対い鳩", "Facing Doves", "对鸽", "마주 보는 비둘기"}, Kage(FacingDoves()));
     add({"蟹", "Crab", "蟹", "게"}, Crab());
-    add({"傘", "Umbrella", "伞", "우산"}, Bordered(Umbrella(), 2.6, 1.4));
-    add({"菱に一つ巴", "One Comma in a Diamond", "菱中一巴", "마름모 안의 한 소용돌이"}, Framed(Frame::Diamond, OneTomoe(46, 22, 300), 0.62));
+    add({"傘", "Umbrella", "伞", "우산"}, Umbrella());
+    add({"菱に一つ巴", "One Comma in a Diamond", "菱中一巴", "마름모 안의 한 소용돌이"}, Framed(Frame::Diamond, OneTomoe(46, 22, 300), 0.7, 5, kKage));
     add({"雁金", "Wild Goose", "雁", "기러기"}, WildGoose());
     add({"軍配団扇", "War Fan", "军配团扇", "군배 부채"}, WarFan());
     add({"違い鎌", "Crossed Sickles", "交叉镰", "엇갈린 낫"}, CrossedSickles());
-    add({"丸に帆掛け船", "Sailing Boat in a Circle", "圆中帆船", "원 안의 돛단배"}, Framed(Frame::Circle, Sailboat(), 0.8));
-    add({"亀甲に蜻蛉", "Dragonfly in a Tortoise Shell", "龟甲蜻蜓", "거북 등 안의 잠자리"}, Framed(Frame::Hexagon, Dragonfly(), 0.72));
+    add({"丸に帆掛け船", "Sailing Boat in a Circle", "圆中帆船", "원 안의 돛단배"}, Framed(Frame::Circle, Sailboat(), 0.8, 4.25, kKage));
+    add({"亀甲に蜻蛉", "Dragonfly in a Tortoise Shell", "龟甲蜻蜓", "거북 등 안의 잠자리"}, Framed(Frame::Hexagon, Dragonfly(false), 0.72, 5, kKage));
     add({"隅切り角に桜", "Cherry Blossom in a Cut Square", "切角方中樱花", "모 깎은 네모 안의 벚꽃"},
-        Framed(Frame::CutCorner, CherryBlossom(), 0.78));
+        Framed(Frame::CutCorner, CherryBlossom(), 0.78, 5, kKage));
 }
 
 }  // namespace content

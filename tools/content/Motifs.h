@@ -10,41 +10,14 @@ namespace content::motifs {
 
 using namespace shapes;
 
-// The outer ring most crests sit in, and what fits inside it with a gap.
+// The outer ring most crests sit in, and what fits inside it with a gap. Crests vary its width, so
+// that no two play the same stages of it.
 inline Shape OuterRing(double width = 6) { return Ring(0, 0, 49.6, 49.6 - width); }
 inline Shape Inside(double width = 6, double gap = 3.5) { return Disc(0, 0, 49.6 - width - gap); }
 
 // A square of half side `half` with its corners cut by `cut` along the diagonals.
 inline Shape CutCornerSquare(double half, double cut) {
     return [=](P p) { return std::abs(p.x) <= half && std::abs(p.y) <= half && std::abs(p.x) + std::abs(p.y) <= 2 * half - cut; };
-}
-
-// A frame and a motif shrunk by `scale` into the room it leaves.
-enum class Frame { Circle, CutCorner, Diamond, Hexagon };
-inline Shape Framed(Frame frame, Shape motif, double scale, double width = 6) {
-    switch (frame) {
-        case Frame::Circle:
-            return OuterRing(width) | (Scale(motif, scale) & Inside(width));
-        case Frame::CutCorner: {
-            const Shape outer = CutCornerSquare(49.6, 16);
-            const Shape inner = CutCornerSquare(49.6 - width, 16 + width * 0.83);
-            const Shape room = CutCornerSquare(49.6 - width - 3.5, 16 + (width + 3.5) * 0.83);
-            return (outer - inner) | (Scale(motif, scale) & room);
-        }
-        case Frame::Diamond: {
-            const Shape outer = Lozenge(0, 0, 49.6, 49.6);
-            const Shape inner = Lozenge(0, 0, 49.6 - width * 1.414, 49.6 - width * 1.414);
-            const Shape room = Lozenge(0, 0, 49.6 - (width + 3.5) * 1.414, 49.6 - (width + 3.5) * 1.414);
-            return (outer - inner) | (Scale(motif, scale) & room);
-        }
-        case Frame::Hexagon: {
-            const Shape outer = RegularPolygon(0, 0, 49.6, 6, 90);
-            const Shape inner = RegularPolygon(0, 0, 49.6 - width * 1.1547, 6, 90);
-            const Shape room = RegularPolygon(0, 0, 49.6 - (width + 3.5) * 1.1547, 6, 90);
-            return (outer - inner) | (Scale(motif, scale) & room);
-        }
-    }
-    return motif;
 }
 
 // A band of `width` along the circle of radius r about (cx, cy), from `from` degrees
@@ -120,6 +93,41 @@ inline Shape Inset(Shape s, double d) {
 
 // A shape drawn as its outline of width w only.
 inline Shape Outlined(Shape s, double w) { return s - Inset(s, w); }
+
+// A crest drawn in outline (kage): its shapes as lines 4 wide, parts thinner than 8 staying whole. It
+// keeps the crest's form and gives the player lines to work out where a solid drawing would give
+// masses that the first rows and columns decide at once.
+inline Shape Kage(Shape s, double w = 4) { return Outlined(std::move(s), w); }
+
+// A frame and a motif shrunk by `scale` into the room it leaves, the motif solid or in outline.
+enum class Frame { Circle, CutCorner, Diamond, Hexagon };
+enum class Drawn { Solid, Kage };
+inline Shape Framed(Frame frame, Shape shape, double scale, double width = 6, Drawn drawn = Drawn::Solid) {
+    const Shape motif = drawn == Drawn::Kage ? Kage(Scale(shape, scale), 4) : Scale(shape, scale);
+    switch (frame) {
+        case Frame::Circle:
+            return OuterRing(width) | (motif & Inside(width));
+        case Frame::CutCorner: {
+            const Shape outer = CutCornerSquare(49.6, 16);
+            const Shape inner = CutCornerSquare(49.6 - width, 16 + width * 0.83);
+            const Shape room = CutCornerSquare(49.6 - width - 3.5, 16 + (width + 3.5) * 0.83);
+            return (outer - inner) | (motif & room);
+        }
+        case Frame::Diamond: {
+            const Shape outer = Lozenge(0, 0, 49.6, 49.6);
+            const Shape inner = Lozenge(0, 0, 49.6 - width * 1.414, 49.6 - width * 1.414);
+            const Shape room = Lozenge(0, 0, 49.6 - (width + 3.5) * 1.414, 49.6 - (width + 3.5) * 1.414);
+            return (outer - inner) | (motif & room);
+        }
+        case Frame::Hexagon: {
+            const Shape outer = RegularPolygon(0, 0, 49.6, 6, 90);
+            const Shape inner = RegularPolygon(0, 0, 49.6 - width * 1.1547, 6, 90);
+            const Shape room = RegularPolygon(0, 0, 49.6 - (width + 3.5) * 1.1547, 6, 90);
+            return (outer - inner) | (motif & room);
+        }
+    }
+    return motif;
+}
 
 // A shape with a fine white line of width w engraved `at` inside its edge, the way a bordered crest
 // is drawn.

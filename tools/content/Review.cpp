@@ -20,10 +20,9 @@ double Median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The share of a picture's ink outside every 3 by 3 block of ink: strokes thinner than 3 pixels.
-double ThinInk(const Bitmap& picture) {
+// The ink of a picture outside every 3 by 3 block of ink: strokes thinner than 3 pixels.
+std::vector<bool> ThinMask(const Bitmap& picture) {
     std::vector<bool> thick(picture.size(), false);
-    int ink = 0;
     for (int y = 0; y + 3 <= kCrest; ++y) {
         for (int x = 0; x + 3 <= kCrest; ++x) {
             bool block = true;
@@ -35,12 +34,51 @@ double ThinInk(const Bitmap& picture) {
             }
         }
     }
-    int thin = 0;
+    std::vector<bool> thin(picture.size(), false);
     for (std::size_t i = 0; i < picture.size(); ++i) {
-        ink += picture[i];
-        thin += picture[i] && !thick[i];
+        thin[i] = picture[i] && !thick[i];
     }
-    return ink == 0 ? 0 : static_cast<double>(thin) / ink;
+    return thin;
+}
+
+// The share of a picture's ink in strokes thinner than 3 pixels.
+double ThinInk(const Bitmap& picture) {
+    const std::vector<bool> thin = ThinMask(picture);
+    const auto ink = std::count(picture.begin(), picture.end(), true);
+    return ink == 0 ? 0 : static_cast<double>(std::count(thin.begin(), thin.end(), true)) / static_cast<double>(ink);
+}
+
+// The share of a crest's ink its Open stages show before any is played.
+double OpenInk(const MadeCrest& crest) {
+    int ink = 0, shown = 0;
+    for (int stage = 0; stage < kStages; ++stage) {
+        const Bitmap cells = Crop(crest.picture, stage);
+        const int stageInk = static_cast<int>(std::count(cells.begin(), cells.end(), true));
+        ink += stageInk;
+        shown += crest.plan.kinds[static_cast<size_t>(stage)] == Open ? stageInk : 0;
+    }
+    return ink == 0 ? 0 : static_cast<double>(shown) / ink;
+}
+
+// A stage as one character: its depth, 1 to 9, then a for 10 on; for an Open stage why it is Open:
+// '.' empty, '_' too little to fill, '=' nearly solved by its first sweep, '+' a repeat, '?' not
+// solved by line logic.
+char StageMark(int depth, OpenReason reason) {
+    switch (reason) {
+        case OpenReason::None:
+            return depth < 10 ? static_cast<char>('0' + depth) : static_cast<char>('a' + std::min(depth - 10, 25));
+        case OpenReason::Empty:
+            return '.';
+        case OpenReason::Little:
+            return '_';
+        case OpenReason::Shallow:
+            return '=';
+        case OpenReason::Repeat:
+            return '+';
+        case OpenReason::Unsolvable:
+            return '?';
+    }
+    return ' ';
 }
 
 }  // namespace
@@ -48,27 +86,24 @@ double ThinInk(const Bitmap& picture) {
 ContentFigures Figures(const std::vector<const MadeCrest*>& order) {
     ContentFigures f;
     std::vector<double> sweeps, depths, firsts, openInk, thin, tenthFirst, tenthLast;
-    std::map<std::string, std::set<int>> puzzles;  // each puzzle (up to turns, mirrors and inverses) by crest
+    std::map<std::string, int> puzzles;  // how many stages play each puzzle (up to turns, mirrors and inverses)
     std::map<int, int> levels;
     const std::size_t tenth = std::max<std::size_t>(1, order.size() / 10);
     f.fewestPlayable = kStages;
     for (std::size_t c = 0; c < order.size(); ++c) {
         const MadeCrest& crest = *order[c];
-        int playable = 0, ink = 0, shown = 0;
+        int playable = 0;
         for (int stage = 0; stage < kStages; ++stage) {
             const int kind = crest.plan.kinds[static_cast<size_t>(stage)];
             const Bitmap cells = Crop(crest.picture, stage);
-            const int stageInk = static_cast<int>(std::count(cells.begin(), cells.end(), true));
-            ink += stageInk;
             if (kind == Open) {
-                shown += stageInk;
                 continue;
             }
             ++playable;
             const Bitmap puzzle = kind == TargetHanten ? Inverted(cells) : cells;
             const checker::Solving solving = checker::HowSolved(puzzle, kStage, true);
             const double first = solving.decided.empty() ? 0 : static_cast<double>(solving.decided.front()) / (kStage * kStage);
-            const int depth = checker::Depth(puzzle, kStage);
+            const int depth = crest.plan.depths[static_cast<size_t>(stage)];
             sweeps.push_back(solving.sweeps());
             depths.push_back(depth);
             firsts.push_back(first);
@@ -82,14 +117,13 @@ ContentFigures Figures(const std::vector<const MadeCrest*>& order) {
             f.fillUnder15 += fill < 0.15;
             f.fillOver75 += fill > 0.75;
             f.invertedOverHalf += kind == TargetHanten && fill > 0.5;
-            const std::string key = std::min(checker::SymmetryKey(puzzle, kStage), checker::SymmetryKey(Inverted(puzzle), kStage));
-            puzzles[key].insert(static_cast<int>(c));
+            ++puzzles[checker::PuzzleKey(puzzle, kStage)];
             ++levels[crest.plan.levels[static_cast<size_t>(stage)]];
             ++f.playable;
         }
         f.fewestPlayable = std::min(f.fewestPlayable, playable);
         f.crestsUnder8Playable += playable < 8;
-        const double share = ink == 0 ? 0 : static_cast<double>(shown) / ink;
+        const double share = OpenInk(crest);
         openInk.push_back(share);
         f.mostOpenInk = std::max(f.mostOpenInk, share);
         f.crestsHalfShown += share >= 0.5;
@@ -97,8 +131,8 @@ ContentFigures Figures(const std::vector<const MadeCrest*>& order) {
         thin.push_back(thinShare);
         f.crestsThin += thinShare > 0.05;
     }
-    for (const auto& [key, crests] : puzzles) {
-        f.puzzlesInSeveralCrests += crests.size() > 1;
+    for (const auto& [key, stages] : puzzles) {
+        f.puzzlesPlayedTwice += stages > 1;
     }
     f.medianSweeps = Median(sweeps);
     f.medianDepth = Median(depths);
@@ -120,9 +154,9 @@ void PrintFigures(const ContentFigures& f) {
     std::printf("shown before play: median %.0f%% of a crest's ink in its Open stages, most %.0f%%, %d crests half or "
                 "more; fewest playable stages %d, %d crests under 8\n",
                 f.medianOpenInk * 100, f.mostOpenInk * 100, f.crestsHalfShown, f.fewestPlayable, f.crestsUnder8Playable);
-    std::printf("fill: %d stages under 15%%, %d over 75%%, %d inverted over half; %d puzzles in more than one crest; "
+    std::printf("fill: %d stages under 15%%, %d over 75%%, %d inverted over half; %d puzzles played more than once; "
                 "%d crests with over 5%% of their ink in strokes under 3 px\n",
-                f.fillUnder15, f.fillOver75, f.invertedOverHalf, f.puzzlesInSeveralCrests, f.crestsThin);
+                f.fillUnder15, f.fillOver75, f.invertedOverHalf, f.puzzlesPlayedTwice, f.crestsThin);
     std::printf("level shares:");
     for (const auto& [level, share] : f.levelShares) {
         std::printf(" %d:%.0f%%", level, share * 100);
@@ -159,6 +193,7 @@ void WriteContactSheet(const std::filesystem::path& file, const std::vector<cons
     };
     for (int slot = 0; slot < count; ++slot) {
         const MadeCrest& crest = *shown[static_cast<size_t>(slot)];
+        const std::vector<bool> thin = ThinMask(crest.picture);
         const int ox = (slot % columns) * cell + 6, oy = (slot / columns) * cell + 6;
         for (int y = 0; y < kCrest * scale; ++y) {
             for (int x = 0; x < kCrest * scale; ++x) {
@@ -170,6 +205,9 @@ void WriteContactSheet(const std::filesystem::path& file, const std::vector<cons
                 if (kind == Open) r = 215, g = 242, b = 215;
                 if (crest.picture[static_cast<size_t>(cx + cy * kCrest)]) {
                     r = g = b = 20;
+                }
+                if (thin[static_cast<size_t>(cx + cy * kCrest)]) {
+                    r = 150, g = 20, b = 90;  // a stroke thinner than 3 pixels
                 }
                 if ((x % (kStage * scale) == 0 || y % (kStage * scale) == 0) && x > 0 && y > 0) {
                     r = g = b = 170;
@@ -192,7 +230,8 @@ void WriteContactSheet(const std::filesystem::path& file, const std::vector<cons
 }
 
 void PrintSummary(const std::vector<const MadeCrest*>& order, int repaired, bool perCrest) {
-    int playable = 0, hanten = 0, empty = 0, oneSweep = 0, repeats = 0;
+    int playable = 0, hanten = 0, empty = 0;
+    OpenCounts open;
     std::map<int, int> levels;
     std::set<std::string> different;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -208,23 +247,36 @@ void PrintSummary(const std::vector<const MadeCrest*>& order, int repaired, bool
             }
         }
         playable += crestPlayable;
-        oneSweep += plan.oneSweep;
-        repeats += plan.repeats;
-        empty += kStages - crestPlayable - plan.oneSweep - plan.repeats;
+        open.little += plan.open.little;
+        open.shallow += plan.open.shallow;
+        open.repeats += plan.open.repeats;
+        open.unsolvable += plan.open.unsolvable;
+        empty += kStages - crestPlayable - plan.open.little - plan.open.shallow - plan.open.repeats - plan.open.unsolvable;
         different.insert(plan.keys.begin(), plan.keys.end());
         if (perCrest) {
-            std::string line;
-            for (const int level : plan.levels) {
-                line += level == 0 ? '.' : static_cast<char>('0' + level);
+            std::string levelMarks, depthMarks;
+            for (int stage = 0; stage < kStages; ++stage) {
+                const int level = plan.levels[static_cast<size_t>(stage)];
+                levelMarks += level == 0 ? '.' : static_cast<char>('0' + level);
+                depthMarks += StageMark(plan.depths[static_cast<size_t>(stage)], plan.openReasons[static_cast<size_t>(stage)]);
             }
-            std::printf("%3zu %s %-24s playable %2d  levels %s  average %.2f  span %d-%d\n", i + 1,
-                        crest.design->name.c_str(), crest.design->jpnName.c_str(), crestPlayable, line.c_str(),
-                        crest.AverageLevel(), crest.LowestLevel(), crest.HighestLevel());
+            std::printf("%3zu %s %-32s playable %2d  levels %s  stages %s  average depth %4.1f  open ink %4.1f%%  "
+                        "thin %4.1f%%\n",
+                        i + 1, crest.design->name.c_str(), crest.design->engName.substr(0, 32).c_str(), crestPlayable,
+                        levelMarks.c_str(), depthMarks.c_str(), crest.AverageDepth(), OpenInk(crest) * 100,
+                        ThinInk(crest.picture) * 100);
+            for (int stage = 0; stage < kStages; ++stage) {
+                if (!plan.repeatOf[static_cast<size_t>(stage)].empty()) {
+                    std::printf("      stage %d repeats %s\n", stage, plan.repeatOf[static_cast<size_t>(stage)].c_str());
+                }
+            }
         }
     }
-    std::printf("%zu crests: %d playable stages (%d inverted), %zu different puzzles; Open: %d empty, %d solved in "
-                "one sweep, %d repeats of their crest; %d pixels changed for line logic\n",
-                order.size(), playable, hanten, different.size(), empty, oneSweep, repeats, repaired);
+    std::printf("%zu crests: %d playable stages (%d inverted), %zu different puzzles; Open: %d empty, %d with too "
+                "little to fill, %d nearly solved by one sweep, %d repeats, %d not solved by line logic; %d pixels "
+                "changed for line logic\n",
+                order.size(), playable, hanten, different.size(), empty, open.little, open.shallow, open.repeats,
+                open.unsolvable, repaired);
     std::printf("levels (level: stages):");
     for (const auto& [level, stages] : levels) {
         std::printf(" %d:%d", level, stages);

@@ -7,13 +7,6 @@
 
 namespace content {
 
-namespace {
-
-// A repeat may be played inverted only while the player fills no more than this share of its grid.
-constexpr double kMostFilledInverse = 0.65;
-
-}  // namespace
-
 Bitmap Crop(const Bitmap& crest, int stage) {
     const int ox = (stage % kStagesPerSide) * kStage, oy = (stage / kStagesPerSide) * kStage;
     Bitmap cells(kStage * kStage);
@@ -41,37 +34,59 @@ double Filled(const Bitmap& b) {
     return static_cast<double>(n) / static_cast<double>(b.size());
 }
 
-bool PreferredKind(const Bitmap& cells, int& kind) {
-    const checker::StageReport direct = checker::CheckStage(kStage, kStage, cells);
-    if (direct.empty) {
-        kind = Open;
-        return true;
+std::vector<int> PlayableKinds(const Bitmap& cells) {
+    const double fill = Filled(cells);
+    const auto fits = [](double share) { return share >= kLeastFill && share <= kMostFill; };
+    std::vector<int> kinds;
+    if (fill > 0.5 && fits(1 - fill)) {
+        kinds.push_back(TargetHanten);
     }
-    const checker::StageReport inverse = checker::CheckStage(kStage, kStage, Inverted(cells));
-    const bool inverseUsable = inverse.solvable && !inverse.empty;
-    if (inverseUsable && (Filled(cells) >= 0.6 || !direct.solvable)) {
-        kind = TargetHanten;
-        return true;
+    if (fits(fill)) {
+        kinds.push_back(Target);
     }
-    if (direct.solvable) {
-        kind = Target;
-        return true;
-    }
-    return false;
+    return kinds;
 }
 
-// Each step flips the undecided cell that leaves the fewest undecided cells, preferring a flip that
-// agrees with its neighbours so the outline stays smooth.
+Bitmap PuzzleOf(const Bitmap& cells, int kind) { return kind == TargetHanten ? Inverted(cells) : cells; }
+
+namespace {
+
+// What line logic reaches in the stage's playable kind that it gets furthest with; nothing undecided
+// when the stage has no playable kind.
+checker::StageReport BestReport(const Bitmap& cells) {
+    checker::StageReport best;
+    best.undecided = kStage * kStage + 1;
+    for (const int kind : PlayableKinds(cells)) {
+        checker::StageReport report = checker::CheckStage(kStage, kStage, PuzzleOf(cells, kind));
+        if (report.undecided < best.undecided) {
+            best = std::move(report);
+        }
+    }
+    if (best.undecided > kStage * kStage) {
+        best.undecided = 0;
+        best.cells.assign(cells.size(), checker::Cell::Filled);
+    }
+    return best;
+}
+
+}  // namespace
+
+// Each step flips the pixel that leaves the fewest undecided cells, preferring a flip that agrees
+// with its neighbours so the outline stays smooth.
 int Repair(Bitmap& crest, int stage) {
+    const Bitmap drawn = crest;
+    const auto giveUp = [&] {
+        crest = drawn;
+        return -1;
+    };
     const int ox = (stage % kStagesPerSide) * kStage, oy = (stage / kStagesPerSide) * kStage;
     int flips = 0;
-    int kind = Open;
-    while (!PreferredKind(Crop(crest, stage), kind)) {
+    for (checker::StageReport report = BestReport(Crop(crest, stage)); report.undecided > 0;
+         report = BestReport(Crop(crest, stage))) {
         if (++flips > 24) {
-            return -1;
+            return giveUp();
         }
         const Bitmap cells = Crop(crest, stage);
-        const checker::StageReport report = checker::CheckStage(kStage, kStage, cells);
         int best = -1;
         double bestScore = 1e9;
         for (int i = 0; i < kStage * kStage; ++i) {
@@ -80,9 +95,6 @@ int Repair(Bitmap& crest, int stage) {
             }
             Bitmap trial = cells;
             trial[static_cast<size_t>(i)] = !trial[static_cast<size_t>(i)];
-            int unused = Open;
-            const bool done = PreferredKind(trial, unused);
-            const int left = done ? 0 : checker::CheckStage(kStage, kStage, trial).undecided;
             const int x = i % kStage, y = i / kStage;
             int agree = 0;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
@@ -91,14 +103,17 @@ int Repair(Bitmap& crest, int stage) {
                     agree += crest[static_cast<size_t>(nx + ny * kCrest)] == trial[static_cast<size_t>(i)];
                 }
             }
-            const double score = left * 10.0 - agree;
+            if (PlayableKinds(trial).empty()) {
+                continue;  // a flip must not make the stage Open
+            }
+            const double score = BestReport(trial).undecided * 10.0 - agree;
             if (score < bestScore) {
                 bestScore = score;
                 best = i;
             }
         }
         if (best < 0) {
-            return -1;
+            return giveUp();
         }
         const std::size_t at = static_cast<size_t>(ox + best % kStage + (oy + best / kStage) * kCrest);
         crest[at] = !crest[at];
@@ -106,50 +121,54 @@ int Repair(Bitmap& crest, int stage) {
     return flips;
 }
 
-CrestPlan PlanCrest(const Bitmap& crest) {
+CrestPlan PlanCrest(const Bitmap& crest, const std::string& name, PlayedPuzzles& played) {
     CrestPlan plan;
-    std::set<std::string> played;
     for (int stage = 0; stage < kStages; ++stage) {
         const Bitmap cells = Crop(crest, stage);
-        int preferred = Open;
-        PreferredKind(cells, preferred);
-        int chosen = Open, level = 0;
-        bool wasOneSweep = false, wasRepeat = false;
-        std::string chosenKey;
-        if (preferred != Open) {
-            const int other = preferred == Target ? TargetHanten : Target;
-            for (const int kind : {preferred, other}) {
-                const Bitmap puzzle = kind == TargetHanten ? Inverted(cells) : cells;
-                if (kind == other && Filled(puzzle) > kMostFilledInverse) {
-                    continue;
-                }
-                const int rating = checker::Rating(puzzle, kStage);
-                if (rating == 0 || Filled(puzzle) == 0) {
-                    continue;
-                }
-                if (checker::SolvedInOneSweep(puzzle, kStage)) {
-                    wasOneSweep = true;
-                    continue;
-                }
-                std::string key = checker::SymmetryKey(puzzle, kStage);
-                if (played.count(key) != 0) {
-                    wasRepeat = true;
-                    continue;
-                }
-                chosen = kind, level = rating, chosenKey = std::move(key);
-                break;
+        const std::vector<int> kinds = PlayableKinds(cells);
+        int chosen = Open, depth = 0;
+        bool shallow = false, repeat = false;
+        std::string chosenKey, repeated;
+        for (const int kind : kinds) {
+            const Bitmap puzzle = PuzzleOf(cells, kind);
+            const int puzzleDepth = checker::Depth(puzzle, kStage);
+            if (puzzleDepth == 0) {
+                continue;
             }
+            if (checker::FirstSweepShare(puzzle, kStage) >= kMostFirstSweep) {
+                shallow = true;
+                continue;
+            }
+            std::string key = checker::PuzzleKey(puzzle, kStage);
+            if (const auto earlier = played.find(key); earlier != played.end()) {
+                repeat = true;
+                repeated = earlier->second;
+                continue;
+            }
+            chosen = kind, depth = puzzleDepth, chosenKey = std::move(key);
+            break;
         }
+        OpenReason reason = OpenReason::None;
         if (chosen != Open) {
-            played.insert(chosenKey);
+            played.emplace(chosenKey, name + " stage " + std::to_string(stage));
             plan.keys.push_back(chosenKey);
-        } else if (wasRepeat) {
-            ++plan.repeats;
-        } else if (wasOneSweep) {
-            ++plan.oneSweep;
+        } else if (Filled(cells) == 0) {
+            reason = OpenReason::Empty;
+        } else {
+            reason = kinds.empty() ? OpenReason::Little
+                     : repeat      ? OpenReason::Repeat
+                     : shallow     ? OpenReason::Shallow
+                                   : OpenReason::Unsolvable;
+            ++(reason == OpenReason::Little    ? plan.open.little
+               : reason == OpenReason::Repeat  ? plan.open.repeats
+               : reason == OpenReason::Shallow ? plan.open.shallow
+                                               : plan.open.unsolvable);
         }
+        plan.openReasons.push_back(reason);
+        plan.repeatOf.push_back(reason == OpenReason::Repeat ? repeated : "");
         plan.kinds.push_back(chosen);
-        plan.levels.push_back(level);
+        plan.depths.push_back(depth);
+        plan.levels.push_back(checker::RatingOfDepth(depth));
     }
     return plan;
 }

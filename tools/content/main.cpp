@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,26 +28,42 @@ using namespace content;
 
 constexpr int kPerRow = 10;  // crests per row of the atlas sheet
 
+// The crest's centre lies half a pixel right of and a quarter below the picture's: a crest that is the
+// same under a turn or a mirror then has no two stages alike, because no turn or mirror about its
+// centre carries the grid of stages onto itself.
 Bitmap Draw(const CrestDesign& design) {
     Bitmap bits(kCrest * kCrest);
     for (int y = 0; y < kCrest; ++y) {
         for (int x = 0; x < kCrest; ++x) {
-            const content::shapes::P p{x + 0.5 - kCrest / 2.0, kCrest / 2.0 - (y + 0.5)};
+            const content::shapes::P p{x + 0.5 - (kCrest / 2.0 + 0.5), (kCrest / 2.0 - 0.25) - (y + 0.5)};
             bits[static_cast<size_t>(x + y * kCrest)] = design.picture(p);
         }
     }
     return bits;
 }
 
-// The collection's order: easiest crests on average first, and a first crest without a stage above
-// the middle level.
+// The app's icon: the plum bowl drawn solid and centred, whatever the collection opens with.
+Bitmap IconPicture() {
+    using namespace content::shapes;
+    const Shape plumBowl = Around(Disc(0, 30, 16.5), 5, 0) | Disc(0, 0, 8.5);
+    Bitmap bits(kCrest * kCrest);
+    for (int y = 0; y < kCrest; ++y) {
+        for (int x = 0; x < kCrest; ++x) {
+            bits[static_cast<size_t>(x + y * kCrest)] = plumBowl({x + 0.5 - kCrest / 2.0, kCrest / 2.0 - (y + 0.5)});
+        }
+    }
+    return bits;
+}
+
+// The collection's order: the crests whose puzzles go least deep on average first, and a first crest
+// without a stage above the middle level.
 std::vector<const MadeCrest*> CollectionOrder(const std::vector<MadeCrest>& crests) {
     std::vector<const MadeCrest*> order;
     for (const MadeCrest& crest : crests) {
         order.push_back(&crest);
     }
     std::stable_sort(order.begin(), order.end(),
-                     [](const MadeCrest* a, const MadeCrest* b) { return a->AverageLevel() < b->AverageLevel(); });
+                     [](const MadeCrest* a, const MadeCrest* b) { return a->AverageDepth() < b->AverageDepth(); });
     const auto gentle = std::find_if(order.begin(), order.end(), [](const MadeCrest* c) { return c->HighestLevel() <= 3; });
     if (gentle == order.end()) {
         throw std::runtime_error("no crest keeps every stage at level 3 or below to open the collection");
@@ -259,7 +276,8 @@ int main(int argc, char** argv) {
         const auto begin = std::chrono::steady_clock::now();
         const std::vector<CrestDesign> designs = content::AllCrests();
         std::vector<MadeCrest> crests;
-        int repaired = 0;
+        PlayedPuzzles played;
+        int repaired = 0, unrepaired = 0;  // pixels changed for line logic; stages it could not be given
         for (const CrestDesign& design : designs) {
             MadeCrest made;
             made.design = &design;
@@ -267,13 +285,10 @@ int main(int argc, char** argv) {
             made.picture = Draw(design);
             for (int stage = 0; stage < kStages; ++stage) {
                 const int flips = Repair(made.picture, stage);
-                if (flips < 0) {
-                    throw std::runtime_error(design.name + " stage " + std::to_string(stage) +
-                                             " cannot be made solvable by line logic; redraw it");
-                }
-                repaired += flips;
+                repaired += std::max(flips, 0);
+                unrepaired += flips < 0;
             }
-            made.plan = PlanCrest(made.picture);
+            made.plan = PlanCrest(made.picture, design.name, played);
             crests.push_back(std::move(made));
         }
         const std::vector<const MadeCrest*> order = CollectionOrder(crests);
@@ -285,11 +300,14 @@ int main(int argc, char** argv) {
         WritePlaceholders(assets / "ui" / "placeholders");
         content::WriteUiArt(assets / "ui");
         content::WriteSounds(assets / "sounds");
-        content::WriteAppIcons(assets / "icons", order.front()->picture);
+        content::WriteAppIcons(assets / "icons", IconPicture());
         if (!sheetFile.empty()) {
             WriteContactSheet(sheetFile, order, focus);
         }
         PrintSummary(order, repaired, report);
+        if (unrepaired > 0) {
+            std::printf("%d stages line logic could not be given are Open: redraw them\n", unrepaired);
+        }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         std::printf("written in %.2f s\n", seconds);
         return 0;
