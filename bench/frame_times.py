@@ -26,7 +26,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kill_run  # noqa: E402  (the content reader and the snake solver)
 
 BINARY = os.environ.get("KENMORA_BINARY", kill_run.BINARY)
-FIRST = "k016"  # the first crest of the collection
+# The first crest of the collection.
+FIRST = json.load(open(os.path.join(kill_run.ASSETS, "levels", "master.json")))["kamonMasters"][0]["kamonName"]
 
 
 def seed(folder, master, state, place=None):

@@ -27,6 +27,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The stage of k001 the map leaves to play: its last playable one (the shipped content decides which).
+int PendingStage() {
+    const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
+    const auto crest = std::find_if(master->kamonMasters.begin(), master->kamonMasters.end(),
+                                    [](const KamonMaster& k) { return k.kamonName == "k001"; });
+    const auto last = std::find_if(crest->stageKind.rbegin(), crest->stageKind.rend(), IsPlayable);
+    return static_cast<int>(crest->stageKind.rend() - last) - 1;
+}
+
 double Milliseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
@@ -49,7 +58,8 @@ public:
                                               crest.kamonName == "k001" ? StageState::Complete : StageState::Incomplete);
                       progress.kamonDatas.push_back(data);
                   }
-                  progress.kamonDatas.front().stageStates[12] = StageState::Incomplete;
+                  const int pendingStage = PendingStage();
+                  progress.kamonDatas.front().stageStates[static_cast<std::size_t>(pendingStage)] = StageState::Incomplete;
                   ProgressData::SaveProgressData(progress);
                   StateIO::ReminderReviewData review;
                   review.reviewCount = 1;
@@ -57,7 +67,7 @@ public:
                   PositionData place;
                   place.sceneName = "StageScene";
                   place.kamonName = "k001";
-                  place.stageId = 12;
+                  place.stageId = pendingStage;
                   place.isStageClear = pending >= 0;
                   place.clearStageId = std::max(0, pending);
                   place.tilesize = 24;
@@ -112,7 +122,7 @@ void BM_MapBuildFrameUpdateOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_MapBuildFrameUpdateOnly)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
-// Each iteration plays a whole celebration (stage 12 of k001, the crest's last) and times its
+// Each iteration plays a whole celebration (the last stage of k001 to play) and times its
 // slowest frame; the counters give the mean frame and how many frames the celebration took.
 void Celebrate(benchmark::State& state, bool drawn) {
     MapApp game(-1);
@@ -120,16 +130,17 @@ void Celebrate(benchmark::State& state, bool drawn) {
     engine::FrameRenderer* renderer = engine.renderer();
     double frames = 0, total = 0;
     std::string slowestState;
+    const int pendingStage = PendingStage();
     for (auto _ : state) {
         state.PauseTiming();
         {
             ProgressData progress = *ProgressData::LoadProgressData();
-            progress.kamonDatas.front().stageStates[12] = StageState::Incomplete;
+            progress.kamonDatas.front().stageStates[static_cast<std::size_t>(pendingStage)] = StageState::Incomplete;
             progress.kamonDatas.front().kamonState = KamonState::Release;
             ProgressData::SaveProgressData(progress);
             PositionData place = *PositionData::LoadPositionData();
             place.isStageClear = true;
-            place.clearStageId = 12;
+            place.clearStageId = pendingStage;
             PositionData::SavePositionData(place);
         }
         engine.LoadSceneNow(std::string(CO::STAGE_SCENE));
@@ -169,19 +180,20 @@ BENCHMARK(BM_CelebrationSlowestFrameUpdateOnly)->Unit(benchmark::kMicrosecond)->
 void BM_CelebrationSlowestFrameDrawn(benchmark::State& state) { Celebrate(state, true); }
 BENCHMARK(BM_CelebrationSlowestFrameDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// From the touch of tile 12 to the end of the puzzle's first frame, and from the retire's "yes" to
+// From the touch of the tile left to play to the end of the puzzle's first frame, and from the retire's "yes" to
 // the end of the map's first frame; frames counted from the touch or the answer.
 void BM_MapToPuzzleToMap(benchmark::State& state) {
     MapApp game(-1);
     engine::Engine& engine = game.app().engine();
     double toPuzzleFrames = 0, toMapFrames = 0, toPuzzleMs = 0, toMapMs = 0;
+    const std::string tile = "Stage" + std::to_string(PendingStage());
     for (auto _ : state) {
         state.PauseTiming();
         engine.LoadSceneNow(std::string(CO::STAGE_SCENE));
         game.Frames(3);
         state.ResumeTiming();
         auto begin = Clock::now();
-        engine.Find("Stage12")->GetComponent<engine::Button>()->Press();
+        engine.Find(tile)->GetComponent<engine::Button>()->Press();
         toPuzzleFrames += game.FramesToNextScene();
         toPuzzleMs += Milliseconds(begin);
         state.PauseTiming();

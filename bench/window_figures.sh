@@ -19,7 +19,7 @@ cc -O2 -o "$folder/count_windows" bench/count_windows.c -lX11
 ticks_per_second=$(getconf CLK_TCK)
 for run in $(seq "$runs"); do
     rm -rf "$folder/data"
-    DISPLAY=$display "$binary" --data-dir "$folder/data" --crest k001 --stage 0 >/dev/null 2>&1 &
+    DISPLAY=$display "$binary" --data-dir "$folder/data" --crest k001 --stage 1 >/dev/null 2>&1 &
     game=$!
     sleep 4
     before=$(awk '{print $14 + $15}' "/proc/$game/stat")

@@ -71,12 +71,12 @@ TEST_F(Focus, EveryScreenOpensOnItsFirstControlAndTheArrowsGoWhereTheyLie) {
         f.Step(2);
     };
     // The title's menu buttons are Start, Settings and About; a list row's cells are Crest0 to
-    // Crest4; k001's stages 3 to 9 are open (not to play), so Right from stage 2 passes to stage 14
-    // and Down to stage 10.
+    // Crest4; k001's stages 4, 7 and 8 are open (not to play) and 5 and 6 solved, so Right from stage
+    // 2 goes to stage 3 and Down to stage 9, the nearest below.
     const Case cases[] = {
         {"title", title, {}, "Start"}, {"title", title, {"Down"}, "Settings"}, {"title", title, {"Down", "Down", "Down"}, "About"},
         {"list", list, {}, "Crest0"}, {"list", list, {"Right"}, "Crest1"}, {"list", list, {"Up"}, "Crest0"}, {"list", list, {"Down"}, "Crest0"},
-        {"map", map, {}, "Stage2"}, {"map", map, {"Right"}, "Stage14"}, {"map", map, {"Down"}, "Stage10"}, {"map", map, {"Up"}, "Stage2"},
+        {"map", map, {}, "Stage2"}, {"map", map, {"Right"}, "Stage3"}, {"map", map, {"Down"}, "Stage9"}, {"map", map, {"Up"}, "Stage2"},
         {"map", map, {"Right", "Right", "Right"}, "Back"},
         {"settings", settings, {}, "Bgm"}, {"settings", settings, {"Down"}, "BgmSlider"}, {"settings", settings, {"Up"}, "Bgm"},
         {"about", about, {}, "HowToPlayButton"}, {"about", about, {"Down"}, "RateButton"},

@@ -166,7 +166,7 @@ TEST(GameProcess, APuzzleKilledInTheMiddleOfItsMovesResumesAsItsHistorySays) {
         engine::Preferences::Install(nullptr);
         return record;
     };
-    const std::vector<std::string> puzzle{"--crest", "k001", "--stage", "0"};
+    const std::vector<std::string> puzzle{"--crest", "k001", "--stage", "1"};
     std::vector<std::string> moves = puzzle;
     moves.insert(moves.end(), {"--input", (folder.path() / "moves.jsonl").string()});
     int kept = 0, withChanges = 0;

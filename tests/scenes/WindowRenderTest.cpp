@@ -83,7 +83,7 @@ protected:
         // The GL driver's own allocations are not the game's to answer for.
         std::string command = std::string(headless ? "" : "SDL_RENDER_DRIVER=opengl ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 2560x1440x24' ") + KENMORA_BINARY +
                               (headless ? " --headless" : "") + " --frames 40 --size " + size + " --data-dir " +
-                              data.string() + " --crest k001 --stage 0 --lang en --screenshot " + shot.string();
+                              data.string() + " --crest k001 --stage 1 --lang en --screenshot " + shot.string();
         if (!input.empty()) {
             const fs::path script = folder.path() / (shot.stem().string() + ".jsonl");
             std::ofstream(script) << input;

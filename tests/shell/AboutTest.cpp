@@ -76,7 +76,7 @@ TEST_F(About, KeysOpenItRateReportAndCloseIt) {
 TEST_F(About, HowToPlayOpensThePracticeGridWhichStoresNothing) {
     std::string cells;
     for (int i = 0; i < 400; ++i) cells += i ? ",0" : "1";
-    const std::string inProgress = R"({"version":"1.1.0","kamonName":"k016","stageId":1,"undo_queue":[{"x":0,"y":0,"state":0}],)"
+    const std::string inProgress = R"({"version":"1.1.0","kamonName":"k016","stageId":2,"undo_queue":[{"x":0,"y":0,"state":0}],)"
                                    R"("saved_states":[0],"state":[)" + cells + R"(],"box_count":1,"redo_queue":[],)"
                                    R"("redo_groups":[],"elapsed_seconds":5})";
     store().SetString(CO::KEY_PAZZLE_PREFS, inProgress);

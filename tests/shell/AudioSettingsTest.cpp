@@ -121,7 +121,7 @@ TEST_F(Audio, TheSliderHelperReportsOnlyWhenThePointerIsLifted) {
 TEST(Music, StartsOnceAndRunsOnAcrossTheScenes) {
     testing_support::GameFixture game;
     auto& device = static_cast<engine::RecordingAudioDevice&>(game.engine().audio().device());
-    game.BootInto("PazzleScene", "k001", 0);
+    game.BootInto("PazzleScene", "k001", 1);
     ASSERT_EQ(game.loaded().back(), "PazzleScene");
     game.engine().LoadSceneNow(std::string(CO::STAGE_SCENE));
     game.Step(3);

@@ -10,14 +10,53 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 
 const url = process.argv[2];
 const shots = process.argv[3];
 fs.mkdirSync(shots, { recursive: true });
 
-// The first stage of the first crest: rows 7 to 19 end in runs of these lengths.
-const kStageRuns = { 7: 1, 8: 2, 9: 3, 10: 3, 11: 4, 12: 5, 13: 5, 14: 6, 15: 6, 16: 6, 17: 6, 18: 6, 19: 6 };
+// The alpha of each pixel of a PNG the content tool wrote (8-bit RGBA, rows unfiltered).
+function readAlpha(file) {
+  const png = fs.readFileSync(file);
+  let width = 0;
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('ascii', at + 4, at + 8);
+    if (type === 'IHDR') width = png.readUInt32BE(at + 8);
+    if (type === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = 1 + width * 4;
+  return (x, y) => {
+    assert.strictEqual(raw[y * stride], 0, 'a filtered row in the atlas');
+    return raw[y * stride + 1 + x * 4 + 3];
+  };
+}
+
+// The first stage to play of the first crest, read from the shipped content: its number and the
+// cells its puzzle fills (the picture's, or for an inverted stage the rest), in reading order.
+function firstStage() {
+  const assets = path.join(__dirname, '..', '..', 'assets');
+  const crest = JSON.parse(fs.readFileSync(path.join(assets, 'levels', 'master.json'), 'utf8')).kamonMasters[0];
+  const stage = crest.stageKind.findIndex((kind) => kind === 0 || kind === 5);
+  const inverted = crest.stageKind[stage] === 5;
+  const name = `${crest.kamonName}_${Math.floor(stage / 5) + 1}_${stage % 5 + 1}`;
+  const atlas = JSON.parse(fs.readFileSync(path.join(assets, 'kamonDataAtlas', 'KamonData Atlas.json'), 'utf8'));
+  const sprite = atlas.sprites.find((s) => s.name === name);
+  const alpha = readAlpha(path.join(assets, 'kamonDataAtlas', 'KamonData Atlas.png'));
+  const cells = [];
+  for (let y = 0; y < 20; ++y) {
+    for (let x = 0; x < 20; ++x) {
+      if ((alpha(sprite.x + x, sprite.y + y) > 0) !== inverted) cells.push([x, y]);
+    }
+  }
+  return { stage, cells };
+}
+const kStage = firstStage();
 
 class Game {
   constructor(page, width, height, touch) {
@@ -78,7 +117,7 @@ async function open(browser, width, height, scale, touch = true) {
   return { context, game };
 }
 
-// Title -> list -> the first crest unlocked for its points -> its map -> its first stage.
+// Title -> list -> the first crest unlocked for its points -> its map -> its first stage to play.
 // The first crest of the collection, whose rows hold a crest more (164 units) for each row's width
 // a screen has over 16:9, up to seven, all centred.
 function firstCrest(game) {
@@ -95,7 +134,7 @@ async function toFirstStage(game) {
   await game.tapCanvas(...firstCrest(game));  // the unlocked crest: its map
   await game.scene('StageScene');
   await game.page.waitForTimeout(1500);
-  await game.tapCanvas(358, 127);  // the map's first stage
+  await game.tapCanvas(358 + 90 * (kStage.stage % 5), 127 + 90 * Math.floor(kStage.stage / 5));  // its tile
   await game.scene('PazzleScene');
   await game.page.waitForTimeout(1500);
 }
@@ -137,22 +176,22 @@ async function sentSince() {
   return { text: `${sent.requests} requests, ${sent.bytes} bytes (${sent.files['/sw.js'] || 0} of them sw.js)`, game };
 }
 
-// A fresh phone on its first stage with one cell filled, the given milliseconds ago.
-// The cursor of the first stage as the teaching starts it, on the first undecided cell: the lines
-// without a run start crossed, so that is the first row with a run at the first column any run
-// reaches.
-function stageCursor(game) {
+// The cursor taken to the grid's top left corner from wherever the stage started it (it stops at the
+// edges).
+async function homedCursor(game) {
   const cursor = new Cursor(game);
-  cursor.y = Math.min(...Object.keys(kStageRuns).map(Number));
-  cursor.x = 20 - Math.max(...Object.values(kStageRuns));
+  for (let i = 0; i < 19; ++i) await cursor.press('Up');
+  for (let i = 0; i < 19; ++i) await cursor.press('Left');
   return cursor;
 }
 
+// A fresh phone on its first stage with one cell filled (the stage's last), the given milliseconds
+// ago.
 async function oneMove(browser, wait) {
   const { context, game } = await open(browser, 844, 390, 3);
   await toFirstStage(game);
-  const cursor = stageCursor(game);
-  await cursor.moveTo(19, 11);
+  const cursor = await homedCursor(game);
+  await cursor.moveTo(...kStage.cells[kStage.cells.length - 1]);
   await game.page.waitForTimeout(500);
   await cursor.press('Fill');
   await game.page.waitForTimeout(wait);
@@ -188,10 +227,10 @@ async function main() {
     assert.strictEqual(await audio(), 'running', 'touches did not start the sound');
     await game.shot('puzzle-844x390.png');
 
-    // Play: the first boxes of the bottom rows, the cursor left on the last one (where a resumed
+    // Play: the stage's last three boxes, the cursor left on the last one played (where a resumed
     // puzzle puts it).
-    const cursor = stageCursor(game);
-    const played = [[19, 11], [19, 12], [18, 12]];
+    const cursor = await homedCursor(game);
+    const played = kStage.cells.slice(-3).reverse();
     for (const [x, y] of played) await cursor.fill(x, y);
     await game.page.waitForTimeout(800);
     const before = await board(game);
@@ -209,10 +248,7 @@ async function main() {
     // The rest of the stage, to its clear, from where the resumed puzzle put the cursor; the
     // flash's frames are timed.
     const done = new Set(played.map(([x, y]) => `${x},${y}`));
-    const cells = [];
-    for (const [row, run] of Object.entries(kStageRuns)) {
-      for (let x = 20 - run; x < 20; ++x) if (!done.has(`${x},${row}`)) cells.push([x, Number(row)]);
-    }
+    const cells = kStage.cells.filter(([x, y]) => !done.has(`${x},${y}`));
     const last = cells.pop();
     for (const [x, y] of cells) await cursor.fill(x, y);
     await cursor.moveTo(...last);
