@@ -568,12 +568,12 @@ void AddMoreCrests(const CrestAdder& add) {
     add({"茄子", "Eggplant", "茄子", "가지"}, Kage(Scale(Eggplant(), 1.12)));
     add({"老松", "Old Pine", "老松", "늙은 소나무"}, Pine());
     add({"笹", "Bamboo Leaves", "竹叶", "댓잎"}, BambooLeaves());
-    add({"丸に上の字", "The Character Above in a Circle", "圆中上字", "원 안의 위 상 자"}, Framed(Frame::Circle, CharacterUe(1.6), 0.8, 7.5, kKage));
-    add({"丸に大の字", "The Character Great in a Circle", "圆中大字", "원 안의 큰 대 자"}, Framed(Frame::Circle, CharacterDai(1.6), 0.8, 7.75, kKage));
-    add({"隅切り角に本の字", "The Character Origin in a Cut Square", "切角方中本字", "모 깎은 네모 안의 근본 본 자"}, Framed(Frame::CutCorner, CharacterHon(1.7), 0.8, 6, kKage));
+    add({"丸に上の字", "The Character for Above in a Circle", "圆中上字", "원 안의 위 상 자"}, Framed(Frame::Circle, CharacterUe(1.6), 0.8, 7.5, kKage));
+    add({"丸に大の字", "The Character for Great in a Circle", "圆中大字", "원 안의 큰 대 자"}, Framed(Frame::Circle, CharacterDai(1.6), 0.8, 7.75, kKage));
+    add({"隅切り角に本の字", "The Character for Origin in a Cut Square", "切角方中本字", "모 깎은 네모 안의 근본 본 자"}, Framed(Frame::CutCorner, CharacterHon(1.7), 0.8, 6, kKage));
     add({"丸に吉の字", "The Character for Luck in a Circle", "圆中吉字", "원 안의 길할 길 자"}, Framed(Frame::Circle, CharacterKichi(1.6), 0.78, 10.5, kKage));
-    add({"菱に山の字", "The Character Mountain in a Diamond", "菱中山字", "마름모 안의 뫼 산 자"}, Framed(Frame::Diamond, CharacterYama(), 0.62, 9));
-    add({"亀甲に中の字", "The Character Middle in a Tortoise Shell", "龟甲中字", "거북 등 안의 가운데 중 자"}, Framed(Frame::Hexagon, CharacterNaka(1.7), 0.72, 6, kKage));
+    add({"菱に山の字", "The Character for Mountain in a Diamond", "菱中山字", "마름모 안의 뫼 산 자"}, Framed(Frame::Diamond, CharacterYama(), 0.62, 9));
+    add({"亀甲に中の字", "The Character for Middle in a Tortoise Shell", "龟甲中字", "거북 등 안의 가운데 중 자"}, Framed(Frame::Hexagon, CharacterNaka(1.7), 0.72, 6, kKage));
     add({"打ち出の小槌", "Lucky Mallet", "万宝槌", "요술 방망이"}, Kage(Mallet()));
     add({"団扇", "Round Fan", "团扇", "둥근 부채"}, RoundFan());
     add({"荒波", "Breaking Wave", "怒涛", "거친 파도"}, CurlingWave());
