@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "LineSolver.h"
+#include "Measures.h"
 #include "StageRating.h"
 #include "const/CO.h"
 #include "engine/res/FileResources.h"
@@ -229,14 +230,7 @@ TEST_F(ShippedStages, EveryStageHasTheCheckersRatingAndTheCollectionGrowsHarder)
               << mean(2 * third, averages.size()) << "\n";
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using checker::Median;
 
 // How deep the puzzles go: over every playable stage the median depth is 6 or more and the first sweep
 // (rows first) decides 60 % of a grid or less; the last tenth of the collection goes as deep as a
@@ -292,22 +286,8 @@ TEST_F(ShippedStages, EveryCrestIsEarnedAndDrawnInStrokesThreePixelsThick) {
         shownShares.push_back(share);
         EXPECT_LE(share, 0.40) << crest.kamonName << " shows that much of its ink before play";
         EXPECT_GE(playable, 8) << crest.kamonName;
-        std::vector<bool> thick(picture.size(), false);
-        for (int y = 0; y + 3 <= 100; ++y) {
-            for (int x = 0; x + 3 <= 100; ++x) {
-                bool block = true;
-                for (int d = 0; d < 9 && block; ++d) {
-                    block = picture[static_cast<size_t>(x + d % 3 + (y + d / 3) * 100)];
-                }
-                for (int d = 0; d < 9 && block; ++d) {
-                    thick[static_cast<size_t>(x + d % 3 + (y + d / 3) * 100)] = true;
-                }
-            }
-        }
-        int thin = 0;
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            thin += picture[i] && !thick[i];
-        }
+        const checker::Picture thinInk = checker::ThinInk(picture, 100);
+        const int thin = static_cast<int>(std::count(thinInk.begin(), thinInk.end(), true));
         EXPECT_LE(thin, ink / 20) << crest.kamonName << ": " << thin << " of " << ink << " ink pixels in thin strokes";
     }
     EXPECT_LE(Median(shownShares), 0.25);

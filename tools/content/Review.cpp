@@ -5,48 +5,18 @@
 
 #include "MadeCrest.h"
 #include "Png.h"
+#include "Measures.h"
 #include "StageRating.h"
 
 namespace content {
 
 namespace {
 
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using checker::Median;
 
-// The ink of a picture outside every 3 by 3 block of ink: strokes thinner than 3 pixels.
-std::vector<bool> ThinMask(const Bitmap& picture) {
-    std::vector<bool> thick(picture.size(), false);
-    for (int y = 0; y + 3 <= kCrest; ++y) {
-        for (int x = 0; x + 3 <= kCrest; ++x) {
-            bool block = true;
-            for (int d = 0; d < 9 && block; ++d) {
-                block = picture[static_cast<size_t>(x + d % 3 + (y + d / 3) * kCrest)];
-            }
-            for (int d = 0; d < 9 && block; ++d) {
-                thick[static_cast<size_t>(x + d % 3 + (y + d / 3) * kCrest)] = true;
-            }
-        }
-    }
-    std::vector<bool> thin(picture.size(), false);
-    for (std::size_t i = 0; i < picture.size(); ++i) {
-        thin[i] = picture[i] && !thick[i];
-    }
-    return thin;
-}
-
-// The share of a picture's ink in strokes thinner than 3 pixels.
-double ThinInk(const Bitmap& picture) {
-    const std::vector<bool> thin = ThinMask(picture);
-    const auto ink = std::count(picture.begin(), picture.end(), true);
-    return ink == 0 ? 0 : static_cast<double>(std::count(thin.begin(), thin.end(), true)) / static_cast<double>(ink);
-}
+// The ink of a crest in strokes thinner than 3 pixels, and its share of the crest's ink.
+Bitmap ThinMask(const Bitmap& picture) { return checker::ThinInk(picture, kCrest); }
+double ThinInk(const Bitmap& picture) { return checker::ThinInkShare(picture, kCrest); }
 
 // The share of a crest's ink its Open stages show before any is played.
 double OpenInk(const MadeCrest& crest) {
