@@ -19,14 +19,6 @@ struct MadeCrest {
     Bitmap picture;
     CrestPlan plan;
 
-    double AverageLevel() const {
-        int sum = 0, count = 0;
-        for (const int level : plan.levels) {
-            sum += level;
-            count += level > 0;
-        }
-        return count == 0 ? 0 : static_cast<double>(sum) / count;
-    }
     double AverageDepth() const {
         int sum = 0, count = 0;
         for (const int depth : plan.depths) {
@@ -36,19 +28,12 @@ struct MadeCrest {
         return count == 0 ? 0 : static_cast<double>(sum) / count;
     }
     int HighestLevel() const { return *std::max_element(plan.levels.begin(), plan.levels.end()); }
-    int LowestLevel() const {
-        int lowest = 6;
-        for (const int level : plan.levels) {
-            lowest = level > 0 ? std::min(lowest, level) : lowest;
-        }
-        return lowest;
-    }
 };
 
 // A picture of every crest for review, in collection order, three pixels a cell: inverted stages
 // on blue, Open ones on green, strokes thinner than 3 pixels in purple, each playable stage's level
-// as dots in its corner. With focus, only
-// those crests (numbers in the collection from 1, or key names), twice as large.
+// as dots in its corner. With focus, only those crests (numbers in the collection from 1, or key
+// names), twice as large.
 void WriteContactSheet(const std::filesystem::path& file, const std::vector<const MadeCrest*>& order,
                        const std::vector<std::string>& focus);
 
