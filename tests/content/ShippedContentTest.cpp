@@ -156,12 +156,15 @@ TEST_F(ShippedStages, NoPuzzleIsPlayedTwiceAndTheGameHasAThousand) {
 
 // An Open stage that shows a picture has no puzzle to give: each way it could be played either fills
 // too little or too much of the grid, is not solved by line logic, is nearly given by its first
-// sweep, or is a puzzle the game already plays.
+// sweep, is a puzzle the game already plays, or nearly repeats (within 12 cells, turned, mirrored,
+// inverted or shifted a pixel) a stage its crest plays.
 TEST_F(ShippedStages, AnOpenStageWithAPictureHidesNoPuzzleTheGameLacks) {
     std::set<std::string> played;
+    std::map<const KamonMaster*, std::vector<checker::Picture>> byCrest;
     for (const ShippedStage& s : stages) {
         if (s.kind != StageKind::Open) {
             played.insert(checker::PuzzleKey(s.puzzle, 20));
+            byCrest[s.crest].push_back(s.puzzle);
         }
     }
     for (const ShippedStage& s : stages) {
@@ -171,8 +174,12 @@ TEST_F(ShippedStages, AnOpenStageWithAPictureHidesNoPuzzleTheGameLacks) {
         for (const bool inverted : {false, true}) {
             const checker::Picture puzzle = inverted ? Inverse(s.picture) : s.picture;
             const bool mayPlay = Filled(puzzle) >= 0.15 && Filled(puzzle) <= 0.75 && (!inverted || Filled(s.picture) > 0.5);
+            const auto& crestPuzzles = byCrest[s.crest];
+            const bool nearRepeat = std::any_of(crestPuzzles.begin(), crestPuzzles.end(), [&](const checker::Picture& p) {
+                return checker::NearestDistance(puzzle, p, 20) <= 12;
+            });
             const bool lacking = mayPlay && checker::Depth(puzzle, 20) > 0 && checker::FirstSweepShare(puzzle, 20) < 0.95 &&
-                                 played.count(checker::PuzzleKey(puzzle, 20)) == 0;
+                                 played.count(checker::PuzzleKey(puzzle, 20)) == 0 && !nearRepeat;
             EXPECT_FALSE(lacking) << s.crest->kamonName << " stage " << s.stage << (inverted ? " inverted" : "")
                                   << " is a new puzzle but shown from the start";
         }

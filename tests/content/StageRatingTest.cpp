@@ -85,6 +85,18 @@ TEST(StageRating, TheFirstSweepShareAndThePuzzleKeyCountBothOrdersAndBothPolarit
     EXPECT_NE(checker::PuzzleKey(staircase, 3), checker::PuzzleKey(Picture({"#..", "#..", "###"}), 3));
 }
 
+// Near repeats: a picture is nothing from its own mirror moved a pixel, or from its inverse; an L
+// is one cell from a picture that differs by that cell.
+TEST(StageRating, TheNearestDistanceLooksThroughTurnsMirrorsInversesAndAPixelsShift) {
+    const auto l = Picture({".....", ".#...", ".#...", ".##..", "....."});
+    const auto mirroredAndMoved = Picture({".....", "...#.", "...#.", "..##.", "....."});
+    checker::Picture inverse = l;
+    inverse.flip();
+    EXPECT_EQ(checker::NearestDistance(l, checker::Transformed(mirroredAndMoved, 5, 1, false), 5), 0);
+    EXPECT_EQ(checker::NearestDistance(l, inverse, 5), 0);
+    EXPECT_EQ(checker::NearestDistance(l, Picture({".....", ".#...", ".#...", ".###.", "....."}), 5), 1);
+}
+
 // Depth counts rounds in which every line works from the same grid: a full row decides everything
 // in one; a staircase needs the corner's lines first; a diagonal is never solved.
 TEST(StageRating, TheDepthIsTheRoundsOfLinesThatWorkFromTheSameGrid) {

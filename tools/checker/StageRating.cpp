@@ -43,6 +43,30 @@ std::string PuzzleKey(const Picture& picture, int side) {
     return std::min(SymmetryKey(picture, side), SymmetryKey(inverse, side));
 }
 
+int NearestDistance(const Picture& a, const Picture& b, int side) {
+    const int cells = side * side;
+    int best = cells;
+    for (const bool mirrored : {false, true}) {
+        for (int turns = 0; turns < 4; ++turns) {
+            const Picture t = Transformed(b, side, turns, mirrored);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int differ = 0;
+                    for (int y = 0; y < side; ++y) {
+                        for (int x = 0; x < side; ++x) {
+                            const int sx = x - dx, sy = y - dy;
+                            const bool shifted = sx >= 0 && sy >= 0 && sx < side && sy < side && t[static_cast<size_t>(sx + sy * side)];
+                            differ += shifted != a[static_cast<size_t>(x + y * side)];
+                        }
+                    }
+                    best = std::min({best, differ, cells - differ});
+                }
+            }
+        }
+    }
+    return best;
+}
+
 namespace {
 
 // Rows become columns: solving it rows first solves the picture columns first.

@@ -21,6 +21,11 @@ std::string SymmetryKey(const Picture& picture, int side);
 // polarity a stage plays it in.
 std::string PuzzleKey(const Picture& picture, int side);
 
+// How many cells two square pictures differ in at best, over the second's turns and mirrors, its
+// inverse, and shifts of it by a pixel each way: a small number means the same puzzle with an edge
+// moved, as a crest that is the same under a mirror gives for its mirrored stages.
+int NearestDistance(const Picture& a, const Picture& b, int side);
+
 // How line logic solves a puzzle, sweep by sweep: a sweep solves every row, then every column (or
 // the columns first), each with what the lines before it decided.
 struct Solving {

@@ -49,6 +49,7 @@ struct ContentFigures {
     int fewestPlayable = 0, crestsUnder8Playable = 0;
     int fillUnder15 = 0, fillOver75 = 0, invertedOverHalf = 0;  // stages by the share of the grid to fill
     int puzzlesPlayedTwice = 0;  // by two stages or more, counting turns, mirrors and inverses as one
+    int nearRepeatPairs = 0;     // pairs of a crest's playable stages within 12 cells of each other at best
     int crestsThin = 0;          // crests with over 5 % of their ink in strokes under 3 px
     std::map<int, double> levelShares;  // level: share of the playable stages
 };

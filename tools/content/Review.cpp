@@ -91,6 +91,18 @@ ContentFigures Figures(const std::vector<const MadeCrest*>& order) {
             ++levels[crest.plan.levels[static_cast<size_t>(stage)]];
             ++f.playable;
         }
+        std::vector<Bitmap> crestPuzzles;
+        for (int stage = 0; stage < kStages; ++stage) {
+            const int kind = crest.plan.kinds[static_cast<size_t>(stage)];
+            if (kind != Open) {
+                crestPuzzles.push_back(PuzzleOf(Crop(crest.picture, stage), kind));
+            }
+        }
+        for (std::size_t a = 0; a < crestPuzzles.size(); ++a) {
+            for (std::size_t b = a + 1; b < crestPuzzles.size(); ++b) {
+                f.nearRepeatPairs += checker::NearestDistance(crestPuzzles[a], crestPuzzles[b], kStage) <= 12;
+            }
+        }
         f.fewestPlayable = std::min(f.fewestPlayable, playable);
         f.crestsUnder8Playable += playable < 8;
         const double share = OpenInk(crest);
@@ -124,9 +136,10 @@ void PrintFigures(const ContentFigures& f) {
     std::printf("shown before play: median %.0f%% of a crest's ink in its Open stages, most %.0f%%, %d crests half or "
                 "more; fewest playable stages %d, %d crests under 8\n",
                 f.medianOpenInk * 100, f.mostOpenInk * 100, f.crestsHalfShown, f.fewestPlayable, f.crestsUnder8Playable);
-    std::printf("fill: %d stages under 15%%, %d over 75%%, %d inverted over half; %d puzzles played more than once; "
-                "%d crests with over 5%% of their ink in strokes under 3 px\n",
-                f.fillUnder15, f.fillOver75, f.invertedOverHalf, f.puzzlesPlayedTwice, f.crestsThin);
+    std::printf("fill: %d stages under 15%%, %d over 75%%, %d inverted over half; %d puzzles played more than once, "
+                "%d pairs of a crest's stages within 12 cells (turned, mirrored, inverted or shifted a pixel); %d crests "
+                "with over 5%% of their ink in strokes under 3 px\n",
+                f.fillUnder15, f.fillOver75, f.invertedOverHalf, f.puzzlesPlayedTwice, f.nearRepeatPairs, f.crestsThin);
     std::printf("level shares:");
     for (const auto& [level, share] : f.levelShares) {
         std::printf(" %d:%.0f%%", level, share * 100);

@@ -1,11 +1,23 @@
 #include "StagePlan.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "LineSolver.h"
 #include "StageRating.h"
 
 namespace content {
+
+namespace {
+
+// A crest plays a stage that nearly repeats one of its own only while it has fewer playable stages
+// than this, or shows more than this share of its ink before play.
+constexpr int kLeastPlayable = 8;
+constexpr double kMostShownBeforeNearRepeats = 0.22;
+// Puzzles that differ in this many cells or fewer, at best, are near repeats.
+constexpr int kNearRepeatCells = 12;
+
+}  // namespace
 
 Bitmap Crop(const Bitmap& crest, int stage) {
     const int ox = (stage % kStagesPerSide) * kStage, oy = (stage / kStagesPerSide) * kStage;
@@ -121,14 +133,44 @@ int Repair(Bitmap& crest, int stage) {
     return flips;
 }
 
+namespace {
+
+// A stage held back because it nearly repeats a stage its crest plays: how it would be played.
+struct NearRepeat {
+    int stage = 0;
+    int kind = Open;
+    int depth = 0;
+    std::string key;
+    std::string of;  // the stage it nearly repeats, as "stage 9"
+    int ink = 0;
+};
+
+int InkOf(const Bitmap& cells) { return static_cast<int>(std::count(cells.begin(), cells.end(), true)); }
+
+// The share of the crest's ink its Open stages show.
+double OpenShare(const Bitmap& crest, const std::vector<int>& kinds) {
+    int ink = 0, shown = 0;
+    for (int stage = 0; stage < kStages; ++stage) {
+        const int n = InkOf(Crop(crest, stage));
+        ink += n;
+        shown += kinds[static_cast<size_t>(stage)] == Open ? n : 0;
+    }
+    return ink == 0 ? 0.0 : static_cast<double>(shown) / ink;
+}
+
+}  // namespace
+
 CrestPlan PlanCrest(const Bitmap& crest, const std::string& name, PlayedPuzzles& played) {
     CrestPlan plan;
+    std::vector<std::pair<int, Bitmap>> crestPuzzles;  // the crest's playable stages so far
+    std::vector<NearRepeat> nearRepeats;
     for (int stage = 0; stage < kStages; ++stage) {
         const Bitmap cells = Crop(crest, stage);
         const std::vector<int> kinds = PlayableKinds(cells);
         int chosen = Open, depth = 0;
         bool shallow = false, repeat = false;
         std::string chosenKey, repeated;
+        NearRepeat near;
         for (const int kind : kinds) {
             const Bitmap puzzle = PuzzleOf(cells, kind);
             const int puzzleDepth = checker::Depth(puzzle, kStage);
@@ -145,7 +187,17 @@ CrestPlan PlanCrest(const Bitmap& crest, const std::string& name, PlayedPuzzles&
                 repeated = earlier->second;
                 continue;
             }
+            const auto nearly = std::find_if(crestPuzzles.begin(), crestPuzzles.end(), [&](const auto& earlier) {
+                return checker::NearestDistance(puzzle, earlier.second, kStage) <= kNearRepeatCells;
+            });
+            if (nearly != crestPuzzles.end()) {
+                if (near.key.empty()) {
+                    near = {stage, kind, puzzleDepth, key, "stage " + std::to_string(nearly->first), InkOf(cells)};
+                }
+                continue;
+            }
             chosen = kind, depth = puzzleDepth, chosenKey = std::move(key);
+            crestPuzzles.emplace_back(stage, puzzle);
             break;
         }
         OpenReason reason = OpenReason::None;
@@ -154,21 +206,45 @@ CrestPlan PlanCrest(const Bitmap& crest, const std::string& name, PlayedPuzzles&
             plan.keys.push_back(chosenKey);
         } else if (Filled(cells) == 0) {
             reason = OpenReason::Empty;
+        } else if (!near.key.empty()) {
+            reason = OpenReason::Repeat;
+            repeated = name + " " + near.of + ", nearly (turned, mirrored or shifted a pixel)";
+            nearRepeats.push_back(near);
         } else {
             reason = kinds.empty() ? OpenReason::Little
                      : repeat      ? OpenReason::Repeat
                      : shallow     ? OpenReason::Shallow
                                    : OpenReason::Unsolvable;
-            ++(reason == OpenReason::Little    ? plan.open.little
-               : reason == OpenReason::Repeat  ? plan.open.repeats
-               : reason == OpenReason::Shallow ? plan.open.shallow
-                                               : plan.open.unsolvable);
         }
         plan.openReasons.push_back(reason);
         plan.repeatOf.push_back(reason == OpenReason::Repeat ? repeated : "");
         plan.kinds.push_back(chosen);
         plan.depths.push_back(depth);
         plan.levels.push_back(checker::RatingOfDepth(depth));
+    }
+    // Near repeats are played, those with the most ink first, only while the crest needs them: to have
+    // enough stages to play and to keep its picture from being shown.
+    std::stable_sort(nearRepeats.begin(), nearRepeats.end(), [](const NearRepeat& a, const NearRepeat& b) { return a.ink > b.ink; });
+    for (const NearRepeat& near : nearRepeats) {
+        const auto playable = std::count_if(plan.kinds.begin(), plan.kinds.end(), [](int kind) { return kind != Open; });
+        if (playable >= kLeastPlayable && OpenShare(crest, plan.kinds) <= kMostShownBeforeNearRepeats) {
+            break;
+        }
+        if (played.count(near.key) != 0) {
+            continue;  // the same puzzle as a near repeat played before it
+        }
+        played.emplace(near.key, name + " stage " + std::to_string(near.stage));
+        plan.keys.push_back(near.key);
+        const auto at = static_cast<size_t>(near.stage);
+        plan.kinds[at] = near.kind, plan.depths[at] = near.depth, plan.levels[at] = checker::RatingOfDepth(near.depth);
+        plan.openReasons[at] = OpenReason::None;
+        plan.repeatOf[at].clear();
+    }
+    for (const OpenReason reason : plan.openReasons) {
+        plan.open.little += reason == OpenReason::Little;
+        plan.open.shallow += reason == OpenReason::Shallow;
+        plan.open.repeats += reason == OpenReason::Repeat;
+        plan.open.unsolvable += reason == OpenReason::Unsolvable;
     }
     return plan;
 }

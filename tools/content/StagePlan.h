@@ -69,8 +69,11 @@ struct CrestPlan {
 using PlayedPuzzles = std::map<std::string, std::string>;
 
 // Chooses each stage's kind in reading order: the first of its playable kinds line logic solves, not
-// in a first sweep that decides nearly all of it, and that no stage played before (in this crest or
-// an earlier one) already asks, turned, mirrored or inverted; else Open. Adds the crest's puzzles to
+// in a first sweep that decides nearly all of it, that no stage played before (in this crest or an
+// earlier one) already asks, turned, mirrored or inverted, and that does not nearly repeat a stage
+// of its crest (within a few cells, turned, mirrored, inverted or shifted by a pixel); else Open.
+// Then near repeats are played after all, those with the most ink first, while the crest has fewer
+// than 8 stages to play or shows more than 22 % of its ink before play. Adds the crest's puzzles to
 // `played` under its name.
 CrestPlan PlanCrest(const Bitmap& crest, const std::string& name, PlayedPuzzles& played);
 
