@@ -180,6 +180,10 @@ void AppSetup::InstallPreferences(const std::filesystem::path& folder) {
     });
     InstalledStore() = store;
     engine::Preferences::Install(store);
+    // Changes a page committed but could not write back to its files before it went.
+    if (const auto pending = engine::StorageSync::Pending(); !pending.empty()) {
+        store->Apply(pending);
+    }
     // Progress or a place that had to be set aside or mended is told once a run: a player who
     // finds points and crests reset must know why, and that a copy is kept.
     engine::StoredRecords::SetDamageListener([told = false](std::string_view key) mutable {

@@ -49,4 +49,16 @@ TEST(AudioSource, PlaysLoopsAndOneShotsThroughItsGroup) {
     fixture.engine().audio().SetDevice(nullptr);
 }
 
+// The app not seen or not in front holds its sound where it is, and lets it go on after.
+TEST(AudioSource, TheSoundHoldsWhileTheAppIsPaused) {
+    testing_support::EngineFixture fixture;
+    RecordingAudioDevice device;
+    fixture.engine().audio().SetDevice(&device);
+    fixture.engine().SetApplicationPaused(true);
+    EXPECT_TRUE(device.paused());
+    fixture.engine().SetApplicationPaused(false);
+    EXPECT_FALSE(device.paused());
+    fixture.engine().audio().SetDevice(nullptr);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/platform/StorageSync.h"
 #include "records/PositionData.h"
 #include "records/ProgressData.h"
 #include "records/SettingData.h"
@@ -152,6 +153,37 @@ TEST(AppSetup, ALockedStoreIsReadAndItsWritesAreHeldUntilTheLockGoes) {
     NoticeBanner::Clear();
     EXPECT_EQ(Rows(file), (std::vector<std::pair<std::string, std::string>>{{"KEY_C", "c"},
                                                                             {"KEY_PROGRESS_PREFS", "{\"points\":4000}"}}));
+}
+
+// A page's journal: every committed change reaches it in order, and what an earlier visit left in it
+// is applied when the store opens, over the older files, before anything reads them.
+TEST(AppSetup, AJournalGetsEveryCommittedChangeAndWhatItHoldsIsAppliedWhenTheStoreOpens) {
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.path() / "prefs.sqlite3";
+    {
+        engine::SqlitePreferencesStore older(file);
+        older.SetString("KEY_A", "old");
+        older.SetString("KEY_GONE", "x");
+    }
+    std::vector<engine::PreferencesChange> journal;
+    const std::vector<engine::PreferencesChange> pending{{"KEY_A", "a1"}, {"KEY_GONE", std::nullopt}, {"KEY_A", "a2"}};
+    engine::StorageSync::SetJournal(
+        [&](const std::vector<engine::PreferencesChange>& changes) { journal.insert(journal.end(), changes.begin(), changes.end()); },
+        [&] { return pending; });
+    AppSetup::InstallPreferences(folder.path());
+    auto& store = engine::Preferences::Store();
+    EXPECT_EQ(store.GetString("KEY_A"), "a2");
+    EXPECT_FALSE(store.HasKey("KEY_GONE"));
+    store.SetString("KEY_B", "b");
+    store.DeleteKey("KEY_A");
+    EXPECT_TRUE(AppSetup::ClosePreferences());
+    engine::StorageSync::SetJournal({}, {});
+    ASSERT_EQ(journal.size(), 5u) << "the pending three applied again, then the two new changes";
+    EXPECT_EQ(journal[3].key, "KEY_B");
+    EXPECT_EQ(journal[3].value, std::optional<std::string>("b"));
+    EXPECT_EQ(journal[4].key, "KEY_A");
+    EXPECT_FALSE(journal[4].value.has_value());
+    EXPECT_EQ(Rows(file), (std::vector<std::pair<std::string, std::string>>{{"KEY_B", "b"}}));
 }
 
 TEST(AppSetup, ADataFolderThatCannotBeMadeIsPlayedFromMemory) {

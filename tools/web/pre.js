@@ -64,10 +64,60 @@ Module.preRun.push(function () {
   });
 });
 
+// The journal: each change the game commits is written at once to the page's local storage, which
+// a page that closes the next moment still keeps, and dropped once a write of the data folder that
+// holds it has ended. A visit applies what an earlier one left in it before the game reads its
+// records (the game asks through Module.kenmoraPending), in the order the changes were made.
+(function () {
+  var KEY = 'kenmora-journal';
+  function read() {
+    try {
+      var list = JSON.parse(localStorage.getItem(KEY) || '[]');
+      return Array.isArray(list) ? list : [];
+    } catch (error) {
+      console.error('storage: the journal cannot be read: ' + error);
+      return [];
+    }
+  }
+  var entries = read();  // [{ n: number, c: [[key, value or null], ...] }], oldest first
+  var last = entries.reduce(function (most, entry) { return Math.max(most, entry.n || 0); }, 0);
+  // A long journal (writes failing for a while) keeps only each key's last change, all in one
+  // entry: played again in order, it leaves the same records.
+  function coalesce() {
+    if (entries.length <= 20) return;
+    var latest = new Map();
+    entries.forEach(function (entry) {
+      (entry.c || []).forEach(function (change) { latest.delete(change[0]); latest.set(change[0], change); });
+    });
+    entries = [{ n: last, c: Array.from(latest.values()) }];
+  }
+  function write() {
+    coalesce();
+    try {
+      if (entries.length) localStorage.setItem(KEY, JSON.stringify(entries));
+      else localStorage.removeItem(KEY);
+    } catch (error) {
+      console.error('storage: a change could not be kept at once: ' + error);
+    }
+  }
+  Module.kenmoraJournal = function (changes) {
+    entries.push({ n: ++last, c: JSON.parse(changes) });
+    write();
+  };
+  Module.kenmoraPending = function () {
+    return JSON.stringify(entries.reduce(function (all, entry) { return all.concat(entry.c || []); }, []));
+  };
+  Module.kenmoraJournalEnd = function () { return last; };
+  Module.kenmoraJournalWritten = function (upTo) {
+    entries = entries.filter(function (entry) { return entry.n > upTo; });
+    write();
+  };
+})();
+
 // Writes the data folder back; a request while a write runs is done once that one ends. A write
 // that fails (storage cleared while the page is open, or full) is told to the game once, which
 // shows its "could not save" band, and is tried again every 3 s with the database opened afresh.
-// A page that is hidden or left writes at once.
+// A page that is hidden or left writes at once; the journal keeps what it could not finish.
 (function () {
   var writing = false;
   var again = false;
@@ -79,6 +129,7 @@ Module.preRun.push(function () {
       return;
     }
     writing = true;
+    var upTo = Module.kenmoraJournalEnd();
     FS.syncfs(false, function (error) {
       writing = false;
       if (error) {
@@ -90,9 +141,12 @@ Module.preRun.push(function () {
         if (!retry) {
           retry = setTimeout(function () { retry = null; Module.kenmoraPersist(); }, 3000);
         }
-      } else if (failing) {
-        failing = false;
-        console.log('storage: saved again');
+      } else {
+        Module.kenmoraJournalWritten(upTo);
+        if (failing) {
+          failing = false;
+          console.log('storage: saved again');
+        }
       }
       if (again) {
         again = false;
@@ -101,10 +155,32 @@ Module.preRun.push(function () {
       if (!writing && Module.onPersisted) Module.onPersisted();
     });
   };
+})();
+
+// The game plays only while it is seen: a hidden or left page, or one turned upright (which shows
+// the page's "turn your phone"), pauses it at once, from the page's own event, with the clock
+// stored and the sound held; the input the page took just before is played first. Seen again, it
+// goes on where it was.
+(function () {
+  var upright = window.matchMedia('(orientation: portrait)');
+  var told = true;  // the game starts seen
+  function tell(seen) {
+    if (seen === told || !Module._kenmora_page_seen) return;
+    told = seen;
+    Module._kenmora_page_seen(seen ? 1 : 0);
+  }
+  function look() { tell(document.visibilityState !== 'hidden' && !upright.matches); }
+  Module.kenmoraLook = look;
   document.addEventListener('visibilitychange', function () {
+    look();
     if (document.visibilityState === 'hidden') Module.kenmoraPersist();
   });
-  window.addEventListener('pagehide', function () { Module.kenmoraPersist(); });
+  upright.addEventListener('change', look);
+  window.addEventListener('pagehide', function () {
+    tell(false);
+    Module.kenmoraPersist();
+  });
+  window.addEventListener('pageshow', look);
 })();
 
 // Each drawn frame reports its cost; the first one is noted with the time since the page began
@@ -113,6 +189,7 @@ Module.onFrame = function (milliseconds) {
   if (Module.firstFrameAt === undefined) {
     Module.firstFrameAt = performance.now();
     console.log('first frame: ' + Math.round(Module.firstFrameAt) + ' ms after the page began to load');
+    Module.kenmoraLook();  // a page that starts hidden or upright pauses at once
   }
   if (Module.frameTimes) Module.frameTimes.push(milliseconds);
 };

@@ -168,6 +168,27 @@ async function board(game) {
   return game.page.screenshot({ clip: { x: 262, y: 30, width: 336, height: 336 } });
 }
 
+// The teaching card's Skip and the puzzle's clock on the 844x390 screen.
+const kSkip = [133, 183];
+async function clock(game) {
+  return game.page.screenshot({ clip: { x: 50, y: 62, width: 70, height: 32 } });
+}
+
+// The page hidden or shown as a browser does it: its visibility changes and it is told.
+async function seen(game, visible) {
+  await game.page.evaluate((shown) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (shown ? 'visible' : 'hidden') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => !shown });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visible);
+  await game.page.waitForTimeout(300);
+}
+
+// Whether the game holds its sound (SDL_mixer's channels paused).
+async function audioPaused(game) {
+  return game.page.evaluate(() => Module.kenmoraSoundHeld === true);
+}
+
 // What the server has sent since it was last asked.
 // The offline worker's own script is fetched again at each visit to look for an update.
 async function sentSince() {
@@ -226,6 +247,22 @@ async function main() {
     await toFirstStage(game);
     assert.strictEqual(await audio(), 'running', 'touches did not start the sound');
     await game.shot('puzzle-844x390.png');
+
+    // Hidden, the game pauses: the clock stands over 10 s and the sound holds; shown, both go on.
+    await game.tap(...kSkip, 1500);  // past the teaching, whose clock stands anyway
+    const running = await clock(game);
+    await game.page.waitForTimeout(1500);
+    assert.ok(!running.equals(await clock(game)), 'the clock does not run');
+    await seen(game, false);
+    const held = await clock(game);
+    assert.strictEqual(await audioPaused(game), true, 'the sound plays on while the page is hidden');
+    await game.page.waitForTimeout(10000);
+    assert.ok(held.equals(await clock(game)), 'the clock ran on while the page was hidden');
+    await seen(game, true);
+    await game.page.waitForTimeout(1500);
+    assert.ok(!held.equals(await clock(game)), 'the clock did not go on when the page was shown');
+    assert.strictEqual(await audioPaused(game), false, 'the sound did not go on when the page was shown');
+    figures.push('10 s hidden: the clock stood and the sound held');
 
     // Play: the stage's last three boxes, the cursor left on the last one played (where a resumed
     // puzzle puts it).
@@ -308,25 +345,33 @@ async function main() {
       await app.close();
     }
 
-    // A move is kept when the tab is closed 100 ms after it; a second tab waits for the first.
+    // A move is kept when the tab is closed 0, 50 or 100 ms after it, every time; a second tab waits
+    // for the first.
     {
       const reference = await oneMove(browser, 2000);  // the cursor on the move: where a resumed stage puts it
       await reference.game.page.waitForTimeout(800);
       const kept = await board(reference.game);
       await reference.context.close();
-      const cut = await oneMove(browser, 100);
-      await cut.game.page.close();
-      const page = await cut.context.newPage();
-      const back = new Game(page, 844, 390, true);
-      await page.goto(url);
-      await back.scene('PazzleScene');
-      await page.waitForTimeout(2000);
-      const resumed = await board(back);
-      if (!kept.equals(resumed)) {
-        fs.writeFileSync(path.join(shots, 'close-expected.png'), kept);
-        fs.writeFileSync(path.join(shots, 'close-resumed.png'), resumed);
+      let cut = null;
+      let back = null;
+      for (const wait of [0, 0, 50, 50, 100, 100]) {
+        if (cut) await cut.context.close();
+        cut = await oneMove(browser, wait);
+        await cut.game.page.close();
+        const page = await cut.context.newPage();
+        back = new Game(page, 844, 390, true);
+        await page.goto(url);
+        await back.scene('PazzleScene');
+        await page.waitForTimeout(2000);
+        const resumed = await board(back);
+        if (!kept.equals(resumed)) {
+          fs.writeFileSync(path.join(shots, 'close-expected.png'), kept);
+          fs.writeFileSync(path.join(shots, `close-resumed-${wait}ms.png`), resumed);
+        }
+        assert.ok(kept.equals(resumed), `the move made ${wait} ms before the tab closed was lost`);
       }
-      assert.ok(kept.equals(resumed), 'the move made 100 ms before the tab closed was lost');
+      figures.push('a move 0, 50 and 100 ms before the tab closed: kept in 6 of 6 tries');
+      const page = back.page;
       await back.shot('kept-after-close-844x390.png');
 
       const otherPage = await cut.context.newPage();

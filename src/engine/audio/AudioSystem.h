@@ -29,6 +29,8 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
     // Linear gain of a group, 0 to 1.
     virtual void SetGroupGain(MixerGroup group, float gain) = 0;
+    // Holds every voice where it is (the app is not seen or not in front), or lets them go on.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 // A device that plays nothing and records what it was asked to play.
@@ -44,8 +46,10 @@ public:
     void Stop(int voice) override { m_playing.erase(voice); }
     bool IsPlaying(int voice) const override { return m_playing.count(voice) != 0; }
     void SetGroupGain(MixerGroup group, float gain) override { m_gains[group] = gain; }
+    void SetPaused(bool paused) override { m_paused = paused; }
 
     const std::vector<Played>& played() const { return m_played; }
+    bool paused() const { return m_paused; }
     float gain(MixerGroup group) const;
 
 private:
@@ -54,6 +58,7 @@ private:
     std::map<MixerGroup, float> m_gains;
     int m_nextVoice = 0;
     int m_nextClip = 0;
+    bool m_paused = false;
 };
 
 // The mixer: a decibel volume parameter per group ("BGMVol" for music, "SEVol" for effects);

@@ -267,6 +267,7 @@ void Engine::SetApplicationPaused(bool paused) {
         return;
     }
     m_applicationPaused = paused;
+    m_audio->device().SetPaused(paused);  // music and sounds hold where they are
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_components[i].get();

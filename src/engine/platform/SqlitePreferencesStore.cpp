@@ -237,14 +237,14 @@ void SqlitePreferencesStore::SetString(std::string_view key, std::string_view va
     BindText(m_upsert, 1, key);
     BindText(m_upsert, 2, value);
     Step(m_upsert, "cannot write");
-    StorageSync::Persist();
+    StorageSync::Committed({{std::string(key), std::string(value)}});
 }
 
 void SqlitePreferencesStore::DeleteKey(std::string_view key) {
     StatementReset reset(m_delete);
     BindText(m_delete, 1, key);
     Step(m_delete, "cannot write");
-    StorageSync::Persist();
+    StorageSync::Committed({{std::string(key), std::nullopt}});
 }
 
 void SqlitePreferencesStore::Write(const PreferencesChange& change) {
@@ -275,7 +275,7 @@ void SqlitePreferencesStore::Apply(const std::vector<PreferencesChange>& changes
         }
         throw;
     }
-    StorageSync::Persist();
+    StorageSync::Committed(changes);
 }
 
 namespace {

@@ -36,11 +36,69 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include <functional>
+#include <optional>
+#include <nlohmann/json.hpp>
 #endif
 
 #ifdef __EMSCRIPTEN__
 // The page's storage could not keep the files (tools/web/pre.js calls it once a failing streak).
 extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_storage_failed() { engine::StorageSync::Failed(); }
+// The page is seen (shown, in landscape) or not (hidden, left, turned upright): tools/web/pre.js
+// calls it at once from the page's own event, since a hidden page gets no more frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_page_seen(int seen);
+
+namespace {
+
+std::function<void(bool)>& PageSeenHandler() {
+    static std::function<void(bool)> handler;
+    return handler;
+}
+
+// Each committed change goes to the page's journal at once, as [key, value or null] pairs.
+void JournalInPage(const std::vector<engine::PreferencesChange>& changes) {
+    nlohmann::json pairs = nlohmann::json::array();
+    for (const engine::PreferencesChange& change : changes) {
+        pairs.push_back({change.key, change.value ? nlohmann::json(*change.value) : nlohmann::json(nullptr)});
+    }
+    const std::string text = pairs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    EM_ASM({ if (Module.kenmoraJournal) Module.kenmoraJournal(UTF8ToString($0)); }, text.c_str());
+}
+
+// The changes the page's journal holds from earlier visits, oldest first; nothing when it holds
+// none or cannot be read.
+std::vector<engine::PreferencesChange> PendingInPage() {
+    char* text = reinterpret_cast<char*>(EM_ASM_INT({
+        var pending = Module.kenmoraPending ? Module.kenmoraPending() : '[]';
+        var size = lengthBytesUTF8(pending) + 1;
+        var at = _malloc(size);
+        stringToUTF8(pending, at, size);
+        return at;
+    }));
+    std::vector<engine::PreferencesChange> changes;
+    const nlohmann::json pairs = nlohmann::json::parse(text, nullptr, false);
+    std::free(text);
+    if (!pairs.is_array()) {
+        engine::Log::Error("storage: the page's journal cannot be read; it is left out");
+        return changes;
+    }
+    for (const nlohmann::json& pair : pairs) {
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && (pair[1].is_string() || pair[1].is_null())) {
+            changes.push_back({pair[0].get<std::string>(),
+                               pair[1].is_null() ? std::nullopt : std::optional<std::string>(pair[1].get<std::string>())});
+        }
+    }
+    return changes;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_page_seen(int seen) {
+    if (PageSeenHandler()) {
+        PageSeenHandler()(seen != 0);
+    }
+}
 #endif
 
 namespace engine {
@@ -350,6 +408,17 @@ struct SdlApp::Impl {
         engine->input().Queue(event);
     }
 
+    // The window lost the focus or got it back: the app pauses, or goes on unless a page keeps it
+    // paused.
+    void SetFocusPaused(bool paused) {
+#ifdef __EMSCRIPTEN__
+        focusLost = paused;
+        engine->SetApplicationPaused(paused || pageUnseen);
+#else
+        engine->SetApplicationPaused(paused);
+#endif
+    }
+
     void PumpEvents() {
         if (QuitSignals::Asked()) {
             quit = true;
@@ -429,12 +498,12 @@ struct SdlApp::Impl {
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                         input.ReleaseAll();
                         fingers.clear();
-                        engine->SetApplicationPaused(true);  // minimised or another application in front
+                        SetFocusPaused(true);  // minimised or another application in front
                     } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                        engine->SetApplicationPaused(true);
+                        SetFocusPaused(true);
                     } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                                e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                        engine->SetApplicationPaused(false);
+                        SetFocusPaused(false);
                     } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         sceneRenderer->Invalidate();
@@ -478,6 +547,23 @@ struct SdlApp::Impl {
     }
 
 #ifdef __EMSCRIPTEN__
+    bool pageUnseen = false;  // the page is hidden, left or upright: the app stays paused
+    bool focusLost = false;
+
+    // Unseen: the input the page has queued is played first, so a move made just before is kept,
+    // then the app pauses (the clock is stored, the sound holds). Seen again: it goes on unless the
+    // window has lost the focus too, and the time away is not stepped.
+    void SetPageSeen(bool seen) {
+        if (!seen && !pageUnseen) {
+            WebFrame();
+        }
+        pageUnseen = !seen;
+        engine->SetApplicationPaused(pageUnseen || focusLost);
+        if (seen) {
+            webLast = SDL_GetPerformanceCounter();
+        }
+    }
+
     Uint64 webLast = 0;
     // One browser frame: the real time since the last, with the stall cap of a window's loop (a
     // hidden tab gets no frames, and must not leap ahead when shown again).
@@ -528,6 +614,8 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         // The page's files are in memory until synced to the browser's storage: after every write
         // (a sync asked for while one runs follows it).
         StorageSync::SetPersist([] { EM_ASM({ if (Module.kenmoraPersist) Module.kenmoraPersist(); }); });
+        StorageSync::SetJournal(JournalInPage, PendingInPage);
+        PageSeenHandler() = [&a](bool seen) { a.SetPageSeen(seen); };
 #endif
     }
     const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;

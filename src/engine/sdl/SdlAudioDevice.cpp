@@ -1,5 +1,9 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <stdexcept>
 #include <string>
 
@@ -104,6 +108,9 @@ int SdlAudioDevice::PlayAs(int voice, int clip, MixerGroup group, bool loop) {
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         return -1;
     }
+    if (m_paused) {
+        Mix_Pause(channel);  // started while the app is held: it plays once the app goes on
+    }
     m_channelVoice[channel] = voice;
     m_voiceChannel[voice] = channel;
     return voice;
@@ -149,6 +156,21 @@ void SdlAudioDevice::SetGroupGain(MixerGroup group, float gain) {
         for (int channel = 1; channel < kChannels; ++channel) {
             Mix_Volume(channel, volume);
         }
+    }
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+    m_paused = paused;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ Module.kenmoraSoundHeld = !!$0; }, paused ? 1 : 0);  // for the page's test
+#endif
+    if (!m_open) {
+        return;
+    }
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
     }
 }
 

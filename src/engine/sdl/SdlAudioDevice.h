@@ -32,6 +32,7 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetGroupGain(MixerGroup group, float gain) override;
+    void SetPaused(bool paused) override;
 
 private:
     static constexpr int kChannels = 16;
@@ -52,6 +53,7 @@ private:
     int m_nextVoice = 1;
     std::map<int, int> m_voiceChannel;
     float m_gain[2] = {1, 1};
+    bool m_paused = false;
 };
 
 }  // namespace engine
