@@ -16,10 +16,22 @@ emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build build/web-cmake --target kenmora
 rm -rf build/web
 mkdir -p build/web/icons
-cp build/web-cmake/kenmora.js build/web-cmake/kenmora.wasm build/web-cmake/kenmora.data tools/web/index.html \
-    tools/web/manifest.webmanifest build/web/
+# The code, the assets and the script under names that change with what they hold: a browser or
+# a worker that has a name has its file, and an update brings new names.
+files="{" sizes="{" list=""
+for kind in js wasm data; do
+    file=build/web-cmake/kenmora.$kind
+    name=kenmora.$(sha256sum "$file" | cut -c1-12).$kind
+    cp "$file" "build/web/$name"
+    files="$files\"kenmora.$kind\": \"$name\", "
+    sizes="$sizes\"kenmora.$kind\": $(stat -c %s "$file"), "
+    list="$list'$name', "
+done
+files="${files%, }}" sizes="${sizes%, }}"
+sed -e "s|@FILES@|$files|" -e "s|@SIZES@|$sizes|" tools/web/index.html >build/web/index.html
+cp tools/web/manifest.webmanifest build/web/
 cp assets/icons/kenmora-192.png assets/icons/kenmora-512.png build/web/icons/
 # The offline worker's cache is named after what it keeps, so a new build is fetched once.
 version=$(find build/web -type f | sort | xargs cat | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/" tools/web/sw.js >build/web/sw.js
+sed -e "s/@VERSION@/$version/" -e "s|@FILES@|$list|" tools/web/sw.js >build/web/sw.js
 echo "web build: $(du -ch build/web/kenmora.* | tail -1 | cut -f1) in build/web/ (tools/web/serve.sh serves it)"

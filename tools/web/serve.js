@@ -15,7 +15,7 @@ const types = {
 };
 
 // What has been sent, for the test: GET /__sent answers it as JSON and starts counting again.
-const sent = { requests: 0, bytes: 0, files: {} };
+const sent = { requests: 0, bytes: 0, files: {}, counts: {} };
 
 const server = http.createServer((request, response) => {
   if (request.url === '/__sent') {
@@ -23,6 +23,7 @@ const server = http.createServer((request, response) => {
     sent.requests = 0;
     sent.bytes = 0;
     sent.files = {};
+    sent.counts = {};
     return;
   }
   let name;
@@ -50,6 +51,7 @@ const server = http.createServer((request, response) => {
   };
   sent.requests += 1;
   if (request.headers['if-none-match'] === tag) {
+    count(name, 0);
     response.writeHead(304, headers).end();
     return;
   }
@@ -73,6 +75,7 @@ const server = http.createServer((request, response) => {
 function count(name, bytes) {
   sent.bytes += bytes;
   sent.files[name] = (sent.files[name] || 0) + bytes;
+  sent.counts[name] = (sent.counts[name] || 0) + 1;
 }
 
 // Each file compressed once, again when it changes.

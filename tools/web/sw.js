@@ -1,13 +1,20 @@
 // Keeps the game's files in the browser after the first visit, so the page starts offline and a
 // later visit downloads nothing. tools/web/build.sh stamps the build's version into the cache's
-// name: a new build's worker fetches the new files once and drops the old ones.
+// name and writes in the files' names, which change with what they hold: a new build's worker
+// keeps the new files and drops the old ones.
 'use strict';
 const CACHE = 'kenmora-@VERSION@';
-const FILES = ['./', 'index.html', 'kenmora.js', 'kenmora.wasm', 'kenmora.data', 'manifest.webmanifest',
-  'icons/kenmora-192.png', 'icons/kenmora-512.png'];
+const FILES = ['./', @FILES@'manifest.webmanifest', 'icons/kenmora-192.png', 'icons/kenmora-512.png'];
 
+// Each file is taken from what the page has just fetched (the browser's own cache) where it is
+// there, so a first visit fetches nothing twice; only what the page did not fetch comes from the
+// network.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(FILES.map((file) =>
+    fetch(file, { cache: 'force-cache' }).then((response) => {
+      if (!response.ok) throw new Error(file + ': ' + response.status);
+      return cache.put(file, response);
+    })))).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -17,10 +24,13 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The game's own files from the cache; anything else (and a file the cache lacks) from the network.
+// The game's own files from the cache (the page for any address of it); anything else, and a file
+// the cache lacks, from the network.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(request, { ignoreSearch: true }).then((kept) => kept || fetch(request))));
+    cache.match(request, { ignoreSearch: true })
+      .then((kept) => kept || (request.mode === 'navigate' ? cache.match('./') : undefined))
+      .then((kept) => kept || fetch(request))));
 });

@@ -194,7 +194,10 @@ async function audioPaused(game) {
 async function sentSince() {
   const sent = await (await fetch(new URL('__sent', url))).json();
   const game = sent.bytes - (sent.files['/sw.js'] || 0);
-  return { text: `${sent.requests} requests, ${sent.bytes} bytes (${sent.files['/sw.js'] || 0} of them sw.js)`, game };
+  const twice = Object.keys(sent.counts || {}).filter((name) => sent.counts[name] > 1);
+  return {
+    text: `${sent.requests} requests, ${sent.bytes} bytes (${sent.files['/sw.js'] || 0} of them sw.js)`, game, twice,
+  };
 }
 
 // The cursor taken to the grid's top left corner from wherever the stage started it (it stops at the
@@ -326,7 +329,9 @@ async function main() {
       await visit.page.evaluate(() => navigator.serviceWorker.ready);
       await visit.page.waitForTimeout(1500);
       await visit.page.close();
-      figures.push(`first visit with the offline copy: ${(await sentSince()).text}`);
+      const firstVisit = await sentSince();
+      figures.push(`first visit with the offline copy: ${firstVisit.text}`);
+      assert.deepStrictEqual(firstVisit.twice, [], 'the first visit fetched these more than once');
       const again = await app.newPage();
       const second = new Game(again, 844, 390, true);
       await again.goto(url);
