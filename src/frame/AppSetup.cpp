@@ -214,6 +214,9 @@ void AppSetup::InstallResources(const std::filesystem::path& assets, engine::Ima
     engine::Resources::Install(resources);
     for (const auto& [language, file] : {std::pair{"ja", Localize::kJapaneseFont}, {"en", Localize::kEnglishFont},
                                          {"zh", Localize::kChineseFont}, {"ko", Localize::kKoreanFont}}) {
-        engine::Fonts::SetLanguageFont(language, resources->FilePath(file));
+        // A page has only its player's language's font; a language without one is written with another.
+        if (const std::string path = resources->FilePath(file); std::filesystem::exists(path)) {
+            engine::Fonts::SetLanguageFont(language, path);
+        }
     }
 }

@@ -36,10 +36,10 @@ public:
     // Reads a CSV text into the table (the format of the resource).
     static void LoadFromText(std::string_view csv);
 
-    // The font file each language is written with unless the scene sets another: English with the
-    // Japanese face, whose file holds its Latin letters (so it is shipped once).
+    // The font file each language is written with unless the scene sets another; each holds the
+    // characters of its own language's texts.
     static constexpr const char* kJapaneseFont = "fonts/ja.otf";
-    static constexpr const char* kEnglishFont = kJapaneseFont;
+    static constexpr const char* kEnglishFont = "fonts/en.otf";
     static constexpr const char* kChineseFont = "fonts/zh.otf";
     static constexpr const char* kKoreanFont = "fonts/ko.otf";
 

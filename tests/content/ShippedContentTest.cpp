@@ -444,19 +444,35 @@ std::set<char32_t> CodePoints(const std::string& text) {
     return points;
 }
 
-TEST_F(ShippedContentTest, EveryFontHoldsEveryCharacterTheGameShows) {
-    std::string shown = Read(kAssets / "Localize.csv");
-    for (const KamonMaster& crest : master->kamonMasters) {
-        shown += crest.kamonJpnName + crest.kamonEngName + crest.kamonChnName + crest.kamonKorName;
-    }
-    const auto points = CodePoints(shown);
+// Each language's font holds every character the game shows in that language: its column of the
+// text table, its crest names and the title's lettering.
+TEST_F(ShippedContentTest, EachLanguagesFontHoldsEveryCharacterShownInIt) {
+    const std::string lettering = Read(kAssets.parent_path() / "tools" / "font_chars.txt");
+    const std::string csv = Read(kAssets / "Localize.csv");
+    const struct {
+        const char* font;
+        int column;  // of the text table: KEY,JAPANESE,ENGLISH,CHINESE,KOREAN
+        const char* key;
+    } languages[] = {{"ja", 1, "JAPANESE"}, {"en", 2, "ENGLISH"}, {"zh", 3, "CHINESE"}, {"ko", 4, "KOREAN"}};
     ASSERT_EQ(TTF_Init(), 0);
-    for (const char* language : {"ja", "zh", "ko"}) {  // English is written with the Japanese face
-        const auto file = kAssets / "fonts" / (std::string(language) + ".otf");
+    for (const auto& language : languages) {
+        std::string shown = lettering;
+        std::istringstream lines(csv);
+        for (std::string line; std::getline(lines, line);) {
+            std::stringstream split(line);
+            std::string cell;
+            for (int column = 0; column <= language.column && std::getline(split, cell, ','); ++column) {
+            }
+            shown += cell;
+        }
+        for (const KamonMaster& crest : master->kamonMasters) {
+            shown += crest.DisplayName(language.key);
+        }
+        const auto file = kAssets / "fonts" / (std::string(language.font) + ".otf");
         TTF_Font* font = TTF_OpenFont(file.c_str(), 24);
         ASSERT_NE(font, nullptr) << file;
-        for (const char32_t point : points) {
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font, point)) << language << " lacks U+" << std::hex
+        for (const char32_t point : CodePoints(shown)) {
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, point)) << language.font << " lacks U+" << std::hex
                                                             << static_cast<unsigned>(point);
         }
         TTF_CloseFont(font);

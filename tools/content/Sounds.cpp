@@ -236,11 +236,11 @@ Samples Blocked() {
     return s;
 }
 
-// 64 seconds at 72 beats a minute (76.8 beats), a koto-like melody over slow bass notes, made to
-// loop without a seam: notes that ring past the end come back in at the start.
+// 40 seconds at 72 beats a minute (six phrases of eight beats), a koto-like melody over slow bass
+// notes, made to loop without a seam: notes that ring past the end come back in at the start.
 Samples MusicLoop() {
     const double beat = 60.0 / 72.0;
-    const int beats = 76;
+    const int beats = 48;
     Samples s(At(beat * beats));
     const std::vector<int> scale = InScale();
     Noise choice(2024);
@@ -276,13 +276,13 @@ Samples MusicLoop() {
 // A sound as Ogg Vorbis, a tenth of its size as a WAV (the web build downloads it). The same
 // samples always give the same bytes: the stream's serial number is fixed and the encoder has no
 // randomness.
-void WriteOgg(const std::filesystem::path& file, const Samples& samples) {
-    constexpr float kQuality = 0.2f;  // about 45 kbit/s for mono at 22,050 Hz
+// quality: the encoder's, from -0.1 (smallest) to 1.
+void WriteOgg(const std::filesystem::path& file, const Samples& samples, float quality) {
     constexpr int kSerial = 0x4B4D;
     constexpr int kBlock = 1024;
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, kRate, kQuality) != 0) {
+    if (vorbis_encode_init_vbr(&info, 1, kRate, quality) != 0) {
         vorbis_info_clear(&info);
         throw std::runtime_error("the Vorbis encoder refuses " + file.string());
     }
@@ -356,16 +356,17 @@ void WriteSounds(const std::filesystem::path& folder) {
         const char* name;
         Samples (*make)();
         double loudness;  // RMS in dBFS
+        float quality = 0.2f;  // about 45 kbit/s for mono at 22,050 Hz
     } sounds[] = {
         {"solved", LineSolved, -18},   {"all_solved", PuzzleCleared, -18}, {"stage_start", EnterStage, -18},
         {"unlock", UnlockCrest, -18},  {"point", PointsGained, -18},      {"button", ButtonPress, -20},
-        {"bgm_title", MusicLoop, -23}, {"fill", FillCell, -24},          {"cross", CrossCell, -26},
+        {"bgm_title", MusicLoop, -23, 0.0f}, {"fill", FillCell, -24},          {"cross", CrossCell, -26},
         {"erase", EraseCell, -26},     {"blocked", Blocked, -24},
     };
     for (const auto& sound : sounds) {
         Samples samples = sound.make();
         Normalise(samples, sound.loudness);
-        WriteOgg(folder / (std::string(sound.name) + ".ogg"), samples);
+        WriteOgg(folder / (std::string(sound.name) + ".ogg"), samples, sound.quality);
     }
 }
 

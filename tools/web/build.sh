@@ -27,11 +27,36 @@ for kind in js wasm data; do
     sizes="$sizes\"kenmora.$kind\": $(stat -c %s "$file"), "
     list="$list'$name', "
 done
+# The fonts of ja, zh and ko beside them (not in kenmora.data): the page fetches its player's only.
+# Their licence goes with them.
+mkdir -p build/web/fonts
+cp assets/fonts/LICENSE-NotoSansCJK.txt build/web/fonts/
+for language in ja zh ko; do
+    file=assets/fonts/$language.otf
+    name=fonts/$language.$(sha256sum "$file" | cut -c1-12).otf
+    cp "$file" "build/web/$name"
+    files="$files\"fonts/$language.otf\": \"$name\", "
+    sizes="$sizes\"fonts/$language.otf\": $(stat -c %s "$file"), "
+    fonts="${fonts:-}'$name', "
+done
 files="${files%, }}" sizes="${sizes%, }}"
 sed -e "s|@FILES@|$files|" -e "s|@SIZES@|$sizes|" tools/web/index.html >build/web/index.html
 cp tools/web/manifest.webmanifest build/web/
 cp assets/icons/kenmora-192.png assets/icons/kenmora-512.png build/web/icons/
 # The offline worker's cache is named after what it keeps, so a new build is fetched once.
-version=$(find build/web -type f | sort | xargs cat | sha256sum | cut -c1-16)
-sed -e "s/@VERSION@/$version/" -e "s|@FILES@|$list|" tools/web/sw.js >build/web/sw.js
-echo "web build: $(du -ch build/web/kenmora.* | tail -1 | cut -f1) in build/web/ (tools/web/serve.sh serves it)"
+version=$(find build/web -type f -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)
+sed -e "s/@VERSION@/$version/" -e "s|@FILES@|$list|" -e "s|@FONTS@|${fonts%, }|" tools/web/sw.js >build/web/sw.js
+# Each file also compressed beside it (NAME.br, NAME.gz), as a web server sends it to a browser
+# that takes it (nginx's brotli_static and gzip_static, tools/web/serve.js): once, at the build.
+node -e '
+const fs = require("fs"), path = require("path"), zlib = require("zlib");
+const walk = (dir) => fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) =>
+  entry.isDirectory() ? walk(path.join(dir, entry.name)) : [path.join(dir, entry.name)]);
+for (const file of walk(process.argv[1]).filter((name) => !/\.(br|gz|png)$/.test(name))) {
+  const bytes = fs.readFileSync(file);
+  fs.writeFileSync(file + ".br", zlib.brotliCompressSync(bytes, { params: {
+    [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }));
+  fs.writeFileSync(file + ".gz", zlib.gzipSync(bytes, { level: 9 }));
+}' build/web
+plain=$(find build/web -type f ! -name "*.br" ! -name "*.gz" -print0 | du -ch --files0-from=- | tail -1 | cut -f1)
+echo "web build: $plain in build/web/, each file also compressed beside it (tools/web/serve.sh serves it)"

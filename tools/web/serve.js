@@ -55,10 +55,12 @@ const server = http.createServer((request, response) => {
     response.writeHead(304, headers).end();
     return;
   }
-  // Compressed for a browser that takes it, as a web server would send it.
-  if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-    const body = compressed(file);
-    response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+  // Compressed for a browser that takes it, as a web server would send it: Brotli, else gzip.
+  const accepted = request.headers['accept-encoding'] || '';
+  const encoding = /\bbr\b/.test(accepted) ? 'br' : /\bgzip\b/.test(accepted) ? 'gzip' : null;
+  if (encoding) {
+    const body = compressed(file, encoding);
+    response.writeHead(200, { ...headers, 'Content-Encoding': encoding, 'Content-Length': body.length, 'Vary': 'Accept-Encoding' });
     count(name, request.method === 'HEAD' ? 0 : body.length);
     response.end(request.method === 'HEAD' ? undefined : body);
     return;
@@ -78,14 +80,22 @@ function count(name, bytes) {
   sent.counts[name] = (sent.counts[name] || 0) + 1;
 }
 
-// Each file compressed once, again when it changes.
+// Each file compressed once in each encoding, again when it changes; tools/web/build.sh leaves
+// them compressed beside it (NAME.br, NAME.gz).
 const cache = new Map();
-function compressed(file) {
+function compressed(file, encoding) {
   const stamp = fs.statSync(file).mtimeMs;
-  const kept = cache.get(file);
+  const ready = file + (encoding === 'br' ? '.br' : '.gz');
+  if (fs.existsSync(ready) && fs.statSync(ready).mtimeMs >= stamp) return fs.readFileSync(ready);
+  const key = encoding + ' ' + file;
+  const kept = cache.get(key);
   if (kept && kept.stamp === stamp) return kept.body;
-  const body = zlib.gzipSync(fs.readFileSync(file), { level: 9 });
-  cache.set(file, { stamp, body });
+  const bytes = fs.readFileSync(file);
+  const body = encoding === 'br'
+    ? zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+                                                 [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } })
+    : zlib.gzipSync(bytes, { level: 9 });
+  cache.set(key, { stamp, body });
   return body;
 }
 server.listen(port, address, () => console.log(`serving ${root} on http://${address}:${port}/`));

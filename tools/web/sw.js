@@ -5,6 +5,8 @@
 'use strict';
 const CACHE = 'kenmora-@VERSION@';
 const FILES = ['./', @FILES@'manifest.webmanifest', 'icons/kenmora-192.png', 'icons/kenmora-512.png'];
+// The languages' fonts: each kept when a page that shows its language asks for it.
+const FONTS = [@FONTS@];
 
 // Each file is taken from what the page has just fetched (the browser's own cache) where it is
 // there, so a first visit fetches nothing twice; only what the page did not fetch comes from the
@@ -15,6 +17,17 @@ self.addEventListener('install', (event) => {
       if (!response.ok) throw new Error(file + ': ' + response.status);
       return cache.put(file, response);
     })))).then(() => self.skipWaiting()));
+});
+
+// A page asks to keep its player's font, which it has just fetched (so it comes from the browser's
+// cache here too).
+self.addEventListener('message', (event) => {
+  const file = event.data && event.data.keep;
+  if (!FONTS.includes(file)) return;
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.match(file).then((kept) => kept ||
+    fetch(file, { cache: 'force-cache' }).then((response) => {
+      if (response.ok) return cache.put(file, response);
+    }))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -17,23 +17,32 @@ const url = process.argv[2];
 const shots = process.argv[3];
 fs.mkdirSync(shots, { recursive: true });
 
-// The alpha of each pixel of a PNG the content tool wrote (8-bit RGBA, rows unfiltered).
+// The alpha of each pixel of a PNG the content tool wrote (rows unfiltered; 8-bit RGBA, or a
+// palette of 1 to 8 bits a pixel with its alphas in tRNS).
 function readAlpha(file) {
   const png = fs.readFileSync(file);
-  let width = 0;
+  let width = 0, bits = 8, type = 6, alphas = null;
   const data = [];
   for (let at = 8; at < png.length;) {
     const length = png.readUInt32BE(at);
-    const type = png.toString('ascii', at + 4, at + 8);
-    if (type === 'IHDR') width = png.readUInt32BE(at + 8);
-    if (type === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
+    const chunk = png.toString('ascii', at + 4, at + 8);
+    if (chunk === 'IHDR') {
+      width = png.readUInt32BE(at + 8);
+      bits = png[at + 16];
+      type = png[at + 17];
+    }
+    if (chunk === 'tRNS') alphas = png.subarray(at + 8, at + 8 + length);
+    if (chunk === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
     at += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = 1 + width * 4;
+  const stride = 1 + (type === 3 ? Math.ceil(width * bits / 8) : width * 4);
   return (x, y) => {
     assert.strictEqual(raw[y * stride], 0, 'a filtered row in the atlas');
-    return raw[y * stride + 1 + x * 4 + 3];
+    if (type !== 3) return raw[y * stride + 1 + x * 4 + 3];
+    const byte = raw[y * stride + 1 + Math.floor(x * bits / 8)];
+    const index = (byte >> (8 - bits - (x * bits) % 8)) & ((1 << bits) - 1);
+    return alphas && index < alphas.length ? alphas[index] : 255;
   };
 }
 
@@ -106,9 +115,9 @@ class Game {
   }
 }
 
-async function open(browser, width, height, scale, touch = true) {
+async function open(browser, width, height, scale, touch = true, locale = undefined) {
   const context = await browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch, acceptDownloads: true,
+    viewport: { width, height }, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch, acceptDownloads: true, locale,
   });
   const page = await context.newPage();
   const game = new Game(page, width, height, touch);
@@ -195,10 +204,13 @@ async function sentSince() {
   const sent = await (await fetch(new URL('__sent', url))).json();
   const game = sent.bytes - (sent.files['/sw.js'] || 0);
   const twice = Object.keys(sent.counts || {}).filter((name) => sent.counts[name] > 1);
+  const fonts = Object.keys(sent.files).map((name) => /^\/fonts\/(\w+)\./.exec(name)).filter(Boolean).map((m) => m[1]);
   return {
-    text: `${sent.requests} requests, ${sent.bytes} bytes (${sent.files['/sw.js'] || 0} of them sw.js)`, game, twice,
+    text: `${sent.requests} requests, ${sent.bytes} bytes (${sent.files['/sw.js'] || 0} of them sw.js)`, game, twice, fonts,
   };
 }
+// What a first visit may download, as the server sends it (compressed).
+const kFirstVisitBytes = 1300000;
 
 // The cursor taken to the grid's top left corner from wherever the stage started it (it stops at the
 // edges).
@@ -332,6 +344,7 @@ async function main() {
       const firstVisit = await sentSince();
       figures.push(`first visit with the offline copy: ${firstVisit.text}`);
       assert.deepStrictEqual(firstVisit.twice, [], 'the first visit fetched these more than once');
+      assert.ok(firstVisit.game <= kFirstVisitBytes, 'the first visit is too big: ' + firstVisit.text);
       const again = await app.newPage();
       const second = new Game(again, 844, 390, true);
       await again.goto(url);
@@ -347,6 +360,29 @@ async function main() {
       await off.scene('TitleScene');
       await offline.waitForTimeout(1200);
       await off.shot('offline-844x390.png');
+      await app.close();
+    }
+
+    // A player who reads Japanese fetches the Japanese font with the first visit, and no other
+    // language's; the worker keeps it, so the second visit downloads nothing either.
+    {
+      await sentSince();
+      const { context: app, game: visit } = await open(browser, 844, 390, 3, true, 'ja-JP');
+      await visit.page.evaluate(() => navigator.serviceWorker.ready);
+      await visit.page.waitForTimeout(1500);
+      await visit.shot('title-ja-844x390.png');
+      await visit.page.close();
+      const first = await sentSince();
+      figures.push(`first visit in Japanese: ${first.text}`);
+      assert.deepStrictEqual(first.fonts, ['ja'], 'the fonts of the first visit in Japanese');
+      assert.deepStrictEqual(first.twice, [], 'the first visit in Japanese fetched these more than once');
+      assert.ok(first.game <= kFirstVisitBytes, 'the first visit in Japanese is too big: ' + first.text);
+      const again = await app.newPage();
+      const second = new Game(again, 844, 390, true);
+      await again.goto(url);
+      await second.scene('TitleScene');
+      const secondVisit = await sentSince();
+      assert.strictEqual(secondVisit.game, 0, 'the second visit in Japanese downloaded ' + secondVisit.text);
       await app.close();
     }
 

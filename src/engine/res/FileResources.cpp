@@ -1,21 +1,27 @@
 #include "engine/res/FileResources.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/res/AtlasIndex.h"
 
 namespace engine {
 
 namespace {
+// The whole file in one read (a stream copied through its buffer costs several times as much).
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), size)) {
+        return std::nullopt;
+    }
+    return text;
 }
 }  // namespace
 
