@@ -95,9 +95,13 @@ int main(int argc, char** argv) {
         options.width = line.headless || line.sizeGiven ? line.width : 1280;
         options.height = line.headless || line.sizeGiven ? line.height : 720;
         options.audioRate = CO::SOUND_SAMPLE_RATE;
+        options.announce = line.announce;
         engine::SdlApp app(options);
         engine::Engine& engine = app.engine();
-        engine.SetSceneLoadedListener([](const std::string& name) { std::cerr << "scene: " << name << '\n'; });
+        engine.SetSceneLoadedListener([](const std::string& name) {
+            std::cerr << "scene: " << name << '\n';
+            scenes::ScreenShown(name);
+        });
         scenes::RegisterGameScenes(engine);
         engine.LoadSceneNow(line.showcase ? "Showcase" : "TitleScene");
         if (auto* stored = dynamic_cast<engine::StoredPush*>(&engine::PushNotifications::Get())) {

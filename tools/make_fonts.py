@@ -37,7 +37,8 @@ def characters(column, field):
     chars.update((ROOT / "tools" / "font_chars.txt").read_text(encoding="utf-8"))
     with open(ROOT / "assets" / "Localize.csv", encoding="utf-8", newline="") as table:
         for row in csv.DictReader(table):
-            chars.update(row.get(column) or "")
+            if not row["KEY"].startswith("SPOKEN_"):  # told to a screen reader, never drawn
+                chars.update(row.get(column) or "")
     master = ROOT / "assets" / "levels" / "master.json"
     for crest in json.loads(master.read_text(encoding="utf-8")).get("kamonMasters", []):
         chars.update(crest.get(field, ""))

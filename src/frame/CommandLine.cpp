@@ -20,6 +20,7 @@ long Number(const std::string& option, const std::string& text, long min, long m
 const char* CommandLine::Usage() {
     return "usage: kenmora [--headless] [--frames N [--screenshot FILE]] [--size WxH] [--input FILE]\n"
            "               [--data-dir DIR] [--lang ja|en|zh|ko] [--crest NAME --stage N] [--showcase]\n"
+           "               [--announce]\n"
            "       kenmora --deliver-reminders [--data-dir DIR]\n";
 }
 
@@ -65,6 +66,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.stage = static_cast<int>(Number(option, value(), 0, 24));
         } else if (option == "--showcase") {
             line.showcase = true;
+        } else if (option == "--announce") {
+            line.announce = true;
         } else if (option == "--deliver-reminders") {
             line.deliverReminders = true;
         } else if (option == "--help" || option == "-h") {

@@ -19,6 +19,7 @@ struct CommandLine {
     int stage = -1;
     bool help = false;
     bool showcase = false;  // opens the engine showcase instead of the game
+    bool announce = false;  // writes what a screen reader would be told to the log
     bool deliverReminders = false;  // sends the reminders that are due, then exits
 
     // Reads the arguments after the program name; throws std::invalid_argument with a clear message.

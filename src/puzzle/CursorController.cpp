@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Required.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
+#include "puzzle/CellAnnouncement.h"
 #include "puzzle/ColumnHintsAreaController.h"
 #include "puzzle/RecordHintsAreaController.h"
 #include "puzzle/Vibration.h"
@@ -49,6 +51,7 @@ void CursorController::DisplayCoursor(CellPosition oldPos) {
     _columnHintsAreaController->_focusX = _pos.x;
     _columnHintsAreaController->ChangeStreaks(oldPos.x);
     _columnHintsAreaController->ChangeStreaks(_pos.x);
+    engine::Platform::Get().Announce(CellAnnouncement(*_game, _pos));
 }
 
 void CursorController::Move(CROSS_KEY_STATUS input, bool warp) {

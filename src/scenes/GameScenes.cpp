@@ -2,9 +2,11 @@
 
 #include "const/CO.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "scenes/ShowcaseScene.h"
+#include "shell/Localize.h"
 
 namespace scenes {
 
@@ -21,6 +23,19 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(std::string(CO::STAGE_SCENE), BuildStageScene);
     engine.RegisterScene(std::string(CO::PAZZLE_SCENE), BuildPazzleScene);
     engine.RegisterScene("Showcase", BuildShowcaseScene);
+}
+
+void ScreenShown(const std::string& scene) {
+    engine::PlatformServices& platform = engine::Platform::Get();
+    platform.ScreenShown(scene, scene == CO::TITLE_SCENE);
+    platform.KeepScreenOn(scene == CO::PAZZLE_SCENE);
+    const char* name = scene == CO::TITLE_SCENE    ? "SPOKEN_SCREEN_TITLE"
+                       : scene == CO::STAGE_SCENE  ? "SPOKEN_SCREEN_STAGES"
+                       : scene == CO::PAZZLE_SCENE ? "SPOKEN_SCREEN_PUZZLE"
+                                                   : nullptr;
+    if (name != nullptr) {
+        platform.Announce(Localize::Get(name));
+    }
 }
 
 }  // namespace scenes

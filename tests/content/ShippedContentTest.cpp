@@ -418,7 +418,8 @@ TEST_F(ShippedContentTest, TheTextTableHasEveryKeyInEveryLanguage) {
         "MSG_CHECK_WRONG", "MSG_CHECK_ONE", "MSG_COST", "MSG_MISTAKE_SHOWN", "MSG_SHOW_MISTAKES", "MSG_SHOW_MISTAKES_HINT", "MSG_TUTORIAL_MOVE", "MSG_TUTORIAL_MOVE_DESKTOP",
         "MSG_TUTORIAL_FILL", "MSG_TUTORIAL_CROSS", "MSG_TUTORIAL_RIGHT_CLICK", "MSG_TUTORIAL_PAINT", "MSG_TUTORIAL_UNDO",
         "MSG_TUTORIAL_REDO", "MSG_TUTORIAL_HINT", "MSG_TUTORIAL_CHECK", "MSG_TUTORIAL_NUMBERS",
-        "MSG_TUTORIAL_SKIP", "MSG_TUTORIAL_OK", "MSG_HOW_TO_PLAY", "MSG_CREST_NUMBER", "MSG_STAGE_NUMBER", "MSG_WELCOME_BACK_BONUS_POINT_TEXT", "MSG_WELCOME_BACK_BONUS_POINT_NOTICE_TITLE",
+        "MSG_TUTORIAL_SKIP", "MSG_TUTORIAL_OK", "MSG_HOW_TO_PLAY", "MSG_CREST_NUMBER", "MSG_STAGE_NUMBER", "SPOKEN_CELL", "SPOKEN_CELL_FILLED", "SPOKEN_CELL_CROSSED", "SPOKEN_CELL_EMPTY",
+        "SPOKEN_SCREEN_TITLE", "SPOKEN_SCREEN_STAGES", "SPOKEN_SCREEN_PUZZLE", "MSG_WELCOME_BACK_BONUS_POINT_TEXT", "MSG_WELCOME_BACK_BONUS_POINT_NOTICE_TITLE",
         "MSG_WELCOME_BACK_BONUS_POINT_NOTICE_TEXT", "MSG_YES", "MAIL_TEXT_INFO"};
     for (const char* key : required) {
         EXPECT_EQ(keys.count(key), 1u) << key;
@@ -445,7 +446,7 @@ std::set<char32_t> CodePoints(const std::string& text) {
 }
 
 // Each language's font holds every character the game shows in that language: its column of the
-// text table, its crest names and the title's lettering.
+// text table (but the texts only spoken, SPOKEN_...), its crest names and the title's lettering.
 TEST_F(ShippedContentTest, EachLanguagesFontHoldsEveryCharacterShownInIt) {
     const std::string lettering = Read(kAssets.parent_path() / "tools" / "font_chars.txt");
     const std::string csv = Read(kAssets / "Localize.csv");
@@ -459,6 +460,9 @@ TEST_F(ShippedContentTest, EachLanguagesFontHoldsEveryCharacterShownInIt) {
         std::string shown = lettering;
         std::istringstream lines(csv);
         for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("SPOKEN_", 0) == 0) {
+                continue;  // told to a screen reader, never drawn
+            }
             std::stringstream split(line);
             std::string cell;
             for (int column = 0; column <= language.column && std::getline(split, cell, ','); ++column) {

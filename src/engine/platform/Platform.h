@@ -39,6 +39,15 @@ public:
     // Hands a text, a web address and an image file to the share sheet. The desktop has none: it puts
     // the text and the address on the clipboard and opens the image's folder.
     virtual void Share(const std::string& text, const std::string& url, const std::string& imagePath) = 0;
+    // The screen now shown; home: the first one, which the game is left from. A page keeps the
+    // browser's Back for the game (one screen back, and on the home screen a question before the
+    // page is left); a desktop's window has no Back of its own.
+    virtual void ScreenShown(const std::string& screen, bool home) = 0;
+    // Keeps the display from dimming and locking while on: a puzzle being thought over.
+    virtual void KeepScreenOn(bool on) = 0;
+    // Tells a screen reader what is now shown or focused: a page says it through a live region; a
+    // desktop, which SDL gives no screen reader, writes it to the log when asked to (--announce).
+    virtual void Announce(const std::string& text) = 0;
 };
 
 // Records what it was asked to do, and answers with set values.
@@ -71,6 +80,12 @@ public:
     void Share(const std::string& text, const std::string& url, const std::string& imagePath) override {
         shares.push_back({text, url, imagePath});
     }
+    std::vector<std::pair<std::string, bool>> screens;  // each shown screen, and whether it is home
+    void ScreenShown(const std::string& screen, bool home) override { screens.emplace_back(screen, home); }
+    bool screenKeptOn = false;
+    void KeepScreenOn(bool on) override { screenKeptOn = on; }
+    std::vector<std::string> announced;
+    void Announce(const std::string& text) override { announced.push_back(text); }
 };
 
 // The installed platform services.

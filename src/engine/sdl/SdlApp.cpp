@@ -708,6 +708,7 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         });
     }
     a.platform = std::make_shared<SdlPlatform>();
+    a.platform->SetAnnouncing(a.options.announce);
     Platform::Install(a.platform);
     // Closing the output waits for its current buffer: short buffers (23 ms in a window, 12 ms
     // for the silent headless one) let the app end at once; they also keep effects prompt.

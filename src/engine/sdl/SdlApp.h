@@ -26,6 +26,8 @@ struct AppOptions {
     // when it loads.
     int audioRate = 44100;
     std::string title = "Kenmora";
+    // Writes what a screen reader would be told to the log.
+    bool announce = false;
 };
 
 // Shows text in a small window of its own until the player closes it; false when no window can be

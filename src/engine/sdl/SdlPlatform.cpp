@@ -111,6 +111,37 @@ void SdlPlatform::SetOrientations(const ScreenOrientations& orientations) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.c_str());
 }
 
+void SdlPlatform::ScreenShown(const std::string& screen, bool home) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.kenmoraScreen) Module.kenmoraScreen(UTF8ToString($0), $1 != 0); }, screen.c_str(), home ? 1 : 0);
+#else
+    (void)screen;
+    (void)home;
+#endif
+}
+
+void SdlPlatform::KeepScreenOn(bool on) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.kenmoraKeepScreenOn) Module.kenmoraKeepScreenOn($0 != 0); }, on ? 1 : 0);
+#else
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+#endif
+}
+
+void SdlPlatform::Announce(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.kenmoraAnnounce) Module.kenmoraAnnounce(UTF8ToString($0)); }, text.c_str());
+#else
+    if (m_announcing) {
+        std::fprintf(stderr, "announce: %s\n", text.c_str());
+    }
+#endif
+}
+
 void SdlPlatform::RemoveController(SDL_GameController* controller) {
     std::erase(m_controllers, controller);
 }

@@ -17,12 +17,18 @@ public:
     void PlayHaptic(HapticPattern pattern) override;
     std::string PlatformName() override { return SDL_GetPlatform(); }
     void SetOrientations(const ScreenOrientations& orientations) override;
+    void ScreenShown(const std::string& screen, bool home) override;
+    void KeepScreenOn(bool on) override;
+    void Announce(const std::string& text) override;
+    // Whether announcements are written to the log (a desktop has no screen reader to take them).
+    void SetAnnouncing(bool announcing) { m_announcing = announcing; }
 
     void AddController(SDL_GameController* controller) { m_controllers.push_back(controller); }
     void RemoveController(SDL_GameController* controller);
 
 private:
     std::vector<SDL_GameController*> m_controllers;
+    bool m_announcing = false;
 };
 
 }  // namespace engine

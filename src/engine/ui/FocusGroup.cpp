@@ -6,10 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigation.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -70,6 +72,7 @@ void FocusGroup::Open() {
 }
 
 void FocusGroup::Close() {
+    m_announced = nullptr;
     std::erase(OpenGroups(), this);
     m_open = false;
     if (GameObject* outline = m_outline.get()) {
@@ -201,6 +204,36 @@ void FocusGroup::LateUpdate() {
         Focus(fallback);
     }
     PlaceOutline();
+    AnnounceFocus();
+}
+
+namespace {
+// The text a control shows: its own, else its row's (a switch beside its label).
+std::string LabelOf(const Selectable& target) {
+    if (const Text* text = target.gameObject().GetComponentInChildren<Text>(); text != nullptr && !text->text().empty()) {
+        return text->text();
+    }
+    if (const GameObject* row = target.gameObject().parent(); row != nullptr) {
+        if (const Text* text = row->GetComponentInChildren<Text>(); text != nullptr) {
+            return text->text();
+        }
+    }
+    return {};
+}
+}  // namespace
+
+void FocusGroup::AnnounceFocus() {
+    const Selectable* target = m_open && Top() == this ? focused() : nullptr;
+    if (target == m_announced) {
+        return;
+    }
+    m_announced = target;
+    if (target == nullptr) {
+        return;
+    }
+    if (std::string label = LabelOf(*target); !label.empty()) {
+        Platform::Get().Announce(label);
+    }
 }
 
 void FocusGroup::PlaceOutline() {

@@ -96,6 +96,9 @@ protected:
 
 private:
     void Confirm();
+    // Tells a screen reader the focused control's label when the focus came to it (in the group
+    // on top).
+    void AnnounceFocus();
 
     std::vector<Ref<Selectable>> m_targets;
     std::function<bool(const Selectable&)> m_available;
@@ -115,6 +118,7 @@ private:
     bool m_dialogBack = false;
     bool m_modal = false;
     long m_openedFrame = -1;
+    const Selectable* m_announced = nullptr;
 };
 
 // Places and sizes outline round target's rectangle, margin wider, in whatever canvases they lie.
