@@ -25,14 +25,15 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene("Showcase", BuildShowcaseScene);
 }
 
-void ScreenShown(const std::string& scene) {
+void ScreenShown(const std::string& screen) {
     engine::PlatformServices& platform = engine::Platform::Get();
-    platform.ScreenShown(scene, scene == CO::TITLE_SCENE);
-    platform.KeepScreenOn(scene == CO::PAZZLE_SCENE);
-    const char* name = scene == CO::TITLE_SCENE    ? "SPOKEN_SCREEN_TITLE"
-                       : scene == CO::STAGE_SCENE  ? "SPOKEN_SCREEN_STAGES"
-                       : scene == CO::PAZZLE_SCENE ? "SPOKEN_SCREEN_PUZZLE"
-                                                   : nullptr;
+    platform.ScreenShown(screen, screen == CO::TITLE_SCENE);
+    platform.KeepScreenOn(screen == CO::PAZZLE_SCENE);
+    const char* name = screen == CO::TITLE_SCENE                          ? "SPOKEN_SCREEN_TITLE"
+                       : screen == kCollectionScreen                      ? "SPOKEN_SCREEN_COLLECTION"
+                       : screen == CO::STAGE_SCENE                        ? "SPOKEN_SCREEN_STAGES"
+                       : screen == CO::PAZZLE_SCENE                       ? "SPOKEN_SCREEN_PUZZLE"
+                                                                          : nullptr;
     if (name != nullptr) {
         platform.Announce(Localize::Get(name));
     }

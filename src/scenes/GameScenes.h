@@ -8,10 +8,11 @@ namespace scenes {
 // and gives every button its sound.
 void RegisterGameScenes(engine::Engine& engine);
 
-// Tells the platform the screen a loaded scene shows: whether it is the title (the browser's Back
-// leaves from there), that the display stays on while a puzzle is open, and its name for a screen
-// reader.
-void ScreenShown(const std::string& scene);
+// Tells the platform the screen now shown (a scene's name, or the title scene's collection):
+// whether it is the title (the browser's Back leaves from there), that the display stays on while a
+// puzzle is open, and its name for a screen reader.
+void ScreenShown(const std::string& screen);
+inline constexpr const char* kCollectionScreen = "Collection";
 
 void BuildTitleScene(engine::Scene& scene);
 void BuildStageScene(engine::Scene& scene);

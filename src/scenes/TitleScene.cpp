@@ -484,6 +484,7 @@ State& AddCollection(StateMachine& flow, const TitleObjects& o, ParameterContain
     Ref<Button> aboutButton(o.about);
     Text* backText = o.back->gameObject().GetComponentInChildren<Text>(true);
     open.Add<fsm::Invoke>([shown, aboutButton, backText] {
+        ScreenShown(kCollectionScreen);
         shown->SetActive(true);
         aboutButton->gameObject().SetActive(false);  // the list covers the menu, which it sits above
         backText->SetText(Localize::Get("MSG_BACK"));
@@ -527,6 +528,7 @@ void BuildTitleScene(Scene& scene) {
     // The flow starts at the first state, Boot.
     ResumeStoredPlace& stored = AddTitleStart(scene, flow, o, parameters, sources);
     State& title = flow.AddState("Title");
+    title.Add<fsm::Invoke>([] { ScreenShown(std::string(CO::TITLE_SCENE)); });
     auto& start = AddTitleMenu(scene, flow, o, parameters, title);
     BuildDemoGraph(scene, o, parameters, title);
     State& collection = AddCollection(flow, o, parameters, sources, title);

@@ -62,9 +62,10 @@ TEST_F(Announcements, EachScreenIsNamedAndOnlyAPuzzleKeepsTheDisplayOn) {
         const char* told;
     } cases[] = {
         {"TitleScene", true, false, "Title"},
-        {"StageScene", false, false, "Crests"},
+        {"Collection", false, false, "Crests"},
+        {"StageScene", false, false, "The crest's stages"},
         {"PazzleScene", false, true, "Puzzle"},
-        {"StageScene", false, false, "Crests"},
+        {"StageScene", false, false, "The crest's stages"},
     };
     for (const auto& c : cases) {
         scenes::ScreenShown(c.scene);

@@ -363,6 +363,33 @@ async function main() {
       await app.close();
     }
 
+    // The browser's Back goes one screen back; on the title it asks before the page is left, and
+    // Stay stays.
+    {
+      const { context: back, game } = await open(browser, 844, 390, 3);
+      await game.page.waitForTimeout(800);
+      const screens = (name) => game.lines.filter((l) => l === 'screen: ' + name).length;
+      await game.tapCanvas(960, 661, 1200);  // Start: the collection
+      assert.strictEqual(screens('Collection'), 1, 'Start did not open the collection');
+      const titles = screens('TitleScene');
+      await game.page.goBack();
+      await game.page.waitForTimeout(1000);
+      assert.ok(game.lines.includes('back: one screen'), 'Back did not reach the game');
+      assert.strictEqual(screens('TitleScene'), titles + 1, 'Back did not go back to the title');
+      await game.page.waitForTimeout(800);
+      await game.tapCanvas(1800, 1000, 300);  // a touch on the paper: Back is kept again
+      await game.page.goBack();
+      await game.page.waitForSelector('#leave.open', { timeout: 5000 });
+      await game.shot('leave-844x390.png');
+      await game.page.click('#leave-no');
+      await game.page.waitForTimeout(300);
+      assert.ok(!(await game.page.$('#leave.open')), 'Stay left the question open');
+      assert.ok(game.page.url().startsWith(url), 'the page was left');
+      assert.strictEqual(screens('TitleScene'), titles + 1, 'Stay changed the screen');
+      figures.push('Back: one screen back, and a question on the title');
+      await back.close();
+    }
+
     // A player who reads Japanese fetches the Japanese font with the first visit, and no other
     // language's; the worker keeps it, so the second visit downloads nothing either.
     {

@@ -48,11 +48,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_storage_failed() { engine::StorageS
 // The page is seen (shown, in landscape) or not (hidden, left, turned upright): tools/web/pre.js
 // calls it at once from the page's own event, since a hidden page gets no more frames.
 extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_page_seen(int seen);
+// The browser's Back, which the page keeps for the game: the screen's back key (tools/web/index.html).
+extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_back();
 
 namespace {
 
 std::function<void(bool)>& PageSeenHandler() {
     static std::function<void(bool)> handler;
+    return handler;
+}
+
+std::function<void()>& BackHandler() {
+    static std::function<void()> handler;
     return handler;
 }
 
@@ -97,6 +104,12 @@ std::vector<engine::PreferencesChange> PendingInPage() {
 extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_page_seen(int seen) {
     if (PageSeenHandler()) {
         PageSeenHandler()(seen != 0);
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kenmora_back() {
+    if (BackHandler()) {
+        BackHandler()();
     }
 }
 #endif
@@ -616,6 +629,10 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         StorageSync::SetPersist([] { EM_ASM({ if (Module.kenmoraPersist) Module.kenmoraPersist(); }); });
         StorageSync::SetJournal(JournalInPage, PendingInPage);
         PageSeenHandler() = [&a](bool seen) { a.SetPageSeen(seen); };
+        BackHandler() = [&a] {
+            a.engine->input().Queue(KeyEvent{"Escape", true});
+            a.engine->input().Queue(KeyEvent{"Escape", false});
+        };
 #endif
     }
     const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
