@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Button.h"
 #include "scenes/ShowcaseScene.h"
 #include "shell/Localize.h"
@@ -11,6 +12,9 @@
 namespace scenes {
 
 void RegisterGameScenes(engine::Engine& engine) {
+    // Every text button takes touches over 48 CSS pixels each way on a phone whose page is 360
+    // pixels high (the screens' 1080-unit canvas).
+    engine::ui::SetLeastTouchSize({kLeastTouch, kLeastTouch});
     // Every button of every screen clicks as it is pressed, through the sound effects' group (their
     // switch and volume).
     engine::Button::SetEveryPress([](engine::Button&) {

@@ -12,6 +12,8 @@ void RegisterGameScenes(engine::Engine& engine);
 // whether it is the title (the browser's Back leaves from there), that the display stays on while a
 // puzzle is open, and its name for a screen reader.
 void ScreenShown(const std::string& screen);
+// What a key takes touches over, at least, each way, in canvas units.
+inline constexpr float kLeastTouch = 150;
 inline constexpr const char* kCollectionScreen = "Collection";
 
 void BuildTitleScene(engine::Scene& scene);

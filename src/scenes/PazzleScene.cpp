@@ -134,6 +134,8 @@ constexpr float kHelpTextSize = 34;
 constexpr Vec2 kTutorialCardPosition{250, -420};
 constexpr Vec2 kTutorialCardSize{440, 260};
 constexpr Vec2 kTutorialButtonSize{170, 60};
+// What a key takes touches over, at least, however small it looks (kLeastTouch).
+constexpr Vec2 kLeastTouchArea{kLeastTouch, kLeastTouch};
 constexpr float kTutorialButtonFont = 28;
 constexpr float kTutorialCountFont = 26;
 constexpr float kTutorialTextSize = 29;
@@ -368,6 +370,7 @@ Button& IconButton(GameObject& keys, const char* name, Vec2 anchor, Vec2 at, flo
     button.SetColors(tint);
     Image& mark = KeyPart(disc.gameObject(), "Icon", {0, 0}, {size * kIconShare, size * kIconShare}, UiSprite(icon));
     mark.SetColor(colors::kPaper);
+    ui::AddTouchArea(disc.gameObject(), kLeastTouchArea);
     return button;
 }
 
@@ -613,6 +616,7 @@ void BuildClearOverlay(PuzzleObjects& o) {
     Image& shareIcon = KeyPart(share.gameObject(), "Icon", {0, 0}, {icon, icon}, UiSprite("share"));
     shareIcon.SetColor(colors::kPaper);
     shareIcon.gameObject().SetActive(false);
+    ui::AddTouchArea(share.gameObject(), kLeastTouchArea);
     share.gameObject().AddComponent<ShareImageController>()._imageAndroid = &shareIcon.gameObject();
     share.gameObject().SetActive(false);
     // The solved card in the free space between the time and the cross key, so the finished

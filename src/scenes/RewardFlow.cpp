@@ -8,6 +8,7 @@
 #include "engine/fsm/GraphSteps.h"
 #include "engine/ui/OnButtonClick.h"
 #include "engine/res/Resources.h"
+#include "scenes/GameScenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
@@ -47,6 +48,7 @@ Button& BuildRewardButton(GameObject& parent) {
     Text& amount = ui::MakeText(key.gameObject(), "Amount", {30, 0}, {140, 80}, "+" + std::to_string(CO::GET_REWARD_POINT),
                                 48, colors::kInk);
     amount.SetRaycastTarget(false);
+    ui::AddTouchArea(key.gameObject(), {kLeastTouch, kLeastTouch});
     key.gameObject().SetActive(false);
     return button;
 }

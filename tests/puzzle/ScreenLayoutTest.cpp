@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "puzzle/PuzzleFixture.h"
 
@@ -69,6 +70,42 @@ TEST_F(ScreenLayout, KeysHintsGridAndButtonsStayApartAtEveryShape) {
             }
         }
     }
+}
+
+// Every control of a screen takes touches over 48 CSS pixels each way on the phones' pages
+// (2400x1080 and 1920x1080 at 3 device pixels to one, 1600x720 at 2).
+void ExpectTouchTargetsOnPhones(const std::string& screen) {
+    const struct {
+        engine::Vec2 screen;
+        float pixelsPerCss;
+    } phones[] = {{{2400, 1080}, 3}, {{1920, 1080}, 3}, {{1600, 720}, 2}};
+    std::vector<engine::Button*> buttons;
+    for (const auto& root : engine::Engine::Current().activeScene()->roots()) {
+        root->GetComponentsInChildren(buttons, true);
+    }
+    ASSERT_GE(buttons.size(), 3u) << screen;
+    for (const auto& phone : phones) {
+        for (engine::Canvas* canvas : engine::Canvas::AllInDrawingOrder()) {
+            canvas->Fit(phone.screen);
+        }
+        for (const engine::Button* button : buttons) {
+            const engine::GameObject& control = button->gameObject();
+            const engine::GameObject* area = control.FindChild("TouchArea");
+            const engine::RectF box = ScreenBox(area != nullptr ? *area : control);
+            const float least = 48 * phone.pixelsPerCss;
+            EXPECT_TRUE(box.width >= least - 0.5f && box.height >= least - 0.5f)
+                << screen << ": " << control.name() << " takes touches over " << box.width / phone.pixelsPerCss << "x"
+                << box.height / phone.pixelsPerCss << " CSS pixels at " << phone.screen.x << "x" << phone.screen.y;
+        }
+    }
+}
+
+TEST_F(ScreenLayout, EveryControlTakesTouchesOverFortyEightCssPixels) {
+    ExpectTouchTargetsOnPhones("the puzzle, with the teaching's keys");
+    BootInto("TitleScene", "", 0);
+    ExpectTouchTargetsOnPhones("the title and the collection");
+    BootInto("StageScene", "t001", 0);
+    ExpectTouchTargetsOnPhones("the crest's stages");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/UiBuilder.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -33,6 +35,13 @@ Image& MakeImage(GameObject& parent, const std::string& name, Vec2 position, Vec
     return image;
 }
 
+void AddTouchArea(GameObject& control, Vec2 least) {
+    const Vec2 own = control.rect().sizeDelta();
+    Image& area = MakeImage(control, "TouchArea", {0, 0}, {std::max(own.x, least.x), std::max(own.y, least.y)},
+                            Color::White().WithAlpha(0));
+    area.gameObject().SetAsFirstSibling();
+}
+
 Text& MakeText(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
                float fontSize, Color color, Text::Align align) {
     Text& label = MakeObject(parent, name, position, size).AddComponent<Text>();
@@ -51,7 +60,20 @@ Button& MakeButton(GameObject& parent, const std::string& name, Vec2 position, V
     button.SetTargetGraphic(&image);
     Text& text = MakeText(image.gameObject(), "Label", {0, 0}, size, label, fontSize, labelColor);
     text.rect().Stretch();
+    if (const Vec2 least = LeastTouchSize(); least.x > size.x || least.y > size.y) {
+        AddTouchArea(image.gameObject(), least);
+    }
     return button;
 }
+
+namespace {
+Vec2& LeastTouch() {
+    static Vec2 least{0, 0};
+    return least;
+}
+}  // namespace
+
+void SetLeastTouchSize(Vec2 least) { LeastTouch() = least; }
+Vec2 LeastTouchSize() { return LeastTouch(); }
 
 }  // namespace engine::ui

@@ -23,6 +23,13 @@ GameObject& MakeStretched(GameObject& parent, const std::string& name);
 
 Image& MakeImage(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color color,
                  std::shared_ptr<const Sprite> sprite = nullptr);
+// The least each way, in canvas units, over which a button MakeButton makes takes touches (none
+// until set): smaller buttons get a touch area (AddTouchArea).
+void SetLeastTouchSize(Vec2 least);
+Vec2 LeastTouchSize();
+// Widens what takes a control's touches to at least `least` (canvas units) each way, centred on it,
+// without changing how it looks: a clear child behind its own parts ("TouchArea").
+void AddTouchArea(GameObject& control, Vec2 least);
 Text& MakeText(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
                float fontSize, Color color = Color::Black(), Text::Align align = Text::Align::Center);
 // A button with a background image and a centred label.
