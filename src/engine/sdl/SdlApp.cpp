@@ -578,6 +578,7 @@ struct SdlApp::Impl {
     }
 
     Uint64 webLast = 0;
+    long webFrames = 0;
     // One browser frame: the real time since the last, with the stall cap of a window's loop (a
     // hidden tab gets no frames, and must not leap ahead when shown again).
     void WebFrame() {
@@ -588,6 +589,11 @@ struct SdlApp::Impl {
         const float real = static_cast<float>(static_cast<double>(now - webLast) / frequency);
         webLast = now;
         Step(std::min(real, 0.1f));
+        // The output opens in the frame after the first, once the browser has shown that one:
+        // opening decodes the sounds asked for until then.
+        if (webFrames++ > 0) {
+            OpenAudio();
+        }
         // The page learns when the first frame is drawn and what each one cost (milliseconds).
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency * 1000.0;
         EM_ASM({ if (Module.onFrame) Module.onFrame($0); }, spent);
@@ -731,15 +737,12 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     // for the silent headless one) let the app end at once; they also keep effects prompt.
     a.audio = std::make_unique<SdlAudioDevice>(a.options.audioRate, a.options.headless ? 256 : 512);
     a.engine->audio().SetDevice(a.audio.get());
-#ifdef __EMSCRIPTEN__
-    a.OpenAudio();
-#else
-    // A window's output opens once its first frame shows (opening can take tens of ms); a
-    // headless one at once, so that every frame of a run is the same.
+    // A window's or a page's output opens once its first frame shows (opening can take tens of ms,
+    // and it decodes the sounds asked for before it); a headless one at once, so that every frame
+    // of a run is the same.
     if (a.options.headless) {
         a.OpenAudio();
     }
-#endif
     a.events.Install();
     a.engine->input().SetScreenSize(a.device->size());
 }
