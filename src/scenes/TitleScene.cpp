@@ -90,6 +90,7 @@ constexpr Vec2 kDemoPosition{-555, -120};
 constexpr float kDemoSize = 450;
 constexpr float kDemoFade = 0.8f;
 constexpr float kDemoHold = 2.6f;
+constexpr float kDemoFirstWait = 0.1f;  // after the title's first frame
 // The first crest, faint on the demo's disc while no crest is complete.
 const Color kCalmCrestColor = colors::kInk.WithAlpha(0.14f);
 // The title menu's third item, under Start and Settings.
@@ -469,7 +470,11 @@ void BuildDemoGraph(Scene& scene, const TitleObjects& o, ParameterContainer& par
         calmImage->gameObject().SetActive(true);
     });
     addFade(calmPicture, 1);
-    demoFlow.SetStartState(nextCrest);
+    // The title shows first; the crest, which fades in, is cut from the crest atlas a moment
+    // later, so reading the atlas never holds back the title's first frame.
+    State& begin = demoFlow.AddState("Begin");
+    begin.Add<fsm::Wait>(kDemoFirstWait)._NextState.Connect(nextCrest);
+    demoFlow.SetStartState(begin);
     demoFlowObject.SetActive(false);
     Ref<GameObject> demoRunning(&demoFlowObject);
     title.Add<fsm::Invoke>([demoRunning] { demoRunning->SetActive(true); });
