@@ -27,6 +27,13 @@ for kind in js wasm data; do
     sizes="$sizes\"kenmora.$kind\": $(stat -c %s "$file"), "
     list="$list'$name', "
 done
+# The music beside them: the page fetches it once the game runs, and the sound waits for it.
+mkdir -p build/web/sounds
+file=assets/sounds/bgm_title.ogg
+name=sounds/bgm_title.$(sha256sum "$file" | cut -c1-12).ogg
+cp "$file" "build/web/$name"
+files="$files\"sounds/bgm_title.ogg\": \"$name\", "
+list="$list'$name', "
 # The fonts of ja, zh and ko beside them (not in kenmora.data): the page fetches its player's only.
 # Their licence goes with them.
 mkdir -p build/web/fonts

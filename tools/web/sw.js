@@ -4,7 +4,7 @@
 // keeps the new files and drops the old ones.
 'use strict';
 const CACHE = 'kenmora-@VERSION@';
-const FILES = ['./', @FILES@'manifest.webmanifest', 'icons/kenmora-192.png', 'icons/kenmora-512.png'];
+const FILES = ['./', @FILES@'manifest.webmanifest', 'icons/kenmora-192.png'];
 // The languages' fonts: each kept when a page that shows its language asks for it.
 const FONTS = [@FONTS@];
 

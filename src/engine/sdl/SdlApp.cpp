@@ -589,9 +589,10 @@ struct SdlApp::Impl {
         const float real = static_cast<float>(static_cast<double>(now - webLast) / frequency);
         webLast = now;
         Step(std::min(real, 0.1f));
-        // The output opens in the frame after the first, once the browser has shown that one:
-        // opening decodes the sounds asked for until then.
-        if (webFrames++ > 0) {
+        // The output opens in a frame after the first, once the browser has shown that one and the
+        // page has the music (it fetches it after the start): opening decodes the sounds asked for
+        // until then.
+        if (webFrames++ > 0 && EM_ASM_INT({ return Module.kenmoraSoundReady ? 1 : 0; }) != 0) {
             OpenAudio();
         }
         // The page learns when the first frame is drawn and what each one cost (milliseconds).
