@@ -134,6 +134,7 @@ constexpr float kHelpTextSize = 34;
 constexpr Vec2 kTutorialCardPosition{250, -420};
 constexpr Vec2 kTutorialCardSize{440, 260};
 constexpr Vec2 kTutorialButtonSize{170, 60};
+constexpr float kTutorialButtonMargin = 14;  // between the card's keys and its bottom edge
 // What a key takes touches over, at least, however small it looks (kLeastTouch).
 constexpr Vec2 kLeastTouchArea{kLeastTouch, kLeastTouch};
 constexpr float kTutorialButtonFont = 28;
@@ -378,6 +379,12 @@ Button& IconButton(GameObject& keys, const char* name, Vec2 anchor, Vec2 at, flo
 Button& CardButton(GameObject& card, const char* name, Vec2 at, const std::string& word) {
     Button& button = ui::MakeButton(card, name, at, kTutorialButtonSize, word, kTutorialButtonFont, colors::kPaper, colors::kInk);
     button.gameObject().GetComponentInChildren<Text>(true)->SetShrinkToFit(true);
+    // Its touch area stays on the card, reaching up over the card's text rather than down past
+    // the card's edge onto the cross key.
+    if (GameObject* area = button.gameObject().FindChild("TouchArea")) {
+        const float below = (area->rect().sizeDelta().y - kTutorialButtonSize.y) / 2 - kTutorialButtonMargin;
+        area->rect().SetAnchoredPosition({0, std::max(below, 0.0f)});
+    }
     return button;
 }
 
@@ -397,7 +404,7 @@ void BuildTutorial(PuzzleObjects& o, EnterKeyScript& enter) {
     tutorial._text->SetWrap(true);
     tutorial._text->SetShrinkToFit(true);
     tutorial._text->SetRaycastTarget(false);
-    const float buttonY = -size.y / 2 + kTutorialButtonSize.y / 2 + 14;
+    const float buttonY = -size.y / 2 + kTutorialButtonSize.y / 2 + kTutorialButtonMargin;
     tutorial._skip = &CardButton(card.gameObject(), "Skip", {size.x / 2 - kTutorialButtonSize.x / 2 - 16, buttonY},
                                  Localize::Get("MSG_TUTORIAL_SKIP"));
     tutorial._ok = &CardButton(card.gameObject(), "GotIt", {-size.x / 2 + kTutorialButtonSize.x / 2 + 16, buttonY},
