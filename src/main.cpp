@@ -15,6 +15,7 @@
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "const/CO.h"
 #include "engine/platform/Adverts.h"
+#include "engine/platform/AppVersion.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalNotifications.h"
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     }
     if (line.help) {
         std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "kenmora " << engine::AppVersion::Text() << '\n';
         return 0;
     }
     try {

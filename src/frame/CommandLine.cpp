@@ -21,6 +21,7 @@ const char* CommandLine::Usage() {
     return "usage: kenmora [--headless] [--frames N [--screenshot FILE]] [--size WxH] [--input FILE]\n"
            "               [--data-dir DIR] [--lang ja|en|zh|ko] [--crest NAME --stage N] [--showcase]\n"
            "               [--announce]\n"
+           "       kenmora --version | --help\n"
            "       kenmora --deliver-reminders [--data-dir DIR]\n";
 }
 
@@ -70,6 +71,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.announce = true;
         } else if (option == "--deliver-reminders") {
             line.deliverReminders = true;
+        } else if (option == "--version") {
+            line.version = true;
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else {

@@ -18,6 +18,7 @@ struct CommandLine {
     std::string crest;
     int stage = -1;
     bool help = false;
+    bool version = false;  // prints the version and exits
     bool showcase = false;  // opens the engine showcase instead of the game
     bool announce = false;  // writes what a screen reader would be told to the log
     bool deliverReminders = false;  // sends the reminders that are due, then exits

@@ -19,6 +19,9 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(line.crest, "k001");
     EXPECT_EQ(line.stage, 7);
     EXPECT_EQ(line.inputScript, "in.jsonl");
+    EXPECT_FALSE(line.version || line.announce);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}).version);
+    EXPECT_TRUE(CommandLine::Parse({"--announce"}).announce);
     struct Case {
         std::vector<std::string> arguments;
         const char* message;

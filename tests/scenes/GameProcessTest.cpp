@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "const/CO.h"
+#include "engine/platform/AppVersion.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferencesStore.h"
 #include "model/BoardState.h"
@@ -131,6 +133,16 @@ TEST(GameProcess, AHeadlessRunAskedToStopSavesAndQuits) {
 }
 
 // The package's user timer delivers reminders every hour for every user, played or not.
+TEST(GameProcess, VersionPrintsTheVersionAndExitsZero) {
+    const std::string command = std::string("\"") + KENMORA_BINARY + "\" --version";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char text[128] = {};
+    const std::size_t read = std::fread(text, 1, sizeof text - 1, out);
+    EXPECT_EQ(pclose(out), 0);
+    EXPECT_EQ(std::string(text, read), "kenmora " + engine::AppVersion::Text() + "\n");
+}
+
 TEST(GameProcess, DeliveringRemindersWhereNoGameWasPlayedMakesNothing) {
     testing_support::TemporaryFolder folder;
     const fs::path data = folder.path() / "never-played";
