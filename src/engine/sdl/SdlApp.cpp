@@ -592,7 +592,8 @@ struct SdlApp::Impl {
         // The output opens in a frame after the first, once the browser has shown that one and the
         // page has the music (it fetches it after the start): opening decodes the sounds asked for
         // until then.
-        if (webFrames++ > 0 && EM_ASM_INT({ return Module.kenmoraSoundReady ? 1 : 0; }) != 0) {
+        if (webFrames++ > 0 && audio != nullptr && !audio->opened() && !audioFailed &&
+            EM_ASM_INT({ return Module.kenmoraSoundReady ? 1 : 0; }) != 0) {
             OpenAudio();
         }
         // The page learns when the first frame is drawn and what each one cost (milliseconds).
