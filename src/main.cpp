@@ -20,12 +20,14 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PushNotifications.h"
+#include "engine/platform/RunningGame.h"
 #include "services/HouseAdverts.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlImages.h"
 #include "frame/AppSetup.h"
 #include "frame/CommandLine.h"
 #include "records/PositionData.h"
+#include "records/SettingData.h"
 #include "scenes/GameScenes.h"
 #include "shell/InitLocalize.h"
 #include "shell/Localize.h"
@@ -67,13 +69,18 @@ int main(int argc, char** argv) {
         const auto dataFolder = AppSetup::DataFolderOf(line.dataDir);
         // Two games on one data folder would write over each other's records; delivering reminders
         // may run beside a game.
-        if (!line.deliverReminders && !engine::DataFolder::Lock(dataFolder)) {
-            const std::string message = std::string(CO::ALREADY_RUNNING);
-            std::cerr << "kenmora: " << message << " (data folder " << dataFolder.string() << ")\n";
-            if (!line.headless) {
-                engine::ShowMessageWindow("Kenmora", message);
+        // A second start hands over to the game already running: its window comes to the front.
+        if (!line.deliverReminders) {
+            engine::RunningGame::Listen();
+            if (!engine::DataFolder::Lock(dataFolder)) {
+                const std::string message = std::string(CO::ALREADY_RUNNING);
+                std::cerr << "kenmora: " << message << " (data folder " << dataFolder.string() << ")\n";
+                if (!line.headless && !engine::RunningGame::AskToShow(dataFolder)) {
+                    engine::ShowMessageWindow("Kenmora", message);
+                }
+                return 0;
             }
-            return 0;
+            engine::RunningGame::NoteHolder(dataFolder);
         }
         // Reminders are planned only by a game; where none has been played (the package's hourly timer
         // runs for every user), there is nothing to deliver and nothing is made.
@@ -99,6 +106,10 @@ int main(int argc, char** argv) {
         options.inputScript = line.inputScript;
         options.width = line.headless || line.sizeGiven ? line.width : 1280;
         options.height = line.headless || line.sizeGiven ? line.height : 720;
+        if (!line.headless && !line.sizeGiven) {
+            options.placement = SettingData::LoadSettingData()->windowPlacement();
+        }
+        options.iconFile = (AppSetup::AssetsFolder() / "icons" / "kenmora-128.png").string();
         options.audioRate = CO::SOUND_SAMPLE_RATE;
         options.announce = line.announce;
         engine::SdlApp app(options);
@@ -113,6 +124,9 @@ int main(int argc, char** argv) {
             stored->Register();
         }
         app.Run();
+        if (!line.headless) {
+            SettingData::KeepWindowPlacement(app.placement());
+        }
         // A run ends at once: the records are saved and the store closed; the window, its GL
         // context and the audio output (whose close would wait out two of its buffers) go with
         // the process instead of being taken down.

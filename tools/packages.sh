@@ -3,7 +3,7 @@
 KENMORA_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev zlib1g-dev libx11-dev libvorbis-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 KENMORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri python3
-    desktop-file-utils appstream)
+    desktop-file-utils appstream xdotool x11-utils openbox)
 # What playing adds: notify-send, through which `kenmora --deliver-reminders` shows the reminders.
 KENMORA_PLAY_PACKAGES=(libnotify-bin)
 KENMORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

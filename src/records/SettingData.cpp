@@ -1,5 +1,7 @@
 #include "records/SettingData.h"
 
+#include <cstdlib>
+
 #include "const/CO.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/platform/StoredRecords.h"
@@ -71,4 +73,42 @@ std::shared_ptr<SettingData> SettingData::LoadSettingData() {
 
 void SettingData::SaveSettingData(SettingData& settingData) {
     engine::StoredRecords::Save(CO::KEY_SETTING_PREFS, settingData);
+}
+
+namespace {
+// A window larger than any screen, or one so small, was not stored by a window.
+constexpr int kLargestWindow = 16384;
+constexpr int kSmallestWindow = 64;
+}  // namespace
+
+engine::WindowPlacement SettingData::windowPlacement() const {
+    engine::WindowPlacement placement;
+    placement.fullscreen = fullscreen;
+    placement.maximized = windowMaximized;
+    if (windowWidth >= kSmallestWindow && windowWidth <= kLargestWindow && windowHeight >= kSmallestWindow &&
+        windowHeight <= kLargestWindow && std::abs(windowX) <= 4 * kLargestWindow && std::abs(windowY) <= 4 * kLargestWindow) {
+        placement.x = windowX;
+        placement.y = windowY;
+        placement.width = windowWidth;
+        placement.height = windowHeight;
+    }
+    return placement;
+}
+
+void SettingData::SetWindowPlacement(const engine::WindowPlacement& placement) {
+    fullscreen = placement.fullscreen;
+    windowMaximized = placement.maximized;
+    windowX = placement.x;
+    windowY = placement.y;
+    windowWidth = placement.width;
+    windowHeight = placement.height;
+}
+
+void SettingData::KeepWindowPlacement(const engine::WindowPlacement& placement) {
+    const std::shared_ptr<SettingData> settings = LoadSettingData();
+    if (settings->windowPlacement() == placement) {
+        return;
+    }
+    settings->SetWindowPlacement(placement);
+    SaveSettingData(*settings);
 }

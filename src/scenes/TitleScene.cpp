@@ -54,6 +54,7 @@
 #include "shell/InitLocalize.h"
 #include "shell/Localize.h"
 #include "shell/MenuKeys.h"
+#include "shell/QuitQuestion.h"
 #include "shell/StartAreaController.h"
 #include "shell/UiColors.h"
 #include "shell/UiSprites.h"
@@ -381,6 +382,7 @@ fsm::OnButtonClick& AddTitleMenu(Scene& scene, StateMachine& flow, const TitleOb
     auto& menu = title.Add<MenuKeys>();
     menu._Start = o.screen.first;
     menu._Items = {o.screen.first, o.screen.second, o.about};
+    menu._BackAction = [] { QuitQuestion::Ask(); };
     menu._Focus = &MakeFocusOutline(*o.canvas);
     menu._Focus->SetActive(false);
     auto& pressed = title.Add<fsm::OnButtonClick>(*o.screen.first);
@@ -528,6 +530,7 @@ void BuildTitleScene(Scene& scene) {
     const TitleObjects o = BuildTitleScreen(scene, parameters);
     // The push registration, one for the run.
     scene.CreateObject("InitPushManager").AddComponent<InitPushManager>();
+    scene.CreateObject("QuitQuestion").AddComponent<QuitQuestion>();
     StateMachine& flow = scene.CreateObject("TitleFlow").AddComponent<StateMachine>();
     const RecordSources sources = AddRecordSources(flow);
     // The flow starts at the first state, Boot.

@@ -15,6 +15,8 @@ void MenuKeys::OnStateAwake() {
     m_group->SetOutline(_Focus);
     if (engine::Button* back = _Back) {
         m_group->SetBack([back] { back->Press(); });
+    } else if (_BackAction) {
+        m_group->SetBack(_BackAction);
     }
     // The controller's Start starts; any other key only shows the focus, as it does everywhere.
     engine::FocusGroup* group = m_group;

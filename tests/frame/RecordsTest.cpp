@@ -214,6 +214,49 @@ TEST_F(RecordsTest, AMissingMemberReadsAsItsZeroValueNotItsDefault) {
     EXPECT_TRUE(settings->touchCells) << "settings stored before touching cells: on";
 }
 
+// Where the window stood is kept in the settings: a record stored before it knew windows reads as
+// before (the window opens centred at its size), and one with a size no window has is not restored.
+TEST_F(RecordsTest, TheWindowsPlaceIsKeptInTheSettingsAndOlderRecordsReadAsBefore) {
+    const std::string before = R"({"version":"1.1.0","bgm":false,"bgmVolume":-3,"se":true,"seVolume":-15,"vibrate":false,)"
+                               R"("autoFill":true,"lineGuid":true,"touchCells":false,"showMistakes":true})";
+    services.store().SetString(CO::KEY_SETTING_PREFS, before);
+    const auto old = SettingData::LoadSettingData();
+    EXPECT_FALSE(old->bgm);
+    EXPECT_FALSE(old->touchCells);
+    EXPECT_TRUE(old->showMistakes);
+    EXPECT_FALSE(old->windowPlacement().known());
+    EXPECT_FALSE(old->windowPlacement().fullscreen);
+    EXPECT_TRUE(log.empty()) << "a record without the window's members is not damaged";
+
+    const engine::WindowPlacement placed{120, -40, 1500, 900, false, true};
+    SettingData::KeepWindowPlacement(placed);
+    const auto read = SettingData::LoadSettingData();
+    EXPECT_EQ(read->windowPlacement(), placed);
+    EXPECT_FALSE(read->bgm) << "the other settings are kept";
+    EXPECT_TRUE(read->showMistakes);
+    const std::size_t writes = services.store().Writes().size();
+    SettingData::KeepWindowPlacement(placed);
+    EXPECT_EQ(services.store().Writes().size(), writes) << "an unchanged place is not written again";
+
+    struct Case {
+        int x, y, width, height;
+        bool known;
+    };
+    const Case cases[] = {{0, 0, 1280, 720, true}, {-3000, 2000, 640, 360, true}, {0, 0, 0, 720, false},
+                          {0, 0, -1280, 720, false}, {0, 0, 40000, 720, false}, {0, 0, 1280, 20, false},
+                          {2000000000, 0, 1280, 720, false}};
+    for (const Case& c : cases) {
+        SettingData settings;
+        settings.windowX = c.x;
+        settings.windowY = c.y;
+        settings.windowWidth = c.width;
+        settings.windowHeight = c.height;
+        settings.fullscreen = true;
+        EXPECT_EQ(settings.windowPlacement().known(), c.known) << c.x << "," << c.y << " " << c.width << "x" << c.height;
+        EXPECT_TRUE(settings.windowPlacement().fullscreen) << "full screen holds without a frame";
+    }
+}
+
 TEST_F(RecordsTest, ARecordThatIsNotJsonGivesTheDefaultsAndIsKeptAside) {
     const std::string_view keys[] = {CO::KEY_PROGRESS_PREFS, CO::KEY_POSITION_PREFS, CO::KEY_SETTING_PREFS};
     for (const auto key : keys) {

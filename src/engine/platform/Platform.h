@@ -48,6 +48,11 @@ public:
     // Tells a screen reader what is now shown or focused: a page says it through a live region; a
     // desktop, which SDL gives no screen reader, writes it to the log when asked to (--announce).
     virtual void Announce(const std::string& text) = 0;
+    // Whether the app may end itself: a desktop's window may, a page may not (the browser closes it).
+    virtual bool CanQuit() = 0;
+    // Ends the app after this frame as closing its window does, every record saved; nothing where it
+    // cannot end itself.
+    virtual void Quit() = 0;
 };
 
 // Records what it was asked to do, and answers with set values.
@@ -86,6 +91,10 @@ public:
     void KeepScreenOn(bool on) override { screenKeptOn = on; }
     std::vector<std::string> announced;
     void Announce(const std::string& text) override { announced.push_back(text); }
+    bool quittable = true;
+    int quits = 0;
+    bool CanQuit() override { return quittable; }
+    void Quit() override { quits += quittable ? 1 : 0; }
 };
 
 // The installed platform services.

@@ -25,6 +25,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RunningGame.h"
 #include "engine/render/PartialRedrawDevice.h"
 #include "engine/ui/SceneRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -188,6 +189,67 @@ Uint32 WindowFlagsForRenderer(bool software) {
     return 0;
 }
 
+// How much larger than a plain screen's the desktop draws its text: $GDK_SCALE, else
+// $QT_SCALE_FACTOR, else the X resources' Xft.dpi over 96; 1 when none says, at most 4.
+float DesktopScale() {
+    float scale = 0;
+    for (const char* name : {"GDK_SCALE", "QT_SCALE_FACTOR"}) {
+        if (const char* value = std::getenv(name); value != nullptr && scale <= 0) {
+            scale = static_cast<float>(std::atof(value));
+        }
+    }
+    if (scale <= 0) {
+        scale = X11ResourceScale();
+    }
+    return scale >= 1 ? std::min(scale, 4.0f) : 1.0f;
+}
+
+// The frame a window opens in: the stored one moved and shrunk into the usable area of the screen it
+// mostly stood on, or the default size grown by the desktop's scale and centred on the first screen
+// (as the stored one is, when it stood on no screen there is now).
+SDL_Rect OpeningFrame(const WindowPlacement& stored, int defaultWidth, int defaultHeight) {
+    SDL_Rect area{0, 0, 0, 0};
+    bool onScreen = false;
+    if (stored.known()) {
+        const SDL_Rect frame{stored.x, stored.y, stored.width, stored.height};
+        int mostSeen = 0;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds{}, seen{};
+            if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&frame, &bounds, &seen) == SDL_TRUE &&
+                seen.w * seen.h > mostSeen && seen.w >= 64 && seen.h >= 32) {
+                mostSeen = seen.w * seen.h;
+                area = bounds;
+                onScreen = true;
+            }
+        }
+    }
+    if (!onScreen && SDL_GetDisplayUsableBounds(0, &area) != 0) {
+        area = {0, 0, 0, 0};
+    }
+    SDL_Rect frame{};
+    if (onScreen) {
+        frame = {stored.x, stored.y, stored.width, stored.height};
+    } else {
+        const float scale = DesktopScale();
+        frame.w = static_cast<int>(std::lround(static_cast<float>(defaultWidth) * scale));
+        frame.h = static_cast<int>(std::lround(static_cast<float>(defaultHeight) * scale));
+    }
+    if (area.w > 0 && area.h > 0) {
+        frame.w = std::min(frame.w, area.w);
+        frame.h = std::min(frame.h, area.h);
+        if (onScreen) {
+            frame.x = std::clamp(frame.x, area.x, area.x + area.w - frame.w);
+            frame.y = std::clamp(frame.y, area.y, area.y + area.h - frame.h);
+        } else {
+            frame.x = area.x + (area.w - frame.w) / 2;
+            frame.y = area.y + (area.h - frame.h) / 2;
+        }
+    } else if (!onScreen) {
+        frame.x = frame.y = SDL_WINDOWPOS_CENTERED;
+    }
+    return frame;
+}
+
 // A pipe another thread (or a signal handler) writes a byte to, to wake a loop asleep in poll.
 class WakePipe {
 public:
@@ -304,6 +366,11 @@ struct SdlApp::Impl {
     std::string frameTimesFile;
     std::vector<FrameNote> frameTimes;
     bool audioFailed = false;
+    // The window's last frame when neither full screen nor maximised, kept for the next run.
+    SDL_Rect windowedFrame{0, 0, 0, 0};
+    // Keys taken as a chord when pressed (F11, Alt+Return, Ctrl+Q) and the name their release goes
+    // by: empty when the window took the press itself.
+    std::map<SDL_Keycode, std::string> chords;
 
     // Opens the audio output once; without one the game plays on silently.
     void OpenAudio() {
@@ -432,9 +499,82 @@ struct SdlApp::Impl {
 #endif
     }
 
+    bool Fullscreen() const { return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+    // F11 and Alt+Return: the window fills its screen, or goes back to its frame.
+    void ToggleFullscreen() {
+        if (window == nullptr) {
+            return;
+        }
+        if (SDL_SetWindowFullscreen(window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Error(std::string("cannot change to full screen: ") + SDL_GetError());
+        }
+        sceneRenderer->Invalidate();
+    }
+
+    void NoteWindowedFrame() {
+        if (window == nullptr || Fullscreen() || (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) {
+            return;
+        }
+        SDL_GetWindowPosition(window, &windowedFrame.x, &windowedFrame.y);
+        SDL_GetWindowSize(window, &windowedFrame.w, &windowedFrame.h);
+        // A window is placed by its frame's corner and reports its inside's: without the borders,
+        // each run would open a title bar lower.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+            windowedFrame.x -= left;
+            windowedFrame.y -= top;
+        }
+    }
+
+    // A key of the window's own (full screen) is taken here; Ctrl+Q reaches the game as one key,
+    // "Ctrl+Q"; every other key goes on by its name.
+    void Key(const SDL_KeyboardEvent& key, bool down) {
+        InputSystem& input = engine->input();
+        const SDL_Keycode code = key.keysym.sym;
+        if (!down) {
+            if (const auto chord = chords.find(code); chord != chords.end()) {
+                if (!chord->second.empty()) {
+                    input.Queue(KeyEvent{chord->second, false});
+                }
+                chords.erase(chord);
+                return;
+            }
+            input.Queue(KeyEvent{SDL_GetKeyName(code), false});
+            return;
+        }
+        const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+        if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+            chords[code] = "";
+            ToggleFullscreen();
+            return;
+        }
+        if (code == SDLK_q && (key.keysym.mod & KMOD_CTRL) != 0) {
+            chords[code] = "Ctrl+Q";
+            input.Queue(KeyEvent{"Ctrl+Q", true});
+            return;
+        }
+        input.Queue(KeyEvent{SDL_GetKeyName(code), true});
+    }
+
+    // A second start asked for this game's window: shown again, in front.
+    void ShowWindow() {
+        if (window == nullptr) {
+            return;
+        }
+        if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
+            SDL_RestoreWindow(window);
+        }
+        SDL_ShowWindow(window);
+        SDL_RaiseWindow(window);
+    }
+
     void PumpEvents() {
         if (QuitSignals::Asked()) {
             quit = true;
+        }
+        if (RunningGame::TakeShowRequest()) {
+            ShowWindow();
         }
         InputSystem& input = engine->input();
         SDL_Event e;
@@ -487,7 +627,7 @@ struct SdlApp::Impl {
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if (e.key.repeat == 0) {
-                        input.Queue(KeyEvent{SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN});
+                        Key(e.key, e.type == SDL_KEYDOWN);
                     }
                     break;
                 case SDL_CONTROLLERDEVICEADDED:
@@ -520,6 +660,9 @@ struct SdlApp::Impl {
                     } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         sceneRenderer->Invalidate();
+                    }
+                    if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        NoteWindowedFrame();
                     }
                     break;
                 default: break;
@@ -672,13 +815,26 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
             // Else SDL backs a software window's pixels with a GL texture, which loads GL all the same.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
-        a.window = SDL_CreateWindow(a.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    a.options.width, a.options.height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowFlagsForRenderer(software));
+        const SDL_Rect frame = OpeningFrame(a.options.placement, a.options.width, a.options.height);
+        const WindowPlacement& stored = a.options.placement;
+        const Uint32 state = (stored.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                             (stored.maximized ? SDL_WINDOW_MAXIMIZED : 0);
+        a.window = SDL_CreateWindow(a.options.title.c_str(), frame.x, frame.y, frame.w, frame.h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | state | WindowFlagsForRenderer(software));
         if (a.window == nullptr) {
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         }
+        a.windowedFrame = frame;
+        a.NoteWindowedFrame();
         SDL_SetWindowMinimumSize(a.window, 480, 270);
+        if (!a.options.iconFile.empty()) {
+            if (SDL_Surface* icon = IMG_Load(a.options.iconFile.c_str())) {
+                SDL_SetWindowIcon(a.window, icon);
+                SDL_FreeSurface(icon);
+            } else {
+                Log::Error("cannot read the window's icon " + a.options.iconFile + ": " + IMG_GetError());
+            }
+        }
         a.display = X11DisplayOf(a.window);
         if (!software) {
             a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -734,6 +890,8 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     }
     a.platform = std::make_shared<SdlPlatform>();
     a.platform->SetAnnouncing(a.options.announce);
+    a.platform->SetQuitHandler([&a] { a.quit = true; });
+    RunningGame::SetWakeFd(a.wake.writable());
     Platform::Install(a.platform);
     // Closing the output waits for its current buffer: short buffers (23 ms in a window, 12 ms
     // for the silent headless one) let the app end at once; they also keep effects prompt.
@@ -759,6 +917,21 @@ Engine& SdlApp::engine() { return *m_impl->engine; }
 
 long SdlApp::frame() const { return m_impl->frame; }
 
+WindowPlacement SdlApp::placement() const {
+    const Impl& a = *m_impl;
+    if (a.window == nullptr) {
+        return a.options.placement;
+    }
+    WindowPlacement now;
+    now.x = a.windowedFrame.x;
+    now.y = a.windowedFrame.y;
+    now.width = a.windowedFrame.w;
+    now.height = a.windowedFrame.h;
+    now.fullscreen = a.Fullscreen();
+    now.maximized = (SDL_GetWindowFlags(a.window) & SDL_WINDOW_MAXIMIZED) != 0;
+    return now;
+}
+
 void SdlApp::StepFrame() { m_impl->Step(kFrameSeconds); }
 
 void SdlApp::Run() {
@@ -773,7 +946,7 @@ void SdlApp::Run() {
 #endif
     if (a.options.headless) {
         for (long i = 0; i < a.options.frames; ++i) {
-            if (QuitSignals::Asked()) {
+            if (QuitSignals::Asked() || a.quit) {
                 a.engine->SetApplicationPaused(true);  // asked to quit: saved as a quit is
                 a.ReportRedrawCheck();
                 return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace engine {
 
@@ -19,9 +20,15 @@ struct AppOptions {
     std::string screenshot;
     // A scripted input file to replay (none when empty).
     std::string inputScript;
-    // Headless: the size of the software-rendered screen.
+    // The size of the software-rendered screen headless; a window's default size, grown by the
+    // desktop's scale factor.
     int width = 1920;
     int height = 1080;
+    // A window opens where it last stood, inside the screens there are now; unknown: centred at
+    // the default size.
+    WindowPlacement placement;
+    // The window's icon (a PNG); none when empty.
+    std::string iconFile;
     // The output's sample rate: best the rate the sounds are made at, so that none is resampled
     // when it loads.
     int audioRate = 44100;
@@ -49,6 +56,9 @@ public:
     // Steps one frame (for tests that drive the app themselves).
     void StepFrame();
     long frame() const;
+    // Where the window stands now (its last frame when not full screen); headless, the placement it
+    // was given.
+    WindowPlacement placement() const;
 
 private:
     struct Impl;

@@ -142,6 +142,20 @@ void SdlPlatform::Announce(const std::string& text) {
 #endif
 }
 
+bool SdlPlatform::CanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return static_cast<bool>(m_quit);
+#endif
+}
+
+void SdlPlatform::Quit() {
+    if (CanQuit()) {
+        m_quit();
+    }
+}
+
 void SdlPlatform::RemoveController(SDL_GameController* controller) {
     std::erase(m_controllers, controller);
 }

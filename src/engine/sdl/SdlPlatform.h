@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/platform/Platform.h"
@@ -20,6 +21,10 @@ public:
     void ScreenShown(const std::string& screen, bool home) override;
     void KeepScreenOn(bool on) override;
     void Announce(const std::string& text) override;
+    bool CanQuit() override;
+    void Quit() override;
+    // What ends the app (the window's loop stops after this frame).
+    void SetQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
     // Whether announcements are written to the log (a desktop has no screen reader to take them).
     void SetAnnouncing(bool announcing) { m_announcing = announcing; }
 
@@ -29,6 +34,7 @@ public:
 private:
     std::vector<SDL_GameController*> m_controllers;
     bool m_announcing = false;
+    std::function<void()> m_quit;
 };
 
 }  // namespace engine

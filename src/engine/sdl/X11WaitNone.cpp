@@ -7,4 +7,6 @@ void* X11DisplayOf(SDL_Window*) { return nullptr; }
 
 void X11WaitFor(void*, int, int) {}
 
+float X11ResourceScale() { return 0; }
+
 }  // namespace engine
