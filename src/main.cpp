@@ -1,5 +1,7 @@
 // kenmora: the game, in a window or headless.
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,13 @@ void PlaceToOpen(const CommandLine& line) {
     PositionData::SavePositionData(place);
 }
 
+// The desktop's name of the app, which its icon goes by: the package id in lower case.
+std::string AppId() {
+    std::string id(CO::ANDROID_ID);
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return id;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,7 +98,12 @@ int main(int argc, char** argv) {
         }
         AppSetup::InstallPreferences(dataFolder);
         if (line.deliverReminders) {
-            engine::NotifySendNotifier notifier;
+            // Clicked, a reminder opens the game on the same data folder.
+            std::vector<std::string> open = {std::filesystem::read_symlink("/proc/self/exe").string()};
+            if (!line.dataDir.empty()) {
+                open.insert(open.end(), {"--data-dir", std::filesystem::absolute(line.dataDir).string()});
+            }
+            engine::NotifySendNotifier notifier(AppId(), open);
             engine::StoredNotifications::DeliverDue(notifier, engine::Clock::Current().Now(), std::cout);
             return AppSetup::FlushPreferences() ? 0 : 1;
         }

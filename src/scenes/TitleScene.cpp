@@ -2,6 +2,8 @@
 // stored place; the title's Start opens the collection of crests, whose cells unlock a crest and open
 // its map.
 
+#include <algorithm>
+
 #include "const/CO.h"
 #include "crests/CellParameters.h"
 #include "crests/CellView.h"
@@ -43,6 +45,8 @@
 #include "frame/ToastController.h"
 #include "scenes/GameScenes.h"
 #include "services/InitPushManager.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Clock.h"
 #include "services/AttStartup.h"
 #include "scenes/PlainScreen.h"
 #include "scenes/RewardFlow.h"
@@ -248,6 +252,7 @@ struct TitleObjects {
     Image* focus;
     Button* reward;
     Button* about;
+    Text* reminder;
     PointViews points;
     CollectionViews views;
 };
@@ -272,6 +277,12 @@ TitleObjects BuildTitleScreen(Scene& scene, ParameterContainer& parameters) {
     o.calm = &ui::MakeImage(*o.demo, "Calm", {0, 0}, {kDemoSize, kDemoSize}, colors::kPaperDark, UiSprite("disc"));
     o.calm->SetRaycastTarget(false);
     o.demoParts = MakeCrestPicture(*o.demo, kDemoSize, colors::kInk);
+
+    // A reminder that fell due while no notification service could show it: one line under the
+    // caption, the latest only.
+    o.reminder = &ui::MakeText(canvas, "Reminder", {0, 22}, {1500, 56}, "", 34, colors::kUmber);
+    o.reminder->SetRaycastTarget(false);
+    o.reminder->gameObject().SetActive(false);
 
     o.collection = &ui::MakeStretched(canvas, "Collection");
     o.collection->AddComponent<Image>().SetColor(colors::kPaperDark);
@@ -537,6 +548,15 @@ void BuildTitleScene(Scene& scene) {
     ResumeStoredPlace& stored = AddTitleStart(scene, flow, o, parameters, sources);
     State& title = flow.AddState("Title");
     title.Add<fsm::Invoke>([] { ScreenShown(std::string(CO::TITLE_SCENE)); });
+    Ref<Text> reminder(o.reminder);
+    title.Add<fsm::Invoke>([reminder] {
+        if (auto missed = engine::StoredNotifications::TakeMissed(Clock::Current().Now())) {
+            std::string line = missed->title + " — " + missed->text;
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            reminder->SetText(line);
+            reminder->gameObject().SetActive(true);
+        }
+    });
     auto& start = AddTitleMenu(scene, flow, o, parameters, title);
     BuildDemoGraph(scene, o, parameters, title);
     State& collection = AddCollection(flow, o, parameters, sources, title);

@@ -127,9 +127,9 @@ public:
     }
 };
 
-// The delivery run sends what is due once and keeps the rest; with no notification service it prints
-// a line instead.
-TEST_F(RemindersTest, DeliveryRunSendsWhatIsDueOnceAndKeepsTheRest) {
+// The delivery run sends what is due once and keeps the rest; reminders overdue together arrive as
+// one, the latest.
+TEST_F(RemindersTest, DeliveryRunSendsWhatIsDueOnceAndOverdueOnesAsOne) {
     Crests({KamonState::Release});
     engine().SetApplicationPaused(true);
     RecordingNotifier notifier;
@@ -140,12 +140,47 @@ TEST_F(RemindersTest, DeliveryRunSendsWhatIsDueOnceAndKeepsTheRest) {
     EXPECT_EQ(notifier.shown, (std::vector<std::string>{"Three days|New crests wait"}));
     EXPECT_EQ(StoredNotifications::DeliverDue(notifier, afterFirst, out), 0) << "never again";
     EXPECT_EQ(Pending().size(), 4u);
-    notifier.running = false;
     const Clock::TimePoint afterAll = kNow + std::chrono::seconds(CO::WELCOME_BACK_INTERVAL_SEC4 + 60);
-    EXPECT_EQ(StoredNotifications::DeliverDue(notifier, afterAll, out), 4);
-    EXPECT_EQ(out.str(), "A 15-point bonus\tCome back\nA 30-point bonus\tCome back\n"
-                         "A 45-point bonus\tCome back\nA 60-point bonus\tCome back\n");
+    EXPECT_EQ(StoredNotifications::DeliverDue(notifier, afterAll, out), 1);
+    EXPECT_EQ(notifier.shown.back(), "A 60-point bonus|Come back") << "four overdue: the latest stands for them";
+    EXPECT_EQ(notifier.shown.size(), 2u);
     EXPECT_TRUE(Pending().empty());
+    EXPECT_FALSE(StoredNotifications::TakeMissed(afterAll)) << "what was shown is not shown again";
+    EXPECT_TRUE(out.str().empty());
+}
+
+// With no notification service, nothing is lost: the latest due is printed, kept, and shown by the
+// game's next start, once, however often the timer ran meanwhile.
+TEST_F(RemindersTest, WithNoNotificationServiceTheLatestDueWaitsForTheNextStart) {
+    Crests({KamonState::Release});
+    engine().SetApplicationPaused(true);
+    RecordingNotifier notifier;
+    notifier.running = false;
+    std::ostringstream out;
+    const Clock::TimePoint afterTwo = kNow + std::chrono::seconds(CO::WELCOME_BACK_INTERVAL_SEC1 + 60);
+    EXPECT_EQ(StoredNotifications::DeliverDue(notifier, afterTwo, out), 0);
+    EXPECT_EQ(StoredNotifications::DeliverDue(notifier, afterTwo, out), 0);
+    EXPECT_EQ(out.str(), "A 15-point bonus\tCome back\n") << "printed once, not every hour";
+    EXPECT_EQ(Pending().size(), 3u) << "the ones not yet due stay planned";
+    EXPECT_EQ(StoredNotifications::Load().missed.size(), 2u);
+    const auto missed = StoredNotifications::TakeMissed(afterTwo);
+    ASSERT_TRUE(missed);
+    EXPECT_EQ(missed->title, "A 15-point bonus");
+    EXPECT_FALSE(StoredNotifications::TakeMissed(afterTwo)) << "shown once";
+    EXPECT_EQ(Pending().size(), 3u);
+}
+
+// A game started after a reminder fell due unseen (no timer ran) cancels the plan as it resumes, but
+// keeps that reminder for its title.
+TEST_F(RemindersTest, AResumeKeepsWhatFellDueUnseenForTheTitle) {
+    Crests({KamonState::Release});
+    engine().SetApplicationPaused(true);
+    clock->Set(kNow + std::chrono::seconds(CO::DAY3_INTERVAL_SEC + 60));
+    engine().SetApplicationPaused(false);
+    EXPECT_TRUE(Pending().empty());
+    const auto missed = StoredNotifications::TakeMissed(Clock::Current().Now());
+    ASSERT_TRUE(missed);
+    EXPECT_EQ(missed->title, "Three days");
 }
 
 class PushTest : public ::testing::Test, public testing_support::InstalledServices, public testing_support::EngineFixture {

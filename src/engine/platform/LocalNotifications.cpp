@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ostream>
@@ -20,6 +21,38 @@ std::shared_ptr<LocalNotificationService>& Installed() {
 }
 
 void Store(StoredNotifications::Schedule& schedule) { StoredRecords::Save(StoredNotifications::kKey, schedule); }
+}  // namespace
+
+namespace {
+
+// Whether a notification is due at now (one whose fire time cannot be read is due rather than kept
+// for ever), and its fire time for ordering.
+std::optional<Clock::TimePoint> DueAt(const PendingNotification& notification, Clock::TimePoint now) {
+    const auto due = LocalTime::Parse(notification.fireTime);
+    if (due && *due > now) {
+        return std::nullopt;
+    }
+    return due.value_or(now);
+}
+
+bool Same(const PendingNotification& a, const PendingNotification& b) {
+    return a.channel == b.channel && a.title == b.title && a.text == b.text && a.fireTime == b.fireTime;
+}
+
+// The latest of notifications due at now, when any is.
+std::optional<PendingNotification> LatestDue(const std::vector<PendingNotification>& notifications, Clock::TimePoint now) {
+    std::optional<PendingNotification> latest;
+    std::optional<Clock::TimePoint> latestAt;
+    for (const PendingNotification& notification : notifications) {
+        const auto at = DueAt(notification, now);
+        if (at && (!latestAt || *at >= *latestAt)) {
+            latest = notification;
+            latestAt = at;
+        }
+    }
+    return latest;
+}
+
 }  // namespace
 
 void LocalNotifications::Install(std::shared_ptr<LocalNotificationService> service) {
@@ -53,6 +86,13 @@ void StoredNotifications::RegisterChannel(const NotificationChannel& channel) {
 void StoredNotifications::CancelAll() {
     Schedule schedule = Load();
     if (!schedule.notifications.empty()) {
+        // What fell due unseen stays for the game to show.
+        const Clock::TimePoint now = Clock::Current().Now();
+        for (const PendingNotification& notification : schedule.notifications) {
+            if (DueAt(notification, now)) {
+                schedule.missed.push_back(notification);
+            }
+        }
         schedule.notifications.clear();
         Store(schedule);
     }
@@ -64,28 +104,106 @@ void StoredNotifications::Send(const PendingNotification& notification) {
     Store(schedule);
 }
 
+
 int StoredNotifications::DeliverDue(DesktopNotifier& notifier, Clock::TimePoint now, std::ostream& out) {
+    const Schedule before = Load();
+    const std::optional<PendingNotification> latest = LatestDue(before.notifications, now);
+    if (!latest) {
+        return 0;
+    }
+    std::vector<PendingNotification> due;
+    for (const PendingNotification& notification : before.notifications) {
+        if (DueAt(notification, now)) {
+            due.push_back(notification);
+        }
+    }
+    const bool shown = notifier.Notify(latest->title, latest->text);
+    if (!shown) {
+        out << latest->title << '\t' << latest->text << '\n';
+    }
+    // The schedule as it is now (the game may have planned others while the notification showed):
+    // the due ones leave it, shown or kept for the game as missed.
     Schedule schedule = Load();
-    int delivered = 0;
-    std::vector<PendingNotification> left;
-    for (const PendingNotification& notification : schedule.notifications) {
-        const auto due = LocalTime::Parse(notification.fireTime);
-        // A fire time that cannot be read is delivered now rather than kept for ever.
-        if (due && *due > now) {
-            left.push_back(notification);
-            continue;
-        }
-        if (!notifier.Notify(notification.title, notification.text)) {
-            out << notification.title << '\t' << notification.text << '\n';
-        }
-        ++delivered;
+    const auto wasDue = [&](const PendingNotification& n) {
+        return std::any_of(due.begin(), due.end(), [&](const PendingNotification& d) { return Same(n, d); });
+    };
+    std::erase_if(schedule.notifications, wasDue);
+    if (shown) {
+        schedule.missed.clear();
+    } else {
+        std::erase_if(schedule.missed, wasDue);
+        schedule.missed.insert(schedule.missed.end(), due.begin(), due.end());
     }
-    if (delivered > 0) {
-        schedule.notifications = std::move(left);
-        Store(schedule);
-    }
-    return delivered;
+    Store(schedule);
+    return shown ? 1 : 0;
 }
+
+std::optional<PendingNotification> StoredNotifications::TakeMissed(Clock::TimePoint now) {
+    Schedule schedule = Load();
+    std::vector<PendingNotification> candidates = schedule.missed;
+    for (const PendingNotification& notification : schedule.notifications) {
+        if (DueAt(notification, now)) {
+            candidates.push_back(notification);
+        }
+    }
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<PendingNotification> latest = LatestDue(candidates, now);
+    schedule.missed.clear();
+    std::erase_if(schedule.notifications, [&](const PendingNotification& n) { return DueAt(n, now).has_value(); });
+    Store(schedule);
+    return latest;
+}
+
+NotifySendNotifier::NotifySendNotifier(std::string icon, std::vector<std::string> open)
+    : m_icon(std::move(icon)), m_open(std::move(open)) {}
+
+namespace {
+
+#ifndef __EMSCRIPTEN__
+// Runs a program without a shell and returns its exit status and what it wrote on its output; -1
+// when it cannot be started.
+int RunProgram(std::vector<std::string> arguments, std::string* output) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    int pipeFds[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output != nullptr && pipe(pipeFds) == 0) {
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+    }
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pipeFds[1] >= 0) {
+        close(pipeFds[1]);
+    }
+    if (pipeFds[0] >= 0) {
+        char buffer[256];
+        ssize_t got = 0;
+        while (started == 0 && (got = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+            output->append(buffer, static_cast<std::size_t>(got));
+        }
+        close(pipeFds[0]);
+    }
+    if (started != 0) {
+        return -1;
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+#endif
+
+}  // namespace
 
 bool NotifySendNotifier::Notify(const std::string& title, const std::string& text) {
 #ifdef __EMSCRIPTEN__
@@ -94,20 +212,26 @@ bool NotifySendNotifier::Notify(const std::string& title, const std::string& tex
     (void)text;
     return false;
 #else
-    std::string app = "--app-name=Kenmora";
-    std::string program = "notify-send";
-    std::string separator = "--";  // a title that starts with "-" is not read as an option
-    std::string t = title, m = text;
-    char* argv[] = {program.data(), app.data(), separator.data(), t.data(), m.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "notify-send", nullptr, nullptr, argv, environ) != 0) {
+    // A service without actions shows it plainly, and notify-send ends at once.
+    std::vector<std::string> command = {"notify-send", "--app-name=Kenmora", "--action=default=Kenmora"};
+    if (!m_icon.empty()) {
+        command.push_back("--icon=" + m_icon);
+    }
+    command.insert(command.end(), {"--", title, text});  // a title that starts with "-" is not read as an option
+    std::string answer;
+    if (RunProgram(command, &answer) != 0) {
         return false;
     }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) {
-        return false;
+    if (answer.rfind("default", 0) == 0 && !m_open.empty()) {
+        std::vector<std::string> detached = {"systemd-run", "--user", "--quiet", "--collect", "--"};
+        detached.insert(detached.end(), m_open.begin(), m_open.end());
+        if (RunProgram(detached, nullptr) != 0) {
+            std::vector<std::string> plain = {"setsid", "--fork"};
+            plain.insert(plain.end(), m_open.begin(), m_open.end());
+            RunProgram(plain, nullptr);
+        }
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return true;
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ public:
     virtual void Send(const PendingNotification& notification) = 0;
 };
 
-// Shows a delivered notification on the desktop; false when no notification service takes it.
+// Shows a delivered notification on the desktop; false when no notification service takes it (the
+// notification is then kept for the game to show).
 class DesktopNotifier {
 public:
     virtual ~DesktopNotifier() = default;
@@ -71,11 +73,14 @@ public:
         std::string version;
         std::vector<NotificationChannel> channels;
         std::vector<PendingNotification> notifications;
+        // Due but never shown (no notification service took them), for the game's next start.
+        std::vector<PendingNotification> missed;
 
         static void Fields(auto& self, auto&& field) {
             field("version", self.version);
             field("channels", self.channels);
             field("notifications", self.notifications);
+            field("missed", self.missed);
         }
     };
 
@@ -85,18 +90,32 @@ public:
 
     // The stored schedule (empty when none is stored or it cannot be read).
     static Schedule Load();
-    // Hands every notification due at now to notifier, or, when it takes none, writes it as one line
-    // (title, a tab, text) on out; removes the delivered ones from the store. Returns how many.
+    // Delivers what is due at now as one notification: the latest due (the earlier ones it stands
+    // for are dropped with it). When the notifier takes it, they leave the store and 1 is returned;
+    // when it does not (no notification service), it is written as one line (title, a tab, text) on
+    // out, kept for the game's next start, and 0 is returned.
     static int DeliverDue(DesktopNotifier& notifier, Clock::TimePoint now, std::ostream& out);
+    // What the game shows at its start: the latest notification that fell due without being shown
+    // (due by now, or missed); every one of them leaves the store.
+    static std::optional<PendingNotification> TakeMissed(Clock::TimePoint now);
 
 private:
     std::vector<NotificationChannel> m_registered;  // this run's, so a screen's start reads nothing
 };
 
 // notify-send (Debian's libnotify-bin), started without a shell; false when it is missing or fails.
+// The notification carries the app's icon and, where the service offers actions, opens the game
+// when clicked: it waits for the click (or the close) and then runs open (a program and its
+// arguments) in a session of its own, through systemd-run where there is one so that the end of a
+// timer's run does not end the game.
 class NotifySendNotifier final : public DesktopNotifier {
 public:
+    NotifySendNotifier(std::string icon, std::vector<std::string> open);
     bool Notify(const std::string& title, const std::string& text) override;
+
+private:
+    std::string m_icon;
+    std::vector<std::string> m_open;
 };
 
 // The installed local-notification service.
