@@ -22,7 +22,25 @@ const char* CommandLine::Usage() {
            "               [--data-dir DIR] [--lang ja|en|zh|ko] [--crest NAME --stage N] [--showcase]\n"
            "               [--announce]\n"
            "       kenmora --version | --help\n"
-           "       kenmora --deliver-reminders [--data-dir DIR]\n";
+           "       kenmora --deliver-reminders [--data-dir DIR]\n"
+           "\n"
+           "  --headless            draw in memory, without a window (needs --frames)\n"
+           "  --frames N            run N steps of 1/60 s, then quit\n"
+           "  --screenshot FILE     write the last frame as a PNG\n"
+           "  --size WxH            the screen's size (a window's, or the headless one's)\n"
+           "  --input FILE          scripted input: JSON lines of taps and keys at frames\n"
+           "  --data-dir DIR        keep the saved game in DIR\n"
+           "  --lang ja|en|zh|ko    the language, instead of the system's\n"
+           "  --crest NAME --stage N  open that stage (stages count from 0)\n"
+           "  --showcase            the engine's showcase instead of the game\n"
+           "  --announce            write what a screen reader would be told to standard error\n"
+           "  --deliver-reminders   show the reminders that are due, then exit\n"
+           "  --version             print the version\n"
+           "  --help                print this help\n"
+           "\n"
+           "Exit status: 0 when the game ended with everything saved, or handed over to the game already\n"
+           "running on the data folder; 1 when something could not be saved or the game could not start;\n"
+           "2 when the command line is wrong.\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {

@@ -15,7 +15,7 @@ app_id="$(basename "$(ls "$prefix"/share/applications/*.desktop)" .desktop)"
 for file in bin/kenmora share/kenmora/levels/master.json share/kenmora/Localize.csv \
     "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/scalable/apps/$app_id.svg" \
     share/man/man6/kenmora.6 lib/systemd/user/kenmora-reminders.service lib/systemd/user/kenmora-reminders.timer \
-    share/kenmora/screenshots/puzzle.png share/kenmora/screenshots/collection.png share/kenmora/screenshots/title.png; do
+    share/kenmora/icons/kenmora-128.png; do
     [ -s "$prefix/$file" ] || fail "$file is missing"
 done
 for size in 64 128 256 512; do

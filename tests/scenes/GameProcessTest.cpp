@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <regex>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -132,7 +136,6 @@ TEST(GameProcess, AHeadlessRunAskedToStopSavesAndQuits) {
     }
 }
 
-// The package's user timer delivers reminders every hour for every user, played or not.
 TEST(GameProcess, VersionPrintsTheVersionAndExitsZero) {
     const std::string command = std::string("\"") + KENMORA_BINARY + "\" --version";
     FILE* out = popen(command.c_str(), "r");
@@ -143,6 +146,42 @@ TEST(GameProcess, VersionPrintsTheVersionAndExitsZero) {
     EXPECT_EQ(std::string(text, read), "kenmora " + engine::AppVersion::Text() + "\n");
 }
 
+// --help and the manual page name the same options, and both say what the exit status means.
+TEST(GameProcess, HelpAndTheManualPageListTheSameOptionsAndTheExitStatus) {
+    const std::string command = std::string("\"") + KENMORA_BINARY + "\" --help";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string help;
+    char buffer[512];
+    for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, out)) > 0;) {
+        help.append(buffer, got);
+    }
+    EXPECT_EQ(pclose(out), 0);
+    std::ifstream manual(KENMORA_SOURCE_DIR "/data/kenmora.6");
+    std::string page((std::istreambuf_iterator<char>(manual)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(page.empty());
+    const auto options = [](std::string text) {
+        // The manual page writes a dash as "\-".
+        for (std::size_t at = 0; (at = text.find("\\-", at)) != std::string::npos;) {
+            text.erase(at, 1);
+        }
+        std::set<std::string> found;
+        const std::regex option("--[a-z][a-z-]*[a-z]");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it) {
+            found.insert(it->str());
+        }
+        return found;
+    };
+    // The page's synopsis and options; its other sections quote other programs' options.
+    const std::size_t synopsis = page.find(".SH SYNOPSIS");
+    const std::string listed = page.substr(synopsis, page.find(".SH EXIT STATUS") - synopsis);
+    EXPECT_EQ(options(help), options(listed));
+    EXPECT_GE(options(help).size(), 14u);
+    EXPECT_NE(help.find("Exit status"), std::string::npos);
+    EXPECT_NE(page.find(".SH EXIT STATUS"), std::string::npos);
+}
+
+// The package's user timer delivers reminders every hour for every user, played or not.
 TEST(GameProcess, DeliveringRemindersWhereNoGameWasPlayedMakesNothing) {
     testing_support::TemporaryFolder folder;
     const fs::path data = folder.path() / "never-played";

@@ -20,11 +20,15 @@ git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t 
     cd "$work/kenmora"
     DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1
 ) || { tail -n 40 "$work/build.log" >&2; echo "deb: the package build failed" >&2; exit 1; }
-for file in "$work"/kenmora_*; do
-    cp "$file" "$out/"
+# Every file the .changes names (the package, its debug symbols, the build record) and the .changes.
+changes="$(ls "$work"/kenmora_*.changes)"
+rm -f "$out"/kenmora*
+for file in $(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* //p' "$changes"); do
+    cp "$work/$file" "$out/" || { echo "deb: $file, which the .changes lists, was not built" >&2; exit 1; }
 done
+cp "$changes" "$out/"
 deb="$(ls "$out"/kenmora_*.deb | tail -n 1)"
 echo "deb: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
-# lintian's findings: an error fails the build of the package.
-lintian --fail-on error --info "$deb"
+# lintian's findings on the package and on the .changes: an error fails the build of the package.
+lintian --fail-on error --info "$out/$(basename "$changes")"
 echo "deb: lintian reports no error"

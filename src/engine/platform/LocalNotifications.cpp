@@ -212,14 +212,17 @@ bool NotifySendNotifier::Notify(const std::string& title, const std::string& tex
     (void)text;
     return false;
 #else
-    // A service without actions shows it plainly, and notify-send ends at once.
-    std::vector<std::string> command = {"notify-send", "--app-name=Kenmora", "--action=default=Kenmora"};
+    // A service without actions shows it plainly, and notify-send ends at once; one with them is
+    // waited on for the click, ten minutes at most (a notification kept in a tray is never closed).
+    std::vector<std::string> command = {"timeout", "600", "notify-send", "--app-name=Kenmora", "--action=default=Kenmora"};
     if (!m_icon.empty()) {
         command.push_back("--icon=" + m_icon);
     }
     command.insert(command.end(), {"--", title, text});  // a title that starts with "-" is not read as an option
     std::string answer;
-    if (RunProgram(command, &answer) != 0) {
+    const int status = RunProgram(command, &answer);
+    constexpr int kTimedOut = 124;  // timeout(1): shown, and not clicked in time
+    if (status != 0 && status != kTimedOut) {
         return false;
     }
     if (answer.rfind("default", 0) == 0 && !m_open.empty()) {
