@@ -99,8 +99,11 @@ int main(int argc, char** argv) {
         AppSetup::InstallPreferences(dataFolder);
         if (line.deliverReminders) {
             // Clicked, a reminder opens the game on the same data folder.
-            std::vector<std::string> open = {std::filesystem::read_symlink("/proc/self/exe").string()};
-            if (!line.dataDir.empty()) {
+            std::error_code noProgram;
+            std::vector<std::string> open = {std::filesystem::read_symlink("/proc/self/exe", noProgram).string()};
+            if (noProgram) {
+                open.clear();
+            } else if (!line.dataDir.empty()) {
                 open.insert(open.end(), {"--data-dir", std::filesystem::absolute(line.dataDir).string()});
             }
             engine::NotifySendNotifier notifier(AppId(), open);
