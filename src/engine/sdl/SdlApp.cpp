@@ -544,11 +544,14 @@ struct SdlApp::Impl {
             return;
         }
         const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+#ifndef __EMSCRIPTEN__
+        // A page's full screen is its browser's (and its manifest's).
         if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
             chords[code] = "";
             ToggleFullscreen();
             return;
         }
+#endif
         if (code == SDLK_q && (key.keysym.mod & KMOD_CTRL) != 0) {
             chords[code] = "Ctrl+Q";
             input.Queue(KeyEvent{"Ctrl+Q", true});
