@@ -543,9 +543,9 @@ struct SdlApp::Impl {
             input.Queue(KeyEvent{SDL_GetKeyName(code), false});
             return;
         }
-        const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
 #ifndef __EMSCRIPTEN__
         // A page's full screen is its browser's (and its manifest's).
+        const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
         if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
             chords[code] = "";
             ToggleFullscreen();
