@@ -34,11 +34,11 @@ name=sounds/bgm_title.$(sha256sum "$file" | cut -c1-12).ogg
 cp "$file" "build/web/$name"
 files="$files\"sounds/bgm_title.ogg\": \"$name\", "
 list="$list'$name', "
-# The fonts of ja, zh and ko beside them (not in kenmora.data): the page fetches its player's only.
+# Each language's font beside them (not in kenmora.data): the page fetches its player's only.
 # Their licence goes with them.
 mkdir -p build/web/fonts
 cp assets/fonts/LICENSE-NotoSansCJK.txt build/web/fonts/
-for language in ja zh ko; do
+for language in en ja zh ko; do
     file=assets/fonts/$language.otf
     name=fonts/$language.$(sha256sum "$file" | cut -c1-12).otf
     cp "$file" "build/web/$name"
