@@ -81,7 +81,19 @@ int main(int argc, char** argv) {
         // A second start hands over to the game already running: its window comes to the front.
         if (!line.deliverReminders) {
             engine::RunningGame::Listen();
-            if (!engine::DataFolder::Lock(dataFolder)) {
+            std::string why;
+            const auto lock = engine::DataFolder::Lock(dataFolder, &why);
+            if (lock == engine::DataFolder::LockResult::Unavailable) {
+                // Without the lock a second game could write beside the first: none starts.
+                const std::string message = "Kenmora cannot take its data folder " + dataFolder.string() + " (" + why +
+                                            "), so it does not start: another game may be using it";
+                std::cerr << "kenmora: " << message << '\n';
+                if (!line.headless) {
+                    engine::ShowMessageWindow("Kenmora", message);
+                }
+                return 1;
+            }
+            if (lock == engine::DataFolder::LockResult::Held) {
                 const std::string message = std::string(CO::ALREADY_RUNNING);
                 std::cerr << "kenmora: " << message << " (data folder " << dataFolder.string() << ")\n";
                 if (!line.headless && !engine::RunningGame::AskToShow(dataFolder)) {
