@@ -21,6 +21,8 @@ done
 for size in 64 128 256 512; do
     [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png" ] || fail "no ${size}px icon"
 done
+grep -qx "ExecStart=$prefix/bin/kenmora --deliver-reminders" "$prefix/lib/systemd/user/kenmora-reminders.service" ||
+    fail "the reminders service does not run the installed program: $(grep ExecStart "$prefix/lib/systemd/user/kenmora-reminders.service")"
 grep -q "^Categories=Game;LogicGame;$" "$prefix/share/applications/$app_id.desktop" || fail "the entry's categories"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
