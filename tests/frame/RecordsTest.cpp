@@ -278,11 +278,17 @@ TEST_F(RecordsTest, AMemberThatDoesNotFitKeepsItsDefaultAndTheRestOfTheRecordIsK
     auto read = ProgressData::LoadProgressData();
     EXPECT_EQ(read->points, 250) << "an integral number fits an integer";
     EXPECT_TRUE(log.empty());
-    // Points are capped, not reset: a number beyond the range reads as its end.
-    for (const auto& [stored, points] : {std::pair{"12000", 9999}, std::pair{"-5", 0}, std::pair{"1e300", 100}}) {
-        services.store().SetString(CO::KEY_PROGRESS_PREFS, std::string(R"({"points":)") + stored + "}");
+    // Points are capped, not reset: a number beyond the range reads as its end. Capped, the record
+    // counts as repaired: its text is kept under ".bad" and reported, as every repair is.
+    for (const auto& [stored, points] : {std::pair{"12000", 9999}, std::pair{"-400", 0}, std::pair{"1e300", 100}}) {
+        log.clear();
+        const std::string text = std::string(R"({"points":)") + stored + "}";
+        services.store().SetString(CO::KEY_PROGRESS_PREFS, text);
         EXPECT_EQ(ProgressData::LoadProgressData()->points, points) << stored;
+        EXPECT_EQ(Stored(std::string(CO::KEY_PROGRESS_PREFS) + ".bad"), text) << stored;
+        ASSERT_EQ(log.size(), 1u) << stored;
     }
+    EXPECT_NE(log.back().find("points"), std::string::npos) << log.back();
     log.clear();
 
     struct Case {

@@ -150,7 +150,7 @@ void ToJson(const R& record, std::string& out) {
 }
 
 // Why a text could not be read as a record: the member's path and what was wrong. A repairing read
-// lists every member it could not read in misfits and goes on.
+// lists every member it could not read in misfits, and every number it capped, and goes on.
 struct ReadError {
     std::string message;
     std::vector<std::string> misfits;
@@ -263,7 +263,12 @@ bool ReadValue(const nlohmann::json& node, T& value, const std::string& path, Re
             low = std::max(low, range->min);
             high = std::min(high, range->max);
             if (range->capped) {
-                value = static_cast<T>(static_cast<Underlying>(std::clamp(*number, low, high)));
+                const std::int64_t capped = std::clamp(*number, low, high);
+                value = static_cast<T>(static_cast<Underlying>(capped));
+                // A number changed to fit is a repair as any other: the text it came from is kept.
+                if (capped != *number) {
+                    error.misfits.push_back(path + ": " + std::to_string(*number) + " read as " + std::to_string(capped));
+                }
                 return true;
             }
         }
