@@ -189,6 +189,26 @@ TEST(SqlitePreferencesStore, AStoreThatCannotServeIsTheDamagedKind) {
         {"a table without a unique key",
          [](const auto& path) { OtherConnection(path).Run("CREATE TABLE prefs(key TEXT, value TEXT)"); }},
         {"a view", [](const auto& path) { OtherConnection(path).Run("CREATE VIEW prefs AS SELECT 1 AS key, 2 AS value"); }},
+        // Statements prepare on these, but writes would fail (or change) for ever.
+        {"a third NOT NULL column", [](const auto& path) {
+             OtherConnection(path).Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL, owner TEXT NOT NULL)");
+         }},
+        {"an INTEGER key", [](const auto& path) {
+             OtherConnection(path).Run("CREATE TABLE prefs(key INTEGER PRIMARY KEY, value TEXT NOT NULL)");
+         }},
+        {"a CHECK constraint", [](const auto& path) {
+             OtherConnection(path).Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK(length(value) < 9))");
+         }},
+        {"a trigger", [](const auto& path) {
+             OtherConnection c(path);
+             c.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+             c.Run("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+         }},
+        {"an index of its own", [](const auto& path) {
+             OtherConnection c(path);
+             c.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+             c.Run("CREATE UNIQUE INDEX one_each ON prefs(value)");
+         }},
     };
     for (const auto& c : cases) {
         TemporaryFolder folder;
@@ -206,6 +226,16 @@ TEST(SqlitePreferencesStore, AStoreThatCannotServeIsTheDamagedKind) {
             EXPECT_EQ(ReadFile(path), before) << c.name << " is left as it was";
         }
     }
+}
+
+// The table this store makes opens, however its definition was spaced or cased.
+TEST(SqlitePreferencesStore, ItsOwnTableOpensAsItWasMade) {
+    TemporaryFolder folder;
+    const auto path = folder.path() / "prefs.sqlite3";
+    OtherConnection(path).Run("create table prefs (key text primary key,  value text not null)");
+    SqlitePreferencesStore store(path);
+    store.SetString("A", "1");
+    EXPECT_EQ(store.GetString("A"), "1");
 }
 
 // Records long enough to lie on pages of their own.

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <ostream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/LocalTime.h"
+#include "engine/platform/PreferencesStore.h"
 #include "engine/platform/StoredRecords.h"
 
 extern char** environ;
@@ -106,35 +108,49 @@ void StoredNotifications::Send(const PendingNotification& notification) {
 
 
 int StoredNotifications::DeliverDue(DesktopNotifier& notifier, Clock::TimePoint now, std::ostream& out) {
-    const Schedule before = Load();
-    const std::optional<PendingNotification> latest = LatestDue(before.notifications, now);
+    Schedule schedule = Load();
+    const std::optional<PendingNotification> latest = LatestDue(schedule.notifications, now);
     if (!latest) {
         return 0;
     }
     std::vector<PendingNotification> due;
-    for (const PendingNotification& notification : before.notifications) {
+    for (const PendingNotification& notification : schedule.notifications) {
         if (DueAt(notification, now)) {
             due.push_back(notification);
         }
+    }
+    const auto wasDue = [&](const PendingNotification& n) {
+        return std::any_of(due.begin(), due.end(), [&](const PendingNotification& d) { return Same(n, d); });
+    };
+    // The removal is stored first, in one write: a reminder whose delivery cannot be recorded (a
+    // read-only store) is not delivered, or it would come again every hour.
+    std::erase_if(schedule.notifications, wasDue);
+    try {
+        Store(schedule);
+    } catch (const PreferencesStoreError& error) {
+        Log::Error(std::string("reminders: the delivery cannot be recorded (") + error.what() + "); none is shown");
+        return 0;
     }
     const bool shown = notifier.Notify(latest->title, latest->text);
     if (!shown) {
         out << latest->title << '\t' << latest->text << '\n';
     }
-    // The schedule as it is now (the game may have planned others while the notification showed):
-    // the due ones leave it, shown or kept for the game as missed.
-    Schedule schedule = Load();
-    const auto wasDue = [&](const PendingNotification& n) {
-        return std::any_of(due.begin(), due.end(), [&](const PendingNotification& d) { return Same(n, d); });
-    };
-    std::erase_if(schedule.notifications, wasDue);
+    // The schedule as it is now (the game may have planned others while the notification showed).
+    Schedule after = Load();
+    const std::size_t missedBefore = after.missed.size();
+    std::erase_if(after.missed, wasDue);
     if (shown) {
-        schedule.missed.clear();
+        after.missed.clear();
     } else {
-        std::erase_if(schedule.missed, wasDue);
-        schedule.missed.insert(schedule.missed.end(), due.begin(), due.end());
+        after.missed.insert(after.missed.end(), due.begin(), due.end());
     }
-    Store(schedule);
+    if (!shown || missedBefore > 0) {
+        try {
+            Store(after);
+        } catch (const PreferencesStoreError& error) {
+            Log::Error(std::string("reminders: the reminder not shown cannot be kept for the game (") + error.what() + ")");
+        }
+    }
     return shown ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -49,6 +50,52 @@ bool HasDatabaseHeader(const std::filesystem::path& path) {
     return in.gcount() == 0 || (in.gcount() == sizeof start && std::equal(start, start + sizeof start, kHeader));
 }
 
+
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+
+// The first column of the first row of sql, or nothing when it has no row or cannot be read.
+std::optional<std::string> FirstText(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::optional<std::string> text;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        text = column != nullptr ? column : "";
+    }
+    sqlite3_finalize(statement);
+    return text;
+}
+
+// The text of a table's definition without case or spaces, to compare with the one this store makes.
+std::string Plain(std::string_view sql) {
+    std::string plain;
+    for (const char c : sql) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return plain;
+}
+
+// Why the table prefs in db is not the one this store makes, or nothing when it is: another shape
+// (a third column, another key, constraints), a view, or triggers or indexes of its own would refuse
+// or change the store's writes.
+std::optional<std::string> ForeignTable(sqlite3* db) {
+    const auto type = FirstText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'");
+    if (type && *type != "table") {
+        return "it is a " + *type;
+    }
+    const auto sql = FirstText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (!sql || Plain(*sql) != Plain(kCreateTable)) {
+        return "its columns are " + Log::Quoted(sql.value_or(""));
+    }
+    const auto others = FirstText(db, "SELECT name FROM sqlite_master WHERE tbl_name = 'prefs' AND "
+                                      "(type = 'trigger' OR (type = 'index' AND sql IS NOT NULL))");
+    if (others) {
+        return "it has triggers or indexes of its own (" + *others + ")";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path, int openBusyMilliseconds)
@@ -78,6 +125,11 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path, int o
         // before anything in the file is changed.
         const bool made = HasTable();
         if (made) {
+            if (const auto foreign = ForeignTable(m_db)) {
+                throw PreferencesStoreError("preferences store " + m_path.string() +
+                                                ": cannot open: its table prefs is not this game's: " + *foreign,
+                                            true);
+            }
             PrepareStatements();
         }
         // A new file gets 8 KiB pages: a long in-progress record then spans half as many pages, and each
@@ -86,7 +138,7 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path, int o
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
         if (!made) {
-            Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+            Execute(kCreateTable);
             PrepareStatements();
         }
         sqlite3_busy_timeout(m_db, kBusyMilliseconds);
