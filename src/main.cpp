@@ -21,6 +21,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/PushNotifications.h"
 #include "engine/platform/RunningGame.h"
 #include "services/HouseAdverts.h"
@@ -108,7 +109,12 @@ int main(int argc, char** argv) {
         if (line.deliverReminders && !std::filesystem::exists(AppSetup::StoreFileOf(dataFolder))) {
             return 0;
         }
-        AppSetup::InstallPreferences(dataFolder);
+        if (line.deliverReminders && !AppSetup::InstallStoreForReminders(dataFolder)) {
+            return 0;  // the game mends the store at its next start, and tells the player
+        }
+        if (!line.deliverReminders) {
+            AppSetup::InstallPreferences(dataFolder);
+        }
         if (line.deliverReminders) {
             // Clicked, a reminder opens the game on the same data folder.
             std::error_code noProgram;
@@ -119,8 +125,9 @@ int main(int argc, char** argv) {
                 open.insert(open.end(), {"--data-dir", std::filesystem::absolute(line.dataDir).string()});
             }
             engine::NotifySendNotifier notifier(AppId(), open);
-            engine::StoredNotifications::DeliverDue(notifier, engine::Clock::Current().Now(), std::cout);
-            return AppSetup::FlushPreferences() ? 0 : 1;
+            const int delivered = engine::StoredNotifications::DeliverDue(notifier, engine::Clock::Current().Now(), std::cout);
+            engine::Preferences::Install(nullptr);
+            return delivered < 0 ? 1 : 0;
         }
         engine::Analytics::Install(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
         engine::Adverts::Install(std::make_shared<HouseAdverts>(HouseAdverts::ModeFromSetting(std::getenv("KENMORA_ADS"))));

@@ -193,6 +193,22 @@ void AppSetup::InstallPreferences(const std::filesystem::path& folder) {
     });
 }
 
+bool AppSetup::InstallStoreForReminders(const std::filesystem::path& folder) {
+    const std::filesystem::path file = StoreFileOf(folder);
+    std::string why;
+    if (!engine::SqlitePreferencesStore::IsSound(file, &why)) {
+        engine::Log::Error("reminders: the saved game " + file.string() + " is left for the game to mend (" + why + ")");
+        return false;
+    }
+    try {
+        engine::Preferences::Install(std::make_shared<engine::SqlitePreferencesStore>(file));
+        return true;
+    } catch (const engine::PreferencesStoreError& error) {
+        engine::Log::Error(std::string("reminders: ") + error.what());
+        return false;
+    }
+}
+
 bool AppSetup::FlushPreferences() {
     const auto& store = InstalledStore();
     if (!store || store->Flush()) {

@@ -24,6 +24,11 @@ public:
     // writes in memory and notices the player once. A folder that cannot be made is played from
     // memory, with the notice.
     static void InstallPreferences(const std::filesystem::path& folder);
+    // The store for delivering reminders beside the game: installed only when the file is sound, and
+    // without a buffer, so that a write that fails says so to the caller. A damaged or foreign store
+    // is left as it is, for the game to mend at its start and tell the player of; false, with one
+    // line, then.
+    static bool InstallStoreForReminders(const std::filesystem::path& folder);
     // Opens the store file. A file SQLite cannot read (or a store of another shape) is moved aside
     // with a timestamp (with its log files), every record that can still be read from it is carried
     // into a fresh store, and one line and a notice say so. A file that cannot be opened for writing

@@ -197,6 +197,33 @@ TEST(GameProcess, DeliveringRemindersWhereNoGameWasPlayedMakesNothing) {
     EXPECT_TRUE(fs::exists(data / "prefs.sqlite3"));
 }
 
+// The timer may find the store damaged before the game does: it leaves it as it is (no copy set
+// aside, no fresh store), so that the game's next start mends it and tells the player.
+TEST(GameProcess, DeliveringRemindersLeavesADamagedStoreToTheGame) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+    fs::create_directory(data);
+    const fs::path store = data / "prefs.sqlite3";
+    const std::string damaged = std::string("SQLite format 3") + '\0' + std::string(5000, 'x');
+    std::ofstream(store, std::ios::binary) << damaged;
+    const std::string command = std::string("\"") + KENMORA_BINARY + "\" --deliver-reminders --data-dir \"" +
+                                data.string() + "\" > /dev/null 2>\"" + (folder.path() / "timer.txt").string() + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(store, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), damaged);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(data)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1) << "nothing set aside, nothing made";
+    std::ifstream timer(folder.path() / "timer.txt");
+    const std::string said((std::istreambuf_iterator<char>(timer)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("left for the game to mend"), std::string::npos) << said;
+    Game game(data, 10, "errors.txt");
+    ASSERT_EQ(game.Wait(), 0);
+    EXPECT_NE(game.Errors().find("moved it aside"), std::string::npos) << game.Errors();
+}
+
 // Killed at a different moment each time, on one folder, a puzzle played by keys (fills, crosses,
 // undos) leaves a record whose history, taken back to its start, empties the grid, whose box count
 // is its boxes', and which the next start resumes exactly.

@@ -10,6 +10,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocalTime.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/PushNotifications.h"
 #include "engine/platform/StoredRecords.h"
 #include "records/Parameters.h"
@@ -181,6 +182,39 @@ TEST_F(RemindersTest, AResumeKeepsWhatFellDueUnseenForTheTitle) {
     const auto missed = StoredNotifications::TakeMissed(Clock::Current().Now());
     ASSERT_TRUE(missed);
     EXPECT_EQ(missed->title, "Three days");
+}
+
+// The game may plan reminders while a notification waits for its click: the run removes only what it
+// delivered, from the schedule as it is then. A store that refuses the removal gets nothing
+// delivered, or the same reminder would come every hour.
+TEST_F(RemindersTest, TheRunRemovesOnlyWhatItDeliveredAndDeliversOnlyWhatItCanRecord) {
+    Crests({KamonState::Release});
+    engine().SetApplicationPaused(true);
+    const Clock::TimePoint afterFirst = kNow + std::chrono::seconds(CO::DAY3_INTERVAL_SEC + 60);
+    class PlanningNotifier final : public engine::DesktopNotifier {
+    public:
+        bool Notify(const std::string&, const std::string&) override {
+            engine::LocalNotifications::Get().Send({"c", "Planned meanwhile", "x", "", 0, 1, "2027-03-01 00:00:00"});
+            return true;
+        }
+    } planning;
+    std::ostringstream out;
+    EXPECT_EQ(StoredNotifications::DeliverDue(planning, afterFirst, out), 1);
+    const auto left = Pending();
+    ASSERT_EQ(left.size(), 5u) << "four still to come and the one planned meanwhile";
+    EXPECT_EQ(left.back().title, "Planned meanwhile");
+
+    auto flaky = std::make_shared<testing_support::FlakyStore>();
+    engine::Preferences::Install(flaky);
+    engine::LocalNotifications::Get().Send({"c", "Due", "x", "", 0, 1, "2027-01-01 00:00:00"});
+    flaky->failing = true;
+    RecordingNotifier notifier;
+    EXPECT_EQ(StoredNotifications::DeliverDue(notifier, kNow, out), -1);
+    EXPECT_TRUE(notifier.shown.empty()) << "nothing is shown that cannot be recorded as shown";
+    flaky->failing = false;
+    EXPECT_EQ(StoredNotifications::DeliverDue(notifier, kNow, out), 1);
+    EXPECT_EQ(StoredNotifications::DeliverDue(notifier, kNow, out), 0) << "once recorded, never again";
+    engine::Preferences::Install(nullptr);
 }
 
 class PushTest : public ::testing::Test, public testing_support::InstalledServices, public testing_support::EngineFixture {

@@ -129,7 +129,7 @@ int StoredNotifications::DeliverDue(DesktopNotifier& notifier, Clock::TimePoint 
         Store(schedule);
     } catch (const PreferencesStoreError& error) {
         Log::Error(std::string("reminders: the delivery cannot be recorded (") + error.what() + "); none is shown");
-        return 0;
+        return -1;
     }
     const bool shown = notifier.Notify(latest->title, latest->text);
     if (!shown) {

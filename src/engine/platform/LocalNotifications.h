@@ -93,7 +93,8 @@ public:
     // Delivers what is due at now as one notification: the latest due (the earlier ones it stands
     // for are dropped with it). When the notifier takes it, they leave the store and 1 is returned;
     // when it does not (no notification service), it is written as one line (title, a tab, text) on
-    // out, kept for the game's next start, and 0 is returned.
+    // out, kept for the game's next start, and 0 is returned. Nothing is delivered, and -1 returned,
+    // when their removal cannot be stored first (it would be delivered again every hour).
     static int DeliverDue(DesktopNotifier& notifier, Clock::TimePoint now, std::ostream& out);
     // What the game shows at its start: the latest notification that fell due without being shown
     // (due by now, or missed); every one of them leaves the store.

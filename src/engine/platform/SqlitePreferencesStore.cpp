@@ -183,6 +183,42 @@ void SqlitePreferencesStore::Fail(std::string_view what, bool damaged) const {
     throw PreferencesStoreError(message, damaged);
 }
 
+bool SqlitePreferencesStore::IsSound(const std::filesystem::path& path, std::string* why) {
+    const auto unsound = [why](std::string reason) {
+        if (why != nullptr) {
+            *why = std::move(reason);
+        }
+        return false;
+    };
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return unsound("it is not a file");
+    }
+    if (!HasDatabaseHeader(path)) {
+        return unsound("it is not a database");
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const std::string message = db != nullptr ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        return unsound(message);
+    }
+    sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
+    std::string reason;
+    const auto check = FirstText(db, "PRAGMA quick_check");
+    if (!check) {
+        reason = sqlite3_errmsg(db);
+    } else if (*check != "ok") {
+        reason = "damaged pages " + Log::Quoted(*check);
+    } else if (!FirstText(db, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'")) {
+        reason = "it has no table prefs";
+    } else if (const auto foreign = ForeignTable(db)) {
+        reason = "its table prefs is not this game's: " + *foreign;
+    }
+    sqlite3_close(db);
+    return reason.empty() || unsound(reason);
+}
+
 std::filesystem::path SqlitePreferencesStore::SetAside(const std::filesystem::path& path, std::string_view stamp) {
     const std::filesystem::path aside = path.string() + ".bad-" + std::string(stamp);
     // The write-ahead log and its index go with the file, named as SQLite names them, so the three

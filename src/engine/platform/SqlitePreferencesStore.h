@@ -45,6 +45,11 @@ public:
     // are left out one by one. Nothing when no row can be read. Never changes the files.
     static std::vector<std::pair<std::string, std::string>> ReadWhatCanBeRead(const std::filesystem::path& path);
 
+    // Whether the database at path opens as this store without anything being changed or mended: a
+    // database with the store's own table whose pages pass the quick check, opened read-only. why,
+    // when given, says what is not so.
+    static bool IsSound(const std::filesystem::path& path, std::string* why = nullptr);
+
     // Moves the database at path, with its write-ahead log and index, to path + ".bad-" + stamp
     // (and "-wal", "-shm" after that); returns the new name. Throws std::filesystem errors.
     static std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view stamp);
