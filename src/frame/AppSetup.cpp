@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "const/CO.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BufferedPreferencesStore.h"
@@ -94,12 +97,18 @@ bool& StartedUnwritable() {
     return unwritable;
 }
 
+// A store that reads rows and is opened for writing, by open, as soon as it can be.
+std::shared_ptr<engine::PreferencesStore> Unwritable(const std::vector<std::pair<std::string, std::string>>& rows,
+                                                     engine::ReopeningPreferencesStore::Opener open) {
+    StartedUnwritable() = true;
+    NoticeBanner::Post(std::string(CO::MSG_SAVE_FAILED));
+    return std::make_shared<engine::ReopeningPreferencesStore>(rows, std::move(open));
+}
+
 // A store that reads rows and opens file for writing as soon as it can.
 std::shared_ptr<engine::PreferencesStore> Unwritable(const std::filesystem::path& file,
                                                      const std::vector<std::pair<std::string, std::string>>& rows) {
-    StartedUnwritable() = true;
-    NoticeBanner::Post(std::string(CO::MSG_SAVE_FAILED));
-    return std::make_shared<engine::ReopeningPreferencesStore>(rows, [file] {
+    return Unwritable(rows, [file] {
         try {
             engine::DataFolder::Ensure(file.parent_path());
         } catch (const std::runtime_error& error) {
@@ -109,28 +118,53 @@ std::shared_ptr<engine::PreferencesStore> Unwritable(const std::filesystem::path
     });
 }
 
-// A fresh store in place of the damaged one at file, with what could be read of it.
-std::shared_ptr<engine::PreferencesStore> Salvage(const std::filesystem::path& file, const std::string& problem) {
+// Puts a fresh store holding rows in the place of the damaged one at file: written and synced under
+// a temporary name first, and only then is the damaged store moved aside and the fresh one renamed
+// into its place. Throws PreferencesStoreError, with the damaged store still where it was, when
+// that cannot be done.
+std::shared_ptr<engine::PreferencesStore> SwapInFresh(const std::filesystem::path& file,
+                                                      const std::vector<std::pair<std::string, std::string>>& rows,
+                                                      const std::string& problem) {
+    const std::filesystem::path fresh = file.string() + ".fresh";
+    engine::SqlitePreferencesStore::WriteFresh(fresh, rows);
     std::filesystem::path aside;
     try {
         aside = engine::SqlitePreferencesStore::SetAside(file, FileStamp());
     } catch (const std::filesystem::filesystem_error& error) {
-        engine::Log::Error(problem + "; it cannot be moved aside (" + error.code().message() +
-                           "); playing on with what can be read of it, without saving");
-        return Unwritable(file, engine::SqlitePreferencesStore::ReadWhatCanBeRead(file));
+        std::filesystem::remove(fresh);
+        throw engine::PreferencesStoreError("it cannot be moved aside (" + error.code().message() + ")");
     }
-    const auto rows = engine::SqlitePreferencesStore::ReadWhatCanBeRead(aside);
+    std::error_code renamed;
+    std::filesystem::rename(fresh, file, renamed);
+    if (renamed) {
+        std::error_code ignored;
+        std::filesystem::rename(aside, file, ignored);
+        std::filesystem::remove(fresh, ignored);
+        throw engine::PreferencesStoreError("the fresh store cannot take its place (" + renamed.message() + ")");
+    }
+    // The rename itself is made durable with its folder.
+    if (const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    auto store = std::make_shared<engine::SqlitePreferencesStore>(file);
+    engine::Log::Error(problem + "; moved it aside as " + aside.filename().string() + " and started a fresh store with the " +
+                       std::to_string(rows.size()) + " records that could be read");
     NoticeBanner::Post(std::string(CO::MSG_STORE_RESET));
+    return store;
+}
+
+// A fresh store in place of the damaged one at file, with what could be read of it; while none can
+// be written, the damaged store stays where it is and the game plays on from what was read.
+std::shared_ptr<engine::PreferencesStore> Salvage(const std::filesystem::path& file, const std::string& problem) {
+    const auto rows = engine::SqlitePreferencesStore::ReadWhatCanBeRead(file);
     try {
-        auto fresh = std::make_shared<engine::SqlitePreferencesStore>(file);
-        fresh->Apply(AsChanges(rows));
-        engine::Log::Error(problem + "; moved it aside as " + aside.filename().string() + " and started a fresh store with the " +
-                           std::to_string(rows.size()) + " records that could be read");
-        return fresh;
+        return SwapInFresh(file, rows, problem);
     } catch (const engine::PreferencesStoreError& error) {
-        engine::Log::Error(problem + "; moved it aside as " + aside.filename().string() + ", but " + error.what() +
-                           "; playing on with the " + std::to_string(rows.size()) + " records that could be read");
-        return Unwritable(file, rows);
+        engine::Log::Error(problem + "; a fresh store cannot be made (" + error.what() +
+                           "), so it stays where it is; playing on with the " + std::to_string(rows.size()) +
+                           " records that could be read, and saving as soon as a fresh store can be made");
+        return Unwritable(rows, [file, rows, problem] { return SwapInFresh(file, rows, problem); });
     }
 }
 

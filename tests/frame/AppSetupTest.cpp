@@ -9,7 +9,10 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -93,6 +96,73 @@ TEST(AppSetup, AStoreOfAnotherShapeIsSetAsideAndWhatCanBeReadOfItIsKept) {
         EXPECT_NE(log[0].find("moved it aside"), std::string::npos) << log[0];
         EXPECT_EQ(NoticeBanner::Waiting(), 1);
     }
+    NoticeBanner::Clear();
+}
+
+// A damaged store on a nearly full disk: while no fresh store can be written the damaged one stays
+// where it is, untouched, and the game plays from what was read of it, saying that it cannot save;
+// once a fresh one can be written, it holds those records and takes the damaged one's place.
+TEST(AppSetup, ASalvageThatCannotWriteTheFreshStoreLeavesTheDamagedOneAndLosesNothing) {
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.path() / "prefs.sqlite3";
+    const std::string progress = R"({"points":4000})";
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, ("CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('KEY_PROGRESS_PREFS', '" +
+                          progress + "')").c_str(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string damaged = bytes(file);
+    const auto setAside = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            count += entry.path().filename().string().rfind("prefs.sqlite3.bad-", 0) == 0;
+        }
+        return count;
+    };
+    // A disk with no room for more than a few bytes more: no file may grow past 1 KiB.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit full = before;
+    full.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::vector<std::string> log;
+    engine::Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    NoticeBanner::Clear();
+    auto store = AppSetup::OpenStore(file);
+    EXPECT_EQ(store->GetString("KEY_PROGRESS_PREFS"), progress) << "played from what was read";
+    EXPECT_THROW(store->SetString("KEY_A", "a"), engine::PreferencesStoreError);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(bytes(file), damaged) << "the damaged store stays where it was";
+    EXPECT_EQ(setAside(), 0);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".fresh"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log[0].find("stays where it is"), std::string::npos) << log[0];
+    EXPECT_EQ(NoticeBanner::Waiting(), 1) << "the band: it cannot save";
+
+    // Room again: the next write (a second later at most) makes the fresh store, with the records.
+    for (int tries = 0; tries < 30; ++tries) {
+        try {
+            store->SetString("KEY_A", "a");
+            break;
+        } catch (const engine::PreferencesStoreError&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    engine::Log::SetSink({});
+    EXPECT_EQ(store->GetString("KEY_PROGRESS_PREFS"), progress);
+    EXPECT_EQ(store->GetString("KEY_A"), "a");
+    store.reset();
+    EXPECT_EQ(Rows(file), (std::vector<std::pair<std::string, std::string>>{{"KEY_A", "a"}, {"KEY_PROGRESS_PREFS", progress}}));
+    EXPECT_EQ(setAside(), 1) << "the damaged store is kept aside";
     NoticeBanner::Clear();
 }
 

@@ -219,6 +219,40 @@ bool SqlitePreferencesStore::IsSound(const std::filesystem::path& path, std::str
     return reason.empty() || unsound(reason);
 }
 
+void SqlitePreferencesStore::WriteFresh(const std::filesystem::path& path,
+                                        const std::vector<std::pair<std::string, std::string>>& rows) {
+    const auto removeAll = [&path] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            std::filesystem::remove(path.string() + suffix, ignored);
+        }
+    };
+    removeAll();
+    try {
+        std::vector<PreferencesChange> changes;
+        changes.reserve(rows.size());
+        for (const auto& [key, value] : rows) {
+            changes.push_back({key, value});
+        }
+        SqlitePreferencesStore fresh(path);
+        fresh.Apply(changes);
+        // Back to a rollback journal: the log is copied in and removed, and the file stands alone.
+        fresh.Execute("PRAGMA journal_mode=DELETE");
+    } catch (...) {
+        removeAll();
+        throw;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && fsync(fd) == 0;
+    if (fd >= 0) {
+        close(fd);
+    }
+    if (!synced) {
+        removeAll();
+        throw PreferencesStoreError("preferences store " + path.string() + ": cannot sync the fresh store");
+    }
+}
+
 std::filesystem::path SqlitePreferencesStore::SetAside(const std::filesystem::path& path, std::string_view stamp) {
     const std::filesystem::path aside = path.string() + ".bad-" + std::string(stamp);
     // The write-ahead log and its index go with the file, named as SQLite names them, so the three

@@ -50,6 +50,11 @@ public:
     // when given, says what is not so.
     static bool IsSound(const std::filesystem::path& path, std::string* why = nullptr);
 
+    // Writes a new database at path holding rows and nothing else, whole and synced, without a log
+    // beside it: a file that can be renamed into place. What stood at path before is replaced; on a
+    // failure nothing is left there and PreferencesStoreError is thrown.
+    static void WriteFresh(const std::filesystem::path& path, const std::vector<std::pair<std::string, std::string>>& rows);
+
     // Moves the database at path, with its write-ahead log and index, to path + ".bad-" + stamp
     // (and "-wal", "-shm" after that); returns the new name. Throws std::filesystem errors.
     static std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view stamp);
