@@ -168,11 +168,50 @@ std::shared_ptr<engine::PreferencesStore> Salvage(const std::filesystem::path& f
     }
 }
 
+// The game's store file: a write it refuses as not this game's (a constraint or trigger another
+// program added to the table while the game ran) mends the store as a start does, and is made
+// again on the fresh one, instead of failing for ever.
+class MendingStore final : public engine::PreferencesStore {
+public:
+    MendingStore(std::filesystem::path file, std::shared_ptr<engine::PreferencesStore> opened)
+        : m_file(std::move(file)), m_store(std::move(opened)) {}
+
+    bool HasKey(std::string_view key) override { return m_store->HasKey(key); }
+    std::string GetString(std::string_view key) override { return m_store->GetString(key); }
+    void SetString(std::string_view key, std::string_view value) override {
+        Write([&](engine::PreferencesStore& store) { store.SetString(key, value); });
+    }
+    void DeleteKey(std::string_view key) override {
+        Write([&](engine::PreferencesStore& store) { store.DeleteKey(key); });
+    }
+    void Apply(const std::vector<engine::PreferencesChange>& changes) override {
+        Write([&](engine::PreferencesStore& store) { store.Apply(changes); });
+    }
+
+private:
+    template <class F>
+    void Write(F&& write) {
+        try {
+            write(*m_store);
+        } catch (const engine::PreferencesStoreError& error) {
+            if (!error.damaged()) {
+                throw;
+            }
+            m_store.reset();  // closed before its file is moved aside
+            m_store = Salvage(m_file, error.what());
+            write(*m_store);
+        }
+    }
+
+    std::filesystem::path m_file;
+    std::shared_ptr<engine::PreferencesStore> m_store;
+};
+
 }  // namespace
 
 std::shared_ptr<engine::PreferencesStore> AppSetup::OpenStore(const std::filesystem::path& file) {
     try {
-        return std::make_shared<engine::SqlitePreferencesStore>(file);
+        return std::make_shared<MendingStore>(file, std::make_shared<engine::SqlitePreferencesStore>(file));
     } catch (const engine::PreferencesStoreError& error) {
         if (error.damaged()) {
             return Salvage(file, error.what());

@@ -166,6 +166,36 @@ TEST(AppSetup, ASalvageThatCannotWriteTheFreshStoreLeavesTheDamagedOneAndLosesNo
     NoticeBanner::Clear();
 }
 
+// Another program that adds a trigger refusing writes while the game plays: the game's next write
+// mends the store (set aside, a fresh one with every record) instead of failing for ever.
+TEST(AppSetup, AWriteRefusedByAForeignConstraintMendsTheStore) {
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.path() / "prefs.sqlite3";
+    std::vector<std::string> log;
+    engine::Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    NoticeBanner::Clear();
+    auto store = AppSetup::OpenStore(file);
+    store->SetString("KEY_PROGRESS_PREFS", R"({"points":4000})");
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'not yours'); END",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    store->SetString("KEY_A", "a");
+    EXPECT_EQ(store->GetString("KEY_A"), "a");
+    EXPECT_EQ(store->GetString("KEY_PROGRESS_PREFS"), R"({"points":4000})");
+    store->SetString("KEY_B", "b");
+    engine::Log::SetSink({});
+    store.reset();
+    EXPECT_EQ(Rows(file).size(), 3u);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("moved it aside"), std::string::npos) << log[0];
+    EXPECT_EQ(NoticeBanner::Waiting(), 1);
+    NoticeBanner::Clear();
+}
+
 // Root writes where no one else may, so the folder that cannot be written is one the store cannot
 // be made in: a file stands where its folder should be.
 TEST(AppSetup, AStoreThatCannotBeOpenedIsPlayedFromMemoryAndWrittenOnceItCanBe) {

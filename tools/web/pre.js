@@ -56,12 +56,39 @@ Module.preRun.push(function () {
     }
   };
   FS.mkdir('/kenmora');
+  // A browser without IndexedDB (a private mode, some embedded views) plays from memory: the game
+  // starts all the same and shows its "could not save" band from the first frame.
+  var storage = null;
+  try {
+    storage = window.indexedDB || null;
+  } catch (error) {
+    storage = null;  // reading it can throw where storage is forbidden
+  }
+  if (!storage) {
+    Module.kenmoraNoStorage = true;
+    console.error('storage: this browser keeps no saved game (no IndexedDB); playing from memory');
+    return;
+  }
   FS.mount(IDBFS, {}, '/kenmora');
   addRunDependency('kenmora-storage');
-  FS.syncfs(true, function (error) {
+  // A storage that never answers (or throws) must not keep the game from starting.
+  var started = false;
+  function start(error) {
+    if (started) return;
+    started = true;
     if (error) console.error('storage: cannot read the saved game: ' + error);
     removeRunDependency('kenmora-storage');
-  });
+  }
+  var waited = setTimeout(function () { start(new Error('the browser\'s storage did not answer')); }, 10000);
+  try {
+    FS.syncfs(true, function (error) {
+      clearTimeout(waited);
+      start(error);
+    });
+  } catch (error) {
+    clearTimeout(waited);
+    start(error);
+  }
 });
 
 // The journal: each change the game commits is written at once to the page's local storage, which
@@ -124,6 +151,7 @@ Module.preRun.push(function () {
   var failing = false;
   var retry = null;
   Module.kenmoraPersist = function () {
+    if (Module.kenmoraNoStorage) return;  // nowhere to write: the game says so (see onFrame)
     if (writing) {
       again = true;
       return;
@@ -190,6 +218,7 @@ Module.onFrame = function (milliseconds) {
     Module.firstFrameAt = performance.now();
     console.log('first frame: ' + Math.round(Module.firstFrameAt) + ' ms after the page began to load');
     Module.kenmoraLook();  // a page that starts hidden or upright pauses at once
+    if (Module.kenmoraNoStorage && Module._kenmora_storage_failed) Module._kenmora_storage_failed();
   }
   if (Module.frameTimes) Module.frameTimes.push(milliseconds);
 };

@@ -494,6 +494,25 @@ async function main() {
       await cut.context.close();
     }
 
+    // A browser without IndexedDB (a private mode): the game starts, from memory, and its band says
+    // that it cannot save.
+    {
+      const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3,
+        isMobile: true, hasTouch: true });
+      await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+      const page = await context.newPage();
+      const game = new Game(page, 844, 390, true);
+      await page.goto(url);
+      await game.scene('TitleScene');
+      await page.waitForTimeout(1000);
+      assert.ok(game.lines.some((l) => l.includes('keeps no saved game')), game.lines.join('\n'));
+      assert.ok(game.lines.some((l) => l.includes("the browser's storage did not keep the saved game")),
+        'no band:\n' + game.lines.join('\n'));
+      await game.shot('no-storage-844x390.png');
+      figures.push('no IndexedDB: the game starts and says it cannot save');
+      await context.close();
+    }
+
     // A large landscape screen in a desktop browser: the same way to a puzzle by mouse, then a
     // move and a fill by the keyboard change the board.
     const wide = await open(browser, 2400, 1080, 1, false);

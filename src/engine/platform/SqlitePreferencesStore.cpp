@@ -178,7 +178,8 @@ void SqlitePreferencesStore::Fail(std::string_view what, bool damaged) const {
         message += ": ";
         message += sqlite3_errmsg(m_db);
         const int code = sqlite3_errcode(m_db) & 0xff;
-        damaged = damaged || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        // A constraint this store never makes is another program's table: not ours to write.
+        damaged = damaged || code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CONSTRAINT;
     }
     throw PreferencesStoreError(message, damaged);
 }
