@@ -58,6 +58,18 @@ TEST(AppSetup, ADamagedStoreFileIsSetAsideAndAFreshStoreStarts) {
     NoticeBanner::Clear();
 }
 
+// Writes key once the store takes writes again: it tries at most once a second, so for 3 s.
+void WriteWhenItOpens(engine::PreferencesStore& store, const std::string& key, const std::string& value) {
+    for (int tries = 0; tries < 30; ++tries) {
+        try {
+            store.SetString(key, value);
+            return;
+        } catch (const engine::PreferencesStoreError&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+}
+
 // The rows of the prefs table of the database at path.
 std::vector<std::pair<std::string, std::string>> Rows(const std::filesystem::path& path) {
     return engine::SqlitePreferencesStore::ReadWhatCanBeRead(path);
@@ -149,14 +161,7 @@ TEST(AppSetup, ASalvageThatCannotWriteTheFreshStoreLeavesTheDamagedOneAndLosesNo
     EXPECT_EQ(NoticeBanner::Waiting(), 1) << "the band: it cannot save";
 
     // Room again: the next write (a second later at most) makes the fresh store, with the records.
-    for (int tries = 0; tries < 30; ++tries) {
-        try {
-            store->SetString("KEY_A", "a");
-            break;
-        } catch (const engine::PreferencesStoreError&) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
+    WriteWhenItOpens(*store, "KEY_A", "a");
     engine::Log::SetSink({});
     EXPECT_EQ(store->GetString("KEY_PROGRESS_PREFS"), progress);
     EXPECT_EQ(store->GetString("KEY_A"), "a");
@@ -212,14 +217,7 @@ TEST(AppSetup, AStoreThatCannotBeOpenedIsPlayedFromMemoryAndWrittenOnceItCanBe) 
     EXPECT_EQ(log.size(), 1u);
     // The way is cleared: the next try (a second later at most) opens the store.
     std::filesystem::remove(blocked);
-    for (int tries = 0; tries < 30; ++tries) {
-        try {
-            store->SetString("KEY_A", "a");
-            break;
-        } catch (const engine::PreferencesStoreError&) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
+    WriteWhenItOpens(*store, "KEY_A", "a");
     EXPECT_EQ(store->GetString("KEY_A"), "a");
     EXPECT_EQ(Rows(blocked / "prefs.sqlite3"), (std::vector<std::pair<std::string, std::string>>{{"KEY_A", "a"}}));
     engine::Log::SetSink({});
