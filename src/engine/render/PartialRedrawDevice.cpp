@@ -428,6 +428,9 @@ void PartialRedrawDevice::EndFrame() {
             PlayDraws(m_target, 0, m_draws.size());
         } else {
             drew = DrawAreas(whole ? std::vector<PixelRect>{screen} : areas, backdrop);
+            if (drew && !whole) {
+                m_target.ShowOnly(areas);
+            }
         }
     }
     if (drew) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/res/PixelImage.h"
@@ -129,6 +130,9 @@ public:
     }
     // The next frame is drawn whole (the screen was exposed or is read).
     virtual void ForgetLastFrame() {}
+    // The frame being drawn changed only these areas of the last one: a device that shows its
+    // frames on a window may show just them (the rest of the window already shows the same).
+    virtual void ShowOnly(const std::vector<PixelRect>& areas) { (void)areas; }
 
     // A backdrop: an image of the screen's size that a device which keeps its frames can draw on
     // whole (between BeginBackdrop, false when it has none, and EndBackdrop, outside a frame) and

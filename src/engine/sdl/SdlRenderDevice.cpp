@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -130,7 +131,17 @@ Vec2 SdlRenderDevice::size() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+void SdlRenderDevice::ShowOnly(const std::vector<PixelRect>& areas) {
+    m_showOnly.clear();
+    for (const PixelRect& area : areas) {
+        if (!area.empty()) {
+            m_showOnly.push_back({area.x, area.y, area.width, area.height});
+        }
+    }
+}
+
 void SdlRenderDevice::BeginFrame(Color clear) {
+    m_showOnly.clear();
     BeginKeptFrame();
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
@@ -251,7 +262,16 @@ void SdlRenderDevice::EndFrame() {
         }
         capture.done(written);
     }
-    SDL_RenderPresent(m_renderer);
+    // A software window's pixels are the window's surface: a frame that changed a few areas sends
+    // the display those alone, not the whole window again.
+    SDL_Window* window = m_keepsFrames ? SDL_RenderGetWindow(m_renderer) : nullptr;
+    const std::vector<SDL_Rect> areas = std::exchange(m_showOnly, {});
+    if (window != nullptr && !areas.empty() && SDL_RenderFlush(m_renderer) == 0 &&
+        SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0) {
+        // shown
+    } else {
+        SDL_RenderPresent(m_renderer);
+    }
     if (m_turnedTexture != nullptr && m_frame - m_turnedUsed > kEvictAfterFrames) {
         SDL_DestroyTexture(m_turnedTexture);
         m_turnedTexture = nullptr;

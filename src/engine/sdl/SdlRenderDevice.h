@@ -47,6 +47,7 @@ public:
     void EndBackdrop() override;
     void CopyBackdrop(PixelRect area) override;
     void DropBackdrop() override;
+    void ShowOnly(const std::vector<PixelRect>& areas) override;
     // Writes the next drawn frame to path just before it is presented (a window's pixels are only
     // readable then).
     // Writes the next frame drawn to path before it is presented, then tells done whether it could
@@ -96,6 +97,9 @@ private:
     void ApplyClip();
 
     SDL_Renderer* m_renderer;
+    // The areas the frame being drawn changed, when a software window shows only them; empty: the
+    // whole frame is shown.
+    std::vector<SDL_Rect> m_showOnly;
     std::map<std::tuple<std::uint64_t, bool, bool>, CachedTexture> m_textures;
     struct Stretched {
         SDL_Texture* texture = nullptr;
