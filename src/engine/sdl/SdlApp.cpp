@@ -388,6 +388,21 @@ struct SdlApp::Impl {
         }
     }
 
+    // A window's output opens beside the loop, once its first frame shows: the frames and the
+    // input go on while a sound server starts or a missing card is given up on.
+    void OpenAudioInBackground() {
+        if (audio == nullptr || audio->opened() || audio->opening() || audioFailed) {
+            return;
+        }
+        std::shared_ptr<Engine::Mailbox> mailbox = engine->mailbox();
+        audio->OpenInBackground([mailbox](std::function<void()> work) { mailbox->Post(std::move(work)); },
+                                [this](const std::string& why) {
+                                    audioFailed = true;
+                                    Log::Error(why + "; playing without sound");
+                                    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                                });
+    }
+
     void WriteFrameTimes() const {
         if (frameTimesFile.empty()) {
             return;
@@ -1000,7 +1015,7 @@ void SdlApp::Run() {
         // our own is time that passed with nothing to do, and timers must see all of it.
         a.Step(waited ? real : std::min(real, 0.1f));
         waited = false;
-        a.OpenAudio();  // after the first frame has shown
+        a.OpenAudioInBackground();  // after the first frame has shown
         if (!a.frameTimesFile.empty() && a.sceneRenderer->drewLastFrame()) {
             const Uint64 drawn = SDL_GetPerformanceCounter();
             a.frameTimes.push_back({a.frame, static_cast<double>(drawn - now) / frequency * 1000.0,

@@ -14,15 +14,55 @@ namespace engine {
 SdlAudioDevice::SdlAudioDevice(int sampleRate, int bufferFrames) : m_sampleRate(sampleRate), m_bufferFrames(bufferFrames) {}
 
 void SdlAudioDevice::Open() {
-    if (m_open) {
+    if (m_open || opening()) {
         return;
     }
     if (Mix_OpenAudio(m_sampleRate, AUDIO_S16SYS, 2, m_bufferFrames) != 0) {
         m_pendingMusic = {};
         throw std::runtime_error(std::string("cannot open audio: ") + Mix_GetError());
     }
-    m_open = true;
     Mix_Init(MIX_INIT_OGG);
+    Finish();
+}
+
+void SdlAudioDevice::OpenInBackground(std::function<void(std::function<void()>)> post,
+                                      std::function<void(const std::string&)> failed) {
+    if (m_open || opening()) {
+        return;
+    }
+    // The clips asked for so far are decoded on the thread; those asked for meanwhile, at Finish.
+    std::vector<std::string> paths = m_paths;
+    m_opener = std::thread([this, paths = std::move(paths), post = std::move(post), failed = std::move(failed)] {
+        if (Mix_OpenAudio(m_sampleRate, AUDIO_S16SYS, 2, m_bufferFrames) != 0) {
+            const std::string why = std::string("cannot open audio: ") + Mix_GetError();
+            post([this, failed, why] {
+                m_opener.join();
+                m_pendingMusic = {};
+                failed(why);
+            });
+            return;
+        }
+        Mix_Init(MIX_INIT_OGG);
+        auto decoded = std::make_shared<std::vector<Mix_Chunk*>>(paths.size(), nullptr);
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (!paths[i].empty()) {
+                (*decoded)[i] = Mix_LoadWAV(paths[i].c_str());
+            }
+        }
+        post([this, decoded] {
+            m_opener.join();
+            for (std::size_t i = 0; i < decoded->size(); ++i) {
+                if (m_chunks[i] == nullptr && (*decoded)[i] != nullptr) {
+                    m_chunks[i] = (*decoded)[i];
+                }
+            }
+            Finish();
+        });
+    });
+}
+
+void SdlAudioDevice::Finish() {
+    m_open = true;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // channel 0 is kept for music
     Mix_GroupChannels(1, kChannels - 1, 1);
@@ -44,6 +84,10 @@ void SdlAudioDevice::Open() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (m_opener.joinable()) {
+        m_opener.join();  // its post is dropped with the engine; the output it opened is closed here
+        m_open = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    }
     if (!m_open) {
         return;
     }

@@ -2,8 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -25,7 +27,13 @@ public:
     // Opens the output, loads the clips asked for so far and starts the music; throws
     // std::runtime_error when there is no output (the device then stays silent).
     void Open();
+    // Opens the output on a thread of its own, and decodes there the clips asked for so far, so that
+    // a slow output (a sound server starting, no card at all) holds up no frame and no input. post
+    // hands work to the main thread (the engine's mailbox); there the device is finished as Open
+    // finishes it, or failed is told why no output opened.
+    void OpenInBackground(std::function<void(std::function<void()>)> post, std::function<void(const std::string&)> failed);
     bool opened() const { return m_open; }
+    bool opening() const { return m_opener.joinable(); }
 
     std::shared_ptr<AudioClip> Load(const std::string& path) override;
     int Play(const AudioClip& clip, MixerGroup group, bool loop) override;
@@ -38,6 +46,9 @@ private:
     static constexpr int kChannels = 16;
     // Plays chunk clip on a channel of group as voice; -1 when it cannot.
     int PlayAs(int voice, int clip, MixerGroup group, bool loop);
+    // What Open does once the output is open: the channels, the clips not yet decoded, the gains
+    // and the music.
+    void Finish();
     struct Music {
         int voice = 0;  // 0: none asked for
         int clip = -1;
@@ -54,6 +65,7 @@ private:
     std::map<int, int> m_voiceChannel;
     float m_gain[2] = {1, 1};
     bool m_paused = false;
+    std::thread m_opener;
 };
 
 }  // namespace engine
