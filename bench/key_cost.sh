@@ -2,7 +2,7 @@
 # CPU per key event in a real window under Xvfb, the game's and the X server's together: the cursor
 # moved back and forth on a puzzle by KEYS presses (xdotool), at each screen size, medians of RUNS.
 # Run after ./run or ./test has built build/release/kenmora; needs xvfb, xdotool and openbox.
-# Usage: bench/key_cost.sh [RUNS] [KEYS]     KENMORA_BINARY=... to measure another build
+# Usage: bench/key_cost.sh [RUNS] [KEYS]   (KENMORA_BINARY: another build; KENMORA_SIZES: other sizes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
@@ -12,7 +12,7 @@ ticks=$(getconf CLK_TCK)
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-for size in 1280x720 1920x1080 2560x1440 3840x2160; do
+for size in ${KENMORA_SIZES:-1280x720 1920x1080 2560x1440 3840x2160}; do
     results=()
     for run in $(seq "$runs"); do
         display=:$(( 70 + RANDOM % 20 ))
