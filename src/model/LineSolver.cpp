@@ -138,6 +138,36 @@ bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
     return true;
 }
 
+namespace {
+
+// Whether a line with every cell decided shows exactly the runs of clue.
+bool Agrees(const Clue& clue, const std::vector<Cell>& line) {
+    std::size_t next = 0;
+    int run = 0;
+    for (const Cell cell : line) {
+        if (cell == Cell::Filled) {
+            ++run;
+            continue;
+        }
+        if (run > 0) {
+            if (next >= clue.size() || clue[next] != run) {
+                return false;
+            }
+            ++next;
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        if (next >= clue.size() || clue[next] != run) {
+            return false;
+        }
+        ++next;
+    }
+    return next == clue.size();
+}
+
+}  // namespace
+
 int GridResult::undecided() const {
     return static_cast<int>(std::count(cells.begin(), cells.end(), Cell::Unknown));
 }
@@ -164,6 +194,13 @@ GridResult SolveGrid(int width, int height, const std::vector<Clue>& rows, const
                 line[static_cast<size_t>(k)] = cellAt(i, k);
             }
             ++result.lineSolves;
+            // A line decided whole (by its crossing lines) has only to agree with its clue.
+            if (std::find(line.begin(), line.end(), Cell::Unknown) == line.end()) {
+                if (!Agrees(clues[static_cast<size_t>(i)], line)) {
+                    return false;
+                }
+                continue;
+            }
             if (!SolveLine(clues[static_cast<size_t>(i)], line)) {
                 return false;
             }
