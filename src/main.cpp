@@ -104,18 +104,15 @@ int main(int argc, char** argv) {
             }
             engine::RunningGame::NoteHolder(dataFolder);
         }
-        // Reminders are planned only by a game; where none has been played (the package's hourly timer
-        // runs for every user), there is nothing to deliver and nothing is made.
-        if (line.deliverReminders && !std::filesystem::exists(AppSetup::StoreFileOf(dataFolder))) {
-            return 0;
-        }
-        if (line.deliverReminders && !AppSetup::InstallStoreForReminders(dataFolder)) {
-            return 0;  // the game mends the store at its next start, and tells the player
-        }
-        if (!line.deliverReminders) {
-            AppSetup::InstallPreferences(dataFolder);
-        }
         if (line.deliverReminders) {
+            // Reminders are planned only by a game; where none has been played (the package's hourly
+            // timer runs for every user), there is nothing to deliver and nothing is made.
+            if (!std::filesystem::exists(AppSetup::StoreFileOf(dataFolder))) {
+                return 0;
+            }
+            if (!AppSetup::InstallStoreForReminders(dataFolder)) {
+                return 0;  // the game mends the store at its next start, and tells the player
+            }
             // Clicked, a reminder opens the game on the same data folder.
             std::error_code noProgram;
             std::vector<std::string> open = {std::filesystem::read_symlink("/proc/self/exe", noProgram).string()};
@@ -129,6 +126,7 @@ int main(int argc, char** argv) {
             engine::Preferences::Install(nullptr);
             return delivered < 0 ? 1 : 0;
         }
+        AppSetup::InstallPreferences(dataFolder);
         engine::Analytics::Install(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
         engine::Adverts::Install(std::make_shared<HouseAdverts>(HouseAdverts::ModeFromSetting(std::getenv("KENMORA_ADS"))));
         AppSetup::InstallResources(AppSetup::AssetsFolder(), engine::DecodeImageFile);

@@ -23,9 +23,6 @@ std::shared_ptr<LocalNotificationService>& Installed() {
 }
 
 void Store(StoredNotifications::Schedule& schedule) { StoredRecords::Save(StoredNotifications::kKey, schedule); }
-}  // namespace
-
-namespace {
 
 // Whether a notification is due at now (one whose fire time cannot be read is due rather than kept
 // for ever), and its fire time for ordering.
@@ -109,16 +106,16 @@ void StoredNotifications::Send(const PendingNotification& notification) {
 
 int StoredNotifications::DeliverDue(DesktopNotifier& notifier, Clock::TimePoint now, std::ostream& out) {
     Schedule schedule = Load();
-    const std::optional<PendingNotification> latest = LatestDue(schedule.notifications, now);
-    if (!latest) {
-        return 0;
-    }
     std::vector<PendingNotification> due;
     for (const PendingNotification& notification : schedule.notifications) {
         if (DueAt(notification, now)) {
             due.push_back(notification);
         }
     }
+    if (due.empty()) {
+        return 0;
+    }
+    const PendingNotification latest = *LatestDue(due, now);
     const auto wasDue = [&](const PendingNotification& n) {
         return std::any_of(due.begin(), due.end(), [&](const PendingNotification& d) { return Same(n, d); });
     };
@@ -131,25 +128,24 @@ int StoredNotifications::DeliverDue(DesktopNotifier& notifier, Clock::TimePoint 
         Log::Error(std::string("reminders: the delivery cannot be recorded (") + error.what() + "); none is shown");
         return -1;
     }
-    const bool shown = notifier.Notify(latest->title, latest->text);
-    if (!shown) {
-        out << latest->title << '\t' << latest->text << '\n';
-    }
-    // The schedule as it is now (the game may have planned others while the notification showed).
+    const bool shown = notifier.Notify(latest.title, latest.text);
+    // The schedule as it is now (the game may have planned others while the notification showed):
+    // a shown reminder stands for every one missed before it; one not shown is kept for the game.
     Schedule after = Load();
-    const std::size_t missedBefore = after.missed.size();
-    std::erase_if(after.missed, wasDue);
     if (shown) {
+        if (after.missed.empty()) {
+            return 1;
+        }
         after.missed.clear();
     } else {
+        out << latest.title << '\t' << latest.text << '\n';
+        std::erase_if(after.missed, wasDue);
         after.missed.insert(after.missed.end(), due.begin(), due.end());
     }
-    if (!shown || missedBefore > 0) {
-        try {
-            Store(after);
-        } catch (const PreferencesStoreError& error) {
-            Log::Error(std::string("reminders: the reminder not shown cannot be kept for the game (") + error.what() + ")");
-        }
+    try {
+        Store(after);
+    } catch (const PreferencesStoreError& error) {
+        Log::Error(std::string("reminders: the missed reminders cannot be stored (") + error.what() + ")");
     }
     return shown ? 1 : 0;
 }

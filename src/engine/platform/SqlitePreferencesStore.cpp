@@ -301,24 +301,13 @@ void SqlitePreferencesStore::PrepareStatements() {
 }
 
 void SqlitePreferencesStore::CheckPages() {
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+    const auto check = FirstText(m_db, "PRAGMA quick_check");
+    if (!check) {
         Fail("cannot open");
     }
-    const int rc = sqlite3_step(check);
-    const bool ok = rc == SQLITE_ROW && sqlite3_column_text(check, 0) != nullptr &&
-                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    std::string problem;
-    if (rc == SQLITE_ROW && !ok && sqlite3_column_text(check, 0) != nullptr) {
-        problem = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    }
-    sqlite3_finalize(check);
-    if (rc != SQLITE_ROW) {
-        Fail("cannot open");
-    }
-    if (!ok) {
+    if (*check != "ok") {
         throw PreferencesStoreError(
-            "preferences store " + m_path.string() + ": cannot open: damaged pages " + Log::Quoted(problem), true);
+            "preferences store " + m_path.string() + ": cannot open: damaged pages " + Log::Quoted(*check), true);
     }
 }
 

@@ -204,48 +204,42 @@ float DesktopScale() {
     return scale >= 1 ? std::min(scale, 4.0f) : 1.0f;
 }
 
-// The frame a window opens in: the stored one moved and shrunk into the usable area of the screen it
-// mostly stood on, or the default size grown by the desktop's scale and centred on the first screen
-// (as the stored one is, when it stood on no screen there is now).
-SDL_Rect OpeningFrame(const WindowPlacement& stored, int defaultWidth, int defaultHeight) {
-    SDL_Rect area{0, 0, 0, 0};
-    bool onScreen = false;
-    if (stored.known()) {
-        const SDL_Rect frame{stored.x, stored.y, stored.width, stored.height};
-        int mostSeen = 0;
-        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-            SDL_Rect bounds{}, seen{};
-            if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&frame, &bounds, &seen) == SDL_TRUE &&
-                seen.w * seen.h > mostSeen && seen.w >= 64 && seen.h >= 32) {
-                mostSeen = seen.w * seen.h;
-                area = bounds;
-                onScreen = true;
-            }
+// The usable area of the screen that shows the most of frame (enough of it to be taken hold of);
+// false when no screen there is now shows it.
+bool ScreenShowing(const SDL_Rect& frame, SDL_Rect& area) {
+    int mostSeen = 0;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{}, seen{};
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&frame, &bounds, &seen) == SDL_TRUE &&
+            seen.w >= 64 && seen.h >= 32 && seen.w * seen.h > mostSeen) {
+            mostSeen = seen.w * seen.h;
+            area = bounds;
         }
     }
-    if (!onScreen && SDL_GetDisplayUsableBounds(0, &area) != 0) {
-        area = {0, 0, 0, 0};
-    }
-    SDL_Rect frame{};
-    if (onScreen) {
-        frame = {stored.x, stored.y, stored.width, stored.height};
-    } else {
-        const float scale = DesktopScale();
-        frame.w = static_cast<int>(std::lround(static_cast<float>(defaultWidth) * scale));
-        frame.h = static_cast<int>(std::lround(static_cast<float>(defaultHeight) * scale));
-    }
-    if (area.w > 0 && area.h > 0) {
+    return mostSeen > 0;
+}
+
+// The frame a window opens in: the stored one moved and shrunk into the usable area of the screen
+// that shows most of it, else the default size grown by the desktop's scale, centred on the first
+// screen.
+SDL_Rect OpeningFrame(const WindowPlacement& stored, int defaultWidth, int defaultHeight) {
+    SDL_Rect frame{stored.x, stored.y, stored.width, stored.height};
+    SDL_Rect area{};
+    if (stored.known() && ScreenShowing(frame, area)) {
         frame.w = std::min(frame.w, area.w);
         frame.h = std::min(frame.h, area.h);
-        if (onScreen) {
-            frame.x = std::clamp(frame.x, area.x, area.x + area.w - frame.w);
-            frame.y = std::clamp(frame.y, area.y, area.y + area.h - frame.h);
-        } else {
-            frame.x = area.x + (area.w - frame.w) / 2;
-            frame.y = area.y + (area.h - frame.h) / 2;
-        }
-    } else if (!onScreen) {
-        frame.x = frame.y = SDL_WINDOWPOS_CENTERED;
+        frame.x = std::clamp(frame.x, area.x, area.x + area.w - frame.w);
+        frame.y = std::clamp(frame.y, area.y, area.y + area.h - frame.h);
+        return frame;
+    }
+    const float scale = DesktopScale();
+    frame = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(static_cast<float>(defaultWidth) * scale)),
+             static_cast<int>(std::lround(static_cast<float>(defaultHeight) * scale))};
+    if (SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0) {
+        frame.w = std::min(frame.w, area.w);
+        frame.h = std::min(frame.h, area.h);
+        frame.x = area.x + (area.w - frame.w) / 2;
+        frame.y = area.y + (area.h - frame.h) / 2;
     }
     return frame;
 }
