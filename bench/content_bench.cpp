@@ -7,6 +7,7 @@
 #include <random>
 
 #include "LineSolver.h"
+#include "StageRating.h"
 #include "const/CO.h"
 #include "engine/res/FileResources.h"
 #include "engine/sdl/SdlImages.h"
@@ -50,7 +51,8 @@ void BM_SolveLine(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveLine)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
-std::vector<std::vector<bool>> ShippedStages() {
+// Every shipped stage, or only those the player solves (not the ones shown open).
+std::vector<std::vector<bool>> ShippedStages(bool playedOnly = false) {
     engine::Resources::Install(
         std::make_shared<engine::FileResources>(KENMORA_BENCH_ASSETS, engine::DecodeImageFile));
     const auto master = GameMaster::LoadGameMaster(CO::MASTER_FILE_NAME);
@@ -58,6 +60,9 @@ std::vector<std::vector<bool>> ShippedStages() {
     for (const KamonMaster& crest : master->kamonMasters) {
         for (int stage = 0; stage < 25; ++stage) {
             const StageKind kind = crest.stageKind[static_cast<size_t>(stage)];
+            if (playedOnly && kind != StageKind::Target && kind != StageKind::TargetHanten) {
+                continue;
+            }
             const Level level = LevelLoader::load(crest.kamonName, stage, kind == StageKind::TargetHanten);
             std::vector<bool> cells;
             for (const Board::State s : level.map()) {
@@ -67,6 +72,12 @@ std::vector<std::vector<bool>> ShippedStages() {
         }
     }
     return stages;
+}
+
+// The time an iteration spends on each of `stages`.
+benchmark::Counter PerStage(std::size_t stages) {
+    return benchmark::Counter(static_cast<double>(stages),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The checker over every shipped stage (loading excluded).
@@ -80,8 +91,26 @@ void BM_CheckAllShippedStages(benchmark::State& state) {
         benchmark::DoNotOptimize(solvable);
     }
     state.counters["stages"] = static_cast<double>(stages.size());
+    state.counters["per stage"] = PerStage(stages.size());
 }
 BENCHMARK(BM_CheckAllShippedStages)->Unit(benchmark::kMillisecond);
+
+// What the content tool asks of each stage the player solves: the check and the rating. The time
+// per stage is the "per stage" counter.
+void BM_CheckAndRatePlayedStages(benchmark::State& state) {
+    const auto stages = ShippedStages(true);
+    for (auto _ : state) {
+        int rated = 0;
+        for (const auto& stage : stages) {
+            rated += checker::CheckStage(20, 20, stage).solvable;
+            rated += checker::Rating(stage, 20);
+        }
+        benchmark::DoNotOptimize(rated);
+    }
+    state.counters["stages"] = static_cast<double>(stages.size());
+    state.counters["per stage"] = PerStage(stages.size());
+}
+BENCHMARK(BM_CheckAndRatePlayedStages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "model/LineSolver.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace checker {
 
@@ -40,7 +41,7 @@ void Zeroed(std::vector<T>& v, std::size_t size) {
 
 }  // namespace
 
-bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
+bool SolveLineByTables(const Clue& clue, std::vector<Cell>& line) {
     static thread_local Scratch scratch;
     const int n = static_cast<int>(line.size());
     const int k = static_cast<int>(clue.size());
@@ -136,6 +137,114 @@ bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
     }
     std::copy(solved.begin(), solved.end(), line.begin());
     return true;
+}
+
+namespace {
+
+// The same solve for a line of at most kMaxBitsLine cells, with a line's positions as the bits of a
+// word: bit i stands for cell i, or for the boundary before cell i (bit n: the line's end). Each
+// table of the general solve becomes one word per run.
+constexpr int kMaxBitsLine = 62;
+using Bits = std::uint64_t;
+
+// The positions reached from those of `from`, stepping right over cells of `passable`: position
+// i + 1 is reached from i when cell i is passable. Each step doubles the distance, `passable` then
+// holding the cells that start a passable stretch of that length.
+Bits FillRight(Bits from, Bits passable) {
+    for (int step = 1; passable != 0; step *= 2) {
+        from |= (from & passable) << step;
+        passable &= passable >> step;
+    }
+    return from;
+}
+
+// The positions reached from those of `from`, stepping left over cells of `passable`: position i
+// is reached from i + 1 when cell i is passable.
+Bits FillLeft(Bits from, Bits passable) {
+    for (int step = 1; passable != 0; step *= 2) {
+        from |= (from >> step) & passable;
+        passable &= passable >> step;
+    }
+    return from;
+}
+
+bool SolveShortLine(const Clue& clue, std::vector<Cell>& line) {
+    const int n = static_cast<int>(line.size());
+    const int k = static_cast<int>(clue.size());
+    const Bits cells = (Bits{1} << n) - 1;
+    const Bits end = Bits{1} << n;
+    Bits filled = 0, empty = 0;
+    for (int i = 0; i < n; ++i) {
+        filled |= Bits{line[static_cast<size_t>(i)] == Cell::Filled} << i;
+        empty |= Bits{line[static_cast<size_t>(i)] == Cell::Empty} << i;
+    }
+    const Bits canEmpty = cells & ~filled;
+    const Bits canFill = cells & ~empty;
+    // starts[j]: where run j fits, its cells fillable and the cell after it the end or emptiable.
+    Bits starts[kMaxBitsLine];
+    for (int j = 0; j < k; ++j) {
+        const int length = clue[static_cast<size_t>(j)];
+        Bits window = canFill;
+        for (int t = 1; t < length; ++t) {
+            window &= canFill >> t;
+        }
+        starts[j] = window & ((canEmpty | end) >> length);
+    }
+    // The position after run j placed at the starts in `at`: past its closing empty cell, or the end.
+    const auto after = [&](Bits at, int j) {
+        const Bits runEnds = at << clue[static_cast<size_t>(j)];
+        return ((runEnds & cells) << 1) | (runEnds & end);
+    };
+    // The starts of run j whose following position is in `next`.
+    const auto before = [&](Bits next, int j) {
+        const int length = clue[static_cast<size_t>(j)];
+        return (next >> (length + 1)) | ((next & end) >> length);
+    };
+    // forward[j]: positions where the cells before hold exactly runs 0..j-1 and run j may start.
+    // backward[j]: positions from which the cells on hold exactly runs j..k-1.
+    Bits forward[kMaxBitsLine + 1], backward[kMaxBitsLine + 1];
+    forward[0] = FillRight(1, canEmpty);
+    for (int j = 0; j < k; ++j) {
+        forward[j + 1] = FillRight(after(forward[j] & starts[j], j), canEmpty);
+    }
+    if ((forward[k] & end) == 0) {
+        return false;
+    }
+    backward[k] = FillLeft(end, canEmpty);
+    for (int j = k - 1; j >= 0; --j) {
+        backward[j] = FillLeft(starts[j] & before(backward[j + 1], j), canEmpty);
+    }
+    Bits mayFill = 0, mayEmpty = 0;
+    for (int j = 0; j <= k; ++j) {
+        mayEmpty |= forward[j] & canEmpty & (backward[j] >> 1);
+        if (j == k) {
+            break;
+        }
+        const int length = clue[static_cast<size_t>(j)];
+        const Bits placed = forward[j] & starts[j] & before(backward[j + 1], j);
+        for (int t = 0; t < length; ++t) {
+            mayFill |= placed << t;
+        }
+        mayEmpty |= (placed << length) & cells;  // the gap that closes the run
+    }
+    if (((mayFill | mayEmpty) & cells) != cells) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const bool fill = (mayFill >> i) & 1;
+        if (fill != (((mayEmpty >> i) & 1) != 0)) {
+            line[static_cast<size_t>(i)] = fill ? Cell::Filled : Cell::Empty;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
+    const bool short_ = line.size() <= kMaxBitsLine && clue.size() <= kMaxBitsLine &&
+                        std::all_of(clue.begin(), clue.end(), [](int run) { return run > 0 && run <= kMaxBitsLine; });
+    return short_ ? SolveShortLine(clue, line) : SolveLineByTables(clue, line);
 }
 
 namespace {

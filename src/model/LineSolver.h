@@ -16,7 +16,12 @@ Clue ClueOf(const std::vector<bool>& line);
 
 // Decides every cell of a line that all arrangements of the clue consistent with what is known
 // agree on. Returns false when no arrangement fits (a contradiction); the cells are then unchanged.
+// Lines of up to 62 cells are solved with each table of positions held as the bits of a word.
 bool SolveLine(const Clue& clue, std::vector<Cell>& line);
+
+// The same solve for a line of any length, by tables of which runs the cells before and after each
+// position can hold.
+bool SolveLineByTables(const Clue& clue, std::vector<Cell>& line);
 
 // A grid solved by line logic alone: each line in turn, again for every line a change touched,
 // until nothing more follows.

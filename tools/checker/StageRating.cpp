@@ -108,31 +108,50 @@ int Depth(const Picture& picture, int side) {
         rows.push_back(ClueOf(row));
         columns.push_back(ClueOf(column));
     }
+    // A round solves every line against the grid as the round found it. A line none of whose cells
+    // changed in the round before gives what it gave then, so only the lines a round touched are
+    // solved again.
     std::vector<Cell> grid(picture.size(), Cell::Unknown);
+    std::vector<char> rowDirty(static_cast<size_t>(side), 1), columnDirty(static_cast<size_t>(side), 1);
+    std::vector<char> rowTouched(rowDirty.size()), columnTouched(columnDirty.size());
+    std::vector<Cell> line(static_cast<size_t>(side));
+    std::size_t unknown = grid.size();
     for (int round = 1;; ++round) {
         std::vector<Cell> next = grid;
+        std::fill(rowTouched.begin(), rowTouched.end(), 0);
+        std::fill(columnTouched.begin(), columnTouched.end(), 0);
+        bool changed = false;
         for (const bool row : {true, false}) {
+            const std::vector<char>& dirty = row ? rowDirty : columnDirty;
             for (int i = 0; i < side; ++i) {
-                std::vector<Cell> line;
+                if (!dirty[static_cast<size_t>(i)]) {
+                    continue;
+                }
                 for (int j = 0; j < side; ++j) {
-                    line.push_back(grid[static_cast<size_t>(row ? j + i * side : i + j * side)]);
+                    line[static_cast<size_t>(j)] = grid[static_cast<size_t>(row ? j + i * side : i + j * side)];
                 }
                 if (!SolveLine(row ? rows[static_cast<size_t>(i)] : columns[static_cast<size_t>(i)], line)) {
                     return 0;
                 }
                 for (int j = 0; j < side; ++j) {
-                    Cell& cell = next[static_cast<size_t>(row ? j + i * side : i + j * side)];
-                    if (cell == Cell::Unknown) {
-                        cell = line[static_cast<size_t>(j)];
+                    const std::size_t at = static_cast<size_t>(row ? j + i * side : i + j * side);
+                    if (next[at] == Cell::Unknown && line[static_cast<size_t>(j)] != Cell::Unknown) {
+                        next[at] = line[static_cast<size_t>(j)];
+                        rowTouched[at / static_cast<size_t>(side)] = 1;
+                        columnTouched[at % static_cast<size_t>(side)] = 1;
+                        changed = true;
+                        --unknown;
                     }
                 }
             }
         }
-        if (next == grid) {
+        if (!changed) {
             return 0;  // stuck: not solvable by line logic
         }
         grid = std::move(next);
-        if (std::none_of(grid.begin(), grid.end(), [](Cell c) { return c == Cell::Unknown; })) {
+        rowDirty.swap(rowTouched);
+        columnDirty.swap(columnTouched);
+        if (unknown == 0) {
             return round;
         }
     }
