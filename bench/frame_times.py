@@ -92,7 +92,7 @@ def run(name, size, scene, master):
         time.sleep(seconds)
         game.send_signal(signal.SIGTERM)
         game.wait(timeout=20)
-        frames = [tuple(map(float, line.split())) for line in open(notes)] if os.path.exists(notes) else []
+        frames = [tuple(map(float, line.split()[:3])) for line in open(notes)] if os.path.exists(notes) else []
     frames = [f for f in frames if f[0] > 30]  # after the start's loading
     if name != "clear":
         return figures(name, size, frames)

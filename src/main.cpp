@@ -24,6 +24,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/PushNotifications.h"
 #include "engine/platform/RunningGame.h"
+#include "engine/res/Resources.h"
 #include "services/HouseAdverts.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlImages.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
         engine::Analytics::Install(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
         engine::Adverts::Install(std::make_shared<HouseAdverts>(HouseAdverts::ModeFromSetting(std::getenv("KENMORA_ADS"))));
         AppSetup::InstallResources(AppSetup::AssetsFolder(), engine::DecodeImageFile);
+        // The crests' atlas, which the map and every puzzle are cut from, is read while SDL starts.
+        engine::Resources::PrefetchAtlas(CO::KAMON_ATLAS_PATH);
         InitLocalize::SetLanguageOverride(line.language);
         PlaceToOpen(line);
 

@@ -1,6 +1,7 @@
 #include "engine/res/FileResources.h"
 
 #include <fstream>
+#include <system_error>
 
 #include "engine/res/AtlasIndex.h"
 
@@ -42,6 +43,37 @@ std::shared_ptr<const SpriteAtlas> FileResources::LoadAtlas(std::string_view pat
     if (const auto found = m_atlases.find(path); found != m_atlases.end()) {
         return found->second;
     }
+    std::shared_ptr<const SpriteAtlas> atlas;
+    if (auto ahead = m_prefetched.find(path); ahead != m_prefetched.end()) {
+        auto reading = std::move(ahead->second);
+        m_prefetched.erase(ahead);
+        atlas = reading.get();  // rethrows what the reading met
+    } else {
+        atlas = ReadAtlas(path);
+    }
+    if (atlas != nullptr) {
+        m_atlases.emplace(std::string(path), atlas);
+    }
+    return atlas;
+}
+
+void FileResources::PrefetchAtlas(std::string_view path) {
+#ifndef __EMSCRIPTEN__
+    if (m_atlases.find(path) != m_atlases.end() || m_prefetched.find(path) != m_prefetched.end()) {
+        return;
+    }
+    try {
+        m_prefetched.emplace(std::string(path),
+                             std::async(std::launch::async, [this, name = std::string(path)] { return ReadAtlas(name); }));
+    } catch (const std::system_error&) {
+        // No thread to be had: the atlas is read when it is first asked for.
+    }
+#else
+    (void)path;
+#endif
+}
+
+std::shared_ptr<const SpriteAtlas> FileResources::ReadAtlas(std::string_view path) const {
     const std::filesystem::path indexFile = m_root / (std::string(path) + ".json");
     const auto text = ReadFile(indexFile);
     if (!text) {
@@ -58,7 +90,6 @@ std::shared_ptr<const SpriteAtlas> FileResources::LoadAtlas(std::string_view pat
         }
         atlas->Add({entry.name, sheet, {r.x, static_cast<float>(sheet->height()) - r.y - r.height, r.width, r.height}});
     }
-    m_atlases.emplace(std::string(path), atlas);
     return atlas;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -28,13 +29,20 @@ public:
     // The image "path" as a sprite; null when there is no such file.
     std::shared_ptr<const Sprite> LoadSprite(std::string_view path) override;
     std::string FilePath(std::string_view relative) override { return (m_root / relative).string(); }
+    // The index is parsed and the sheet decoded on a thread; without threads (a page), nothing.
+    void PrefetchAtlas(std::string_view path) override;
 
     const std::filesystem::path& root() const { return m_root; }
 
 private:
     std::filesystem::path m_root;
     ImageDecoder m_decode;
+    // Reads an atlas: null when its index is missing. Touches nothing of this object but the root
+    // and the decoder, so that it can run on a thread.
+    std::shared_ptr<const SpriteAtlas> ReadAtlas(std::string_view path) const;
+
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> m_atlases;
+    std::map<std::string, std::future<std::shared_ptr<const SpriteAtlas>>, std::less<>> m_prefetched;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> m_sprites;
 };
 

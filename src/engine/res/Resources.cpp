@@ -44,4 +44,6 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
 
 std::string Resources::FilePath(std::string_view relative) { return Provider().FilePath(relative); }
 
+void Resources::PrefetchAtlas(std::string_view path) { Provider().PrefetchAtlas(path); }
+
 }  // namespace engine

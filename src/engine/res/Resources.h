@@ -29,6 +29,9 @@ public:
     virtual std::shared_ptr<const Sprite> LoadSprite(std::string_view) { return nullptr; }
     // The file of a resource that is opened by name (a font, a sound), such as "fonts/ja.otf".
     virtual std::string FilePath(std::string_view relative) { return std::string(relative); }
+    // Starts reading the atlas at path ahead of its first LoadAtlas, where the provider can (a
+    // thread of its own); that LoadAtlas then waits for it and reports what it met.
+    virtual void PrefetchAtlas(std::string_view) {}
 };
 
 // Resources loaded by path from the installed provider.
@@ -42,6 +45,7 @@ public:
     // Throws ResourceError when the provider has no image at path.
     static std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
     static std::string FilePath(std::string_view relative);
+    static void PrefetchAtlas(std::string_view path);
 };
 
 // Resources held in memory, for tests and tools.

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <fstream>
+#include <iomanip>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -350,12 +352,15 @@ struct SdlApp::Impl {
     std::map<SDL_FingerID, int> fingers;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
     // For measuring: with $KENMORA_FRAME_TIMES set, a window's loop notes each drawn frame (the
-    // frame number, its step in ms, the time since the last drawn frame in ms) and writes the
-    // notes there at the end.
+    // frame number, its step in ms, the time since the last drawn frame in ms, the moment it was
+    // shown on the system's monotonic clock in ms, and the scene on) and writes the notes there at
+    // the end.
     struct FrameNote {
         long frame;
         double stepMs;
         double sinceLastMs;
+        double shownAtMs;
+        std::string scene;
     };
     std::string frameTimesFile;
     std::vector<FrameNote> frameTimes;
@@ -382,8 +387,24 @@ struct SdlApp::Impl {
         }
     }
 
+    // What a window starts once its first frame shows: the game controllers (whose arrival then
+    // comes as events), then the sound output on a thread of its own.
+    bool lateSystemsStarted = false;
+    static constexpr long kLateSystemsFrame = 30;
+    void StartLateSystems() {
+        if (lateSystemsStarted) {
+            return;
+        }
+        lateSystemsStarted = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            Log::Error(std::string("cannot start game controllers: ") + SDL_GetError());
+        }
+        OpenAudioInBackground();
+    }
+
     // A window's output opens beside the loop, once its first frame shows: the frames and the
-    // input go on while a sound server starts or a missing card is given up on.
+    // input go on while a sound server starts or a missing card is given up on. The output's
+    // opening starts SDL's sound system on that thread, after every other system has started.
     void OpenAudioInBackground() {
         if (audio == nullptr || audio->opened() || audio->opening() || audioFailed) {
             return;
@@ -393,7 +414,6 @@ struct SdlApp::Impl {
                                 [this](const std::string& why) {
                                     audioFailed = true;
                                     Log::Error(why + "; playing without sound");
-                                    SDL_QuitSubSystem(SDL_INIT_AUDIO);
                                 });
     }
 
@@ -403,7 +423,8 @@ struct SdlApp::Impl {
         }
         std::ofstream out(frameTimesFile);
         for (const FrameNote& note : frameTimes) {
-            out << note.frame << ' ' << note.stepMs << ' ' << note.sinceLastMs << '\n';
+            out << note.frame << ' ' << note.stepMs << ' ' << note.sinceLastMs << ' ' << std::fixed
+                << std::setprecision(3) << note.shownAtMs << std::defaultfloat << ' ' << note.scene << '\n';
         }
     }
 
@@ -798,7 +819,14 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         };
 #endif
     }
-    const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
+    // A window's sound and game controllers start once its first frame shows (StartLateSystems):
+    // SDL's sound start reads the sound servers' settings and its controller start walks the
+    // system's devices, tens of milliseconds before the game could show anything.
+#ifdef __EMSCRIPTEN__
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
+#else
+    const Uint32 systems = a.options.headless ? SDL_INIT_AUDIO : SDL_INIT_VIDEO;
+#endif
     if (SDL_Init(systems) != 0) {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     }
@@ -909,7 +937,7 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
     // for the silent headless one) let the app end at once; they also keep effects prompt.
     a.audio = std::make_unique<SdlAudioDevice>(a.options.audioRate, a.options.headless ? 256 : 512);
     a.engine->audio().SetDevice(a.audio.get());
-    // A window's or a page's output opens once its first frame shows (opening can take tens of ms,
+    // A window's or a page's output opens once its opening frames have shown (opening can take tens of ms,
     // and it decodes the sounds asked for before it); a headless one at once, so that every frame
     // of a run is the same.
     if (a.options.headless) {
@@ -981,6 +1009,10 @@ void SdlApp::Run() {
                 a.device->CaptureNextFrame(a.options.screenshot);
             }
             a.Step(kFrameSeconds);
+            if (!a.lateSystemsStarted) {
+                a.lateSystemsStarted = true;
+                SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+            }
             a.OpenAudio();
         }
         a.engine->SetApplicationPaused(true);
@@ -1009,11 +1041,14 @@ void SdlApp::Run() {
         // our own is time that passed with nothing to do, and timers must see all of it.
         a.Step(waited ? real : std::min(real, 0.1f));
         waited = false;
-        a.OpenAudioInBackground();  // after the first frame has shown
         if (!a.frameTimesFile.empty() && a.sceneRenderer->drewLastFrame()) {
             const Uint64 drawn = SDL_GetPerformanceCounter();
-            a.frameTimes.push_back({a.frame, static_cast<double>(drawn - now) / frequency * 1000.0,
-                                    static_cast<double>(drawn - lastDrawn) / frequency * 1000.0});
+            const Scene* scene = a.engine->activeScene();
+            a.frameTimes.push_back(
+                {a.frame, static_cast<double>(drawn - now) / frequency * 1000.0,
+                 static_cast<double>(drawn - lastDrawn) / frequency * 1000.0,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+                 scene != nullptr ? scene->name() : ""});
             lastDrawn = drawn;
         }
         if (a.quit) {
@@ -1025,6 +1060,11 @@ void SdlApp::Run() {
         // A scripted run's events are numbered by frame: the frames keep coming until the last.
         const bool scripted = a.hasScript && a.frame <= a.script.lastFrame();
         const double idle = scripted ? 0 : a.engine->SecondsIdleAllowed(kMostIdleSeconds);
+        // The controllers and the sound start when the opening frames have shown: at the first
+        // rest, or after half a second of frames that never rest.
+        if (idle > 0 || a.frame >= Impl::kLateSystemsFrame) {
+            a.StartLateSystems();
+        }
         if (idle > 0) {
             a.WaitForEvent(idle);
             waited = true;

@@ -4,6 +4,8 @@
 #include <emscripten.h>
 #endif
 
+#include <SDL.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +37,11 @@ void SdlAudioDevice::OpenInBackground(std::function<void(std::function<void()>)>
     m_opener = std::thread([this, paths = std::move(paths), post = std::move(post), failed = std::move(failed)] {
         if (Mix_OpenAudio(m_sampleRate, AUDIO_S16SYS, 2, m_bufferFrames) != 0) {
             const std::string why = std::string("cannot open audio: ") + Mix_GetError();
+            // Without an output SDL's sound system has nothing to do, and its device watch would
+            // wake the process for ever. Stopping it waits for that watch's next look (a tenth of
+            // a second for ALSA's): here, not on the main thread.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            SDL_TLSCleanup();  // SDL's error text for this thread, which SDL did not start
             post([this, failed, why] {
                 m_opener.join();
                 m_pendingMusic = {};
@@ -49,6 +56,7 @@ void SdlAudioDevice::OpenInBackground(std::function<void(std::function<void()>)>
                 (*decoded)[i] = Mix_LoadWAV(paths[i].c_str());
             }
         }
+        SDL_TLSCleanup();
         post([this, decoded] {
             m_opener.join();
             for (std::size_t i = 0; i < decoded->size(); ++i) {

@@ -30,7 +30,7 @@ public:
     // Opens the output on a thread of its own, and decodes there the clips asked for so far, so that
     // a slow output (a sound server starting, no card at all) holds up no frame and no input. post
     // hands work to the main thread (the engine's mailbox); there the device is finished as Open
-    // finishes it, or failed is told why no output opened.
+    // finishes it, or failed is told why no output opened (SDL's sound system then stopped).
     void OpenInBackground(std::function<void(std::function<void()>)> post, std::function<void(const std::string&)> failed);
     bool opened() const { return m_open; }
     bool opening() const { return m_opener.joinable(); }

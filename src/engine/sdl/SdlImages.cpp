@@ -4,21 +4,38 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <stdexcept>
 
 #include "engine/res/Resources.h"
 
 namespace engine {
 
+namespace {
+// SDL keeps its error text per thread, and a thread SDL did not start must free that itself.
+const std::thread::id kStartingThread = std::this_thread::get_id();
+
+ResourceError DecodeError(const std::string& text) {
+    if (std::this_thread::get_id() != kStartingThread) {
+        SDL_TLSCleanup();
+    }
+    return ResourceError(text);
+}
+}  // namespace
+
 PixelImage DecodeImageFile(const std::filesystem::path& file) {
+    // Images may be decoded on a thread of their own, so the decoder is started once, whichever first.
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG); });
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) {
-        throw ResourceError("cannot read image " + file.string() + ": " + IMG_GetError());
+        throw DecodeError("cannot read image " + file.string() + ": " + IMG_GetError());
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        throw ResourceError("cannot convert image " + file.string() + ": " + SDL_GetError());
+        throw DecodeError("cannot convert image " + file.string() + ": " + SDL_GetError());
     }
     PixelImage image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {

@@ -39,23 +39,50 @@ TEST(FileResources, AnAtlasSpriteReadsThePixelsItsIndexNames) {
     EXPECT_FALSE(resources.LoadAtlas("atlas/none"));
 }
 
+// Read ahead on a thread, an atlas is the one a plain load reads, kept once; a missing one is null.
+TEST(FileResources, AnAtlasReadAheadIsTheOneLoaded) {
+    testing_support::TemporaryFolder folder;
+    PixelImage sheet(4, 2);
+    sheet.SetPixel(1, 0, Color::White());
+    SavePng(sheet, folder.path() / "sheet.png");
+    std::ofstream(folder.path() / "index.json")
+        << R"({"image":"sheet.png","sprites":[{"name":"all","x":0,"y":0,"w":4,"h":2}]})";
+    FileResources resources(folder.path(), DecodeImageFile);
+    resources.PrefetchAtlas("index");
+    resources.PrefetchAtlas("index");  // asked twice: read once
+    resources.PrefetchAtlas("none");
+    const auto atlas = resources.LoadAtlas("index");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas, resources.LoadAtlas("index"));
+    const auto sprite = atlas->GetSprite("all");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture->GetPixels(1, 0, 1, 1)[0].a, 1.0f);
+    EXPECT_FALSE(resources.LoadAtlas("none"));
+}
+
+// Damaged, the same error whether the atlas was read ahead or when first asked for.
 TEST(FileResources, ADamagedIndexIsAnErrorNamingIt) {
     testing_support::TemporaryFolder folder;
     SavePng(PixelImage(4, 4), folder.path() / "sheet.png");
-    FileResources resources(folder.path(), DecodeImageFile);
     const std::pair<const char*, const char*> cases[] = {
         {"a", "{broken"},
         {"b", R"({"image":"sheet.png","sprites":[{"x":0}]})"},
         {"c", R"({"image":"sheet.png","sprites":[{"name":"n","x":2,"y":2,"w":4,"h":4}]})"},
         {"d", R"({"image":"missing.png","sprites":[]})"},
     };
-    for (const auto& [name, text] : cases) {
-        std::ofstream(folder.path() / (std::string(name) + ".json")) << text;
-        try {
-            resources.LoadAtlas(name);
-            ADD_FAILURE() << text;
-        } catch (const ResourceError& error) {
-            EXPECT_NE(std::string(error.what()).find(folder.path().string()), std::string::npos) << error.what();
+    for (const bool ahead : {false, true}) {
+        FileResources resources(folder.path(), DecodeImageFile);
+        for (const auto& [name, text] : cases) {
+            std::ofstream(folder.path() / (std::string(name) + ".json")) << text;
+            if (ahead) {
+                resources.PrefetchAtlas(name);
+            }
+            try {
+                resources.LoadAtlas(name);
+                ADD_FAILURE() << text;
+            } catch (const ResourceError& error) {
+                EXPECT_NE(std::string(error.what()).find(folder.path().string()), std::string::npos) << error.what();
+            }
         }
     }
 }
