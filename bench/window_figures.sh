@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole-run figures of the game in a real window under Xvfb (run after ./run or ./test has built
-# build/release/kenmora): CPU while idle on the puzzle screen over 10 s, peak memory, and the time
+# build/release/kenmora): CPU and wake-ups (context switches of all the game's threads) while idle
+# on the puzzle screen over 10 s, peak memory, and the time
 # from the window's close message (sent as a window manager sends it) to the process gone; then
 # the windows created at start. SDL_RENDER_DRIVER=opengl measures the GL renderer instead.
 # Usage: bench/window_figures.sh [RUNS]
@@ -22,14 +23,17 @@ for run in $(seq "$runs"); do
     DISPLAY=$display "$binary" --data-dir "$folder/data" --crest k001 --stage 1 >/dev/null 2>&1 &
     game=$!
     sleep 4
+    switches() { cat /proc/"$game"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
     before=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    woken=$(switches)
     sleep 10
     after=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    woken=$(( $(switches) - woken ))
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
     ms=$(DISPLAY=$display "$folder/close_window" "$game")
     wait "$game" || true
-    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v kb="$peak" -v ms="$ms" -v run="$run" \
-        'BEGIN { printf "run %d: idle CPU %.2f %% of a core over 10 s, peak %.1f MiB, close to gone %.1f ms\n", run, 100 * t / hz / 10, kb / 1024, ms }'
+    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v kb="$peak" -v ms="$ms" -v run="$run" -v w="$woken" \
+        'BEGIN { printf "run %d: idle CPU %.2f %% of a core over 10 s, %.1f wake-ups a second, peak %.1f MiB, close to gone %.1f ms\n", run, 100 * t / hz / 10, w / 10, kb / 1024, ms }'
 done
 rm -rf "$folder/data"
 echo "windows created at start: $(DISPLAY=$display "$folder/count_windows" 3 "$binary" --data-dir "$folder/data" 2>/dev/null)"
