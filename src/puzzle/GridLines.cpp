@@ -5,9 +5,9 @@
 #include "engine/render/RenderDevice.h"
 
 void GridLines::SetGrid(int columns, int rows, float cellSize) {
-    engine::RenderVersion::Set(m_columns, columns);
-    engine::RenderVersion::Set(m_rows, rows);
-    engine::RenderVersion::Set(m_cell, cellSize);
+    engine::RenderVersion::Set(m_columns, columns, attachedTo());
+    engine::RenderVersion::Set(m_rows, rows, attachedTo());
+    engine::RenderVersion::Set(m_cell, cellSize, attachedTo());
 }
 
 void GridLines::Draw(engine::DrawContext& context) {

@@ -27,6 +27,8 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *m_gameObject; }
+    // The object this component is attached to; null before it is attached.
+    GameObject* attachedTo() const { return m_gameObject; }
     RectTransform& rect() const;
 
     bool enabled() const { return m_enabled; }

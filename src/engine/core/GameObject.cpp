@@ -9,8 +9,20 @@
 
 namespace engine {
 
+void RenderVersion::Touch(GameObject* object) {
+    if (object == nullptr) {
+        Touch();
+        return;
+    }
+    ++s_version;
+    object->m_changedAt = s_version;
+    for (GameObject* o = object; o != nullptr; o = o->m_parent) {
+        o->m_subtreeChangedAt = s_version;
+    }
+}
+
 GameObject::GameObject(std::string name, Scene* scene) : m_name(std::move(name)), m_scene(scene), m_rect(*this) {
-    RenderVersion::Touch();
+    RenderVersion::Touch(this);
 }
 
 GameObject::~GameObject() {
@@ -98,7 +110,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
-    RenderVersion::Touch();
+    RenderVersion::Touch(m_parent);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -134,7 +146,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     m_activeSelf = active;
-    RenderVersion::Touch();
+    RenderVersion::Touch(this);
     RefreshActivity();
 }
 
@@ -171,7 +183,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (m_activeInHierarchy) {
         engine.Wake(added);
     }
-    RenderVersion::Touch();
+    RenderVersion::Touch(this);
 }
 
 void GameObject::TearDown() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -111,7 +113,24 @@ public:
 
     bool destroyPending() const { return m_destroyPending; }
 
+    // Drawing bookkeeping. The last change to what this object itself draws, and to anything in its
+    // subtree (RenderVersion values).
+    std::uint64_t changedAt() const { return m_changedAt; }
+    std::uint64_t subtreeChangedAt() const { return m_subtreeChangedAt; }
+    // What the renderer drew of this subtree in the frame it last drew it, kept here for the next.
+    struct DrawnSubtree {
+        long frame = -1;            // the renderer's frame (-1: none)
+        std::uint64_t version = 0;  // the RenderVersion it was drawn at
+        std::size_t begin = 0;      // its draws in that frame's list of draws: [begin, end)
+        std::size_t end = 0;
+        Affine2 parentToScreen;     // what it was drawn with
+        float alpha = 1;
+        std::array<int, 4> clip{};  // the innermost clip around it: x, y, width, height
+    };
+    DrawnSubtree& drawn() { return m_drawn; }
+
 private:
+    friend class RenderVersion;
     friend class Engine;
     friend class Scene;
     friend void Destroy(GameObject&);
@@ -133,6 +152,9 @@ private:
     bool m_destroyPending = false;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    std::uint64_t m_changedAt = 0;
+    std::uint64_t m_subtreeChangedAt = 0;
+    DrawnSubtree m_drawn;
 };
 
 // Destroys the object (with its children) or the component at the end of the current frame.

@@ -10,10 +10,12 @@ void RectTransform::Touch() {
     RenderVersion::Touch();
 }
 
-#define KENMORA_SET(field, value) \
-    if (field != (value)) {       \
-        field = (value);          \
-        Touch();                  \
+// A change to this rectangle moves its object and everything under it.
+#define KENMORA_SET(field, value)            \
+    if (field != (value)) {                  \
+        field = (value);                     \
+        ++s_layoutVersion;                   \
+        RenderVersion::Touch(&m_owner);      \
     }
 
 void RectTransform::SetAnchorMin(Vec2 v) { KENMORA_SET(m_anchorMin, v) }

@@ -140,6 +140,33 @@ void PartialRedrawDevice::BeginFrame(Color clear) {
     m_clips.clear();
 }
 
+bool PartialRedrawDevice::RepeatLastDraws(std::size_t from, std::size_t to) {
+    if (from > to || to > m_last.size()) {
+        return false;
+    }
+    m_draws.insert(m_draws.end(), m_last.begin() + static_cast<std::ptrdiff_t>(from),
+                   m_last.begin() + static_cast<std::ptrdiff_t>(to));
+    return true;
+}
+
+void PartialRedrawDevice::KeepNotedAsExpected() {
+    m_expected.swap(m_draws);
+    m_draws.clear();
+    m_clips.clear();
+}
+
+bool PartialRedrawDevice::NotedAsExpected() const {
+    if (m_expected.size() != m_draws.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_draws.size(); ++i) {
+        if (!m_draws[i].SameAs(m_expected[i]) || !(m_draws[i].clip == m_expected[i].clip)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void PartialRedrawDevice::Note(Draw draw) {
     draw.clip = currentClip();
     float x0 = draw.quad[0].position.x, x1 = x0, y0 = draw.quad[0].position.y, y1 = y0;

@@ -36,6 +36,10 @@ public:
     void SaveScreenshot(const std::filesystem::path& path) override { m_target.SaveScreenshot(path); }
     void ForgetLastFrame() override { m_lastValid = false; }
     void Rest() override { NoteQuiet(); }
+    std::size_t NotedDraws() const override { return m_draws.size(); }
+    bool RepeatLastDraws(std::size_t from, std::size_t to) override;
+    void KeepNotedAsExpected() override;
+    bool NotedAsExpected() const override;
 
     // Also draws every frame whole on reference (null: none), before this frame's own drawing, so
     // that the two can be compared.
@@ -94,6 +98,7 @@ private:
     Color m_clear = Color::Black();
     std::vector<Draw> m_draws;
     std::vector<Draw> m_last;
+    std::vector<Draw> m_expected;
     std::vector<PixelRect> m_clips;
     Color m_lastClear = Color::Black();
     Vec2 m_lastSize;

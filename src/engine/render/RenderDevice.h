@@ -143,6 +143,20 @@ public:
     virtual void DropBackdrop() {}
     // Nothing changed this frame: what only animations use may be freed.
     virtual void Rest() {}
+
+    // A device that notes a frame's draws before drawing them can repeat a run of the last frame's:
+    // how many this frame has noted so far (kNoNotes for a device that notes none), and the last
+    // frame's draws [from, to) noted again as they were, with their clips (false: it cannot).
+    static constexpr std::size_t kNoNotes = static_cast<std::size_t>(-1);
+    virtual std::size_t NotedDraws() const { return kNoNotes; }
+    virtual bool RepeatLastDraws(std::size_t from, std::size_t to) {
+        (void)from, (void)to;
+        return false;
+    }
+    // For checking repeats: the draws noted so far are kept as the frame expected and the frame
+    // starts again; then whether the draws noted since are the same.
+    virtual void KeepNotedAsExpected() {}
+    virtual bool NotedAsExpected() const { return true; }
 };
 
 }  // namespace engine

@@ -433,7 +433,7 @@ struct SdlApp::Impl {
             return;
         }
         ++redrawCheck->frames;
-        if (device->ReadPixels() != redrawCheck->device->ReadPixels()) {
+        if (sceneRenderer->repeatsDifferedLastFrame() || device->ReadPixels() != redrawCheck->device->ReadPixels()) {
             redrawCheck->differing.push_back(frame);
         }
     }
@@ -916,6 +916,7 @@ SdlApp::SdlApp(AppOptions options) : m_impl(std::make_unique<Impl>()) {
         }
     }
     a.sceneRenderer = a.partial ? std::make_unique<SceneRenderer>(*a.partial) : std::make_unique<SceneRenderer>(*a.device);
+    a.sceneRenderer->SetCheckRepeats(a.redrawCheck != nullptr);
     a.engine->SetRenderer(a.sceneRenderer.get());
     SdlRenderDevice* device = a.device.get();
     SceneRenderer* scenes = a.sceneRenderer.get();

@@ -6,11 +6,11 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { RenderVersion::Set(m_alpha, std::clamp(alpha, 0.0f, 1.0f)); }
+void CanvasGroup::SetAlpha(float alpha) { RenderVersion::Set(m_alpha, std::clamp(alpha, 0.0f, 1.0f), attachedTo()); }
 
-void Mask::SetShowMaskGraphic(bool show) { RenderVersion::Set(m_show, show); }
+void Mask::SetShowMaskGraphic(bool show) { RenderVersion::Set(m_show, show, attachedTo()); }
 
-void Mask::OnEnable() { RenderVersion::Touch(); }
-void Mask::OnDisable() { RenderVersion::Touch(); }
+void Mask::OnEnable() { RenderVersion::Touch(attachedTo()); }
+void Mask::OnDisable() { RenderVersion::Touch(attachedTo()); }
 
 }  // namespace engine

@@ -5,12 +5,12 @@
 
 namespace engine {
 
-void Graphic::SetColor(Color color) { RenderVersion::Set(m_color, color); }
+void Graphic::SetColor(Color color) { RenderVersion::Set(m_color, color, attachedTo()); }
 
-void Graphic::SetTint(Color tint) { RenderVersion::Set(m_tint, tint); }
+void Graphic::SetTint(Color tint) { RenderVersion::Set(m_tint, tint, attachedTo()); }
 
-void Graphic::OnEnable() { RenderVersion::Touch(); }
-void Graphic::OnDisable() { RenderVersion::Touch(); }
+void Graphic::OnEnable() { RenderVersion::Touch(attachedTo()); }
+void Graphic::OnDisable() { RenderVersion::Touch(attachedTo()); }
 
 Color Graphic::DrawColor(const DrawContext& context) const {
     Color c = m_color * m_tint;

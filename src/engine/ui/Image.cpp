@@ -8,17 +8,17 @@
 
 namespace engine {
 
-void Image::SetSprite(std::shared_ptr<const Sprite> sprite) { RenderVersion::Set(m_sprite, std::move(sprite)); }
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) { RenderVersion::Set(m_sprite, std::move(sprite), attachedTo()); }
 
-void Image::SetPixelArt(bool pixelArt) { RenderVersion::Set(m_pixelArt, pixelArt); }
+void Image::SetPixelArt(bool pixelArt) { RenderVersion::Set(m_pixelArt, pixelArt, attachedTo()); }
 
-void Image::SetPreserveAspect(bool preserve) { RenderVersion::Set(m_preserveAspect, preserve); }
+void Image::SetPreserveAspect(bool preserve) { RenderVersion::Set(m_preserveAspect, preserve, attachedTo()); }
 
-void Image::SetType(Type type) { RenderVersion::Set(m_type, type); }
+void Image::SetType(Type type) { RenderVersion::Set(m_type, type, attachedTo()); }
 
-void Image::SetFillMethod(FillMethod method) { RenderVersion::Set(m_fillMethod, method); }
+void Image::SetFillMethod(FillMethod method) { RenderVersion::Set(m_fillMethod, method, attachedTo()); }
 
-void Image::SetFillAmount(float amount) { RenderVersion::Set(m_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
+void Image::SetFillAmount(float amount) { RenderVersion::Set(m_fillAmount, std::clamp(amount, 0.0f, 1.0f), attachedTo()); }
 
 RectF Image::DrawnRect() const {
     RectF r = rect().rect();

@@ -22,7 +22,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     m_particles.clear();
-    RenderVersion::Touch();
+    RenderVersion::Touch(attachedTo());
 }
 
 void ParticleSystem::Update() {
@@ -49,7 +49,7 @@ void ParticleSystem::Update() {
         }
         m_toEmit = std::min(m_toEmit, 1.0f);
     }
-    RenderVersion::Touch();
+    RenderVersion::Touch(attachedTo());
 }
 
 void ParticleSystem::Draw(DrawContext& context) {

@@ -9,33 +9,33 @@
 
 namespace engine {
 
-void Text::SetText(std::string text) { RenderVersion::Set(m_text, std::move(text)); }
+void Text::SetText(std::string text) { RenderVersion::Set(m_text, std::move(text), attachedTo()); }
 
-void Text::SetFontSize(float size) { RenderVersion::Set(m_fontSize, size); }
+void Text::SetFontSize(float size) { RenderVersion::Set(m_fontSize, size, attachedTo()); }
 
 void Text::SetAlignment(Align horizontal, VerticalAlign vertical) {
-    RenderVersion::Set(m_align, horizontal);
-    RenderVersion::Set(m_verticalAlign, vertical);
+    RenderVersion::Set(m_align, horizontal, attachedTo());
+    RenderVersion::Set(m_verticalAlign, vertical, attachedTo());
 }
 
-void Text::SetWrap(bool wrap) { RenderVersion::Set(m_wrap, wrap); }
+void Text::SetWrap(bool wrap) { RenderVersion::Set(m_wrap, wrap, attachedTo()); }
 
-void Text::SetShrinkToFit(bool shrink) { RenderVersion::Set(m_shrinkToFit, shrink); }
+void Text::SetShrinkToFit(bool shrink) { RenderVersion::Set(m_shrinkToFit, shrink, attachedTo()); }
 
-void Text::SetRevealed(int characters) { RenderVersion::Set(m_revealed, characters < 0 ? -1 : characters); }
+void Text::SetRevealed(int characters) { RenderVersion::Set(m_revealed, characters < 0 ? -1 : characters, attachedTo()); }
 
-void Text::SetFont(std::string path) { RenderVersion::Set(m_font, std::move(path)); }
+void Text::SetFont(std::string path) { RenderVersion::Set(m_font, std::move(path), attachedTo()); }
 
 bool Text::Hits(Vec2 local) const { return rect().rect().Contains(local); }
 
 void Text::SetOutline(Color color, float width) {
-    RenderVersion::Set(m_outline, color);
-    RenderVersion::Set(m_outlineWidth, width);
+    RenderVersion::Set(m_outline, color, attachedTo());
+    RenderVersion::Set(m_outlineWidth, width, attachedTo());
 }
 
 void Text::SetShadow(Color color, Vec2 offset) {
-    RenderVersion::Set(m_shadow, color);
-    RenderVersion::Set(m_shadowOffset, offset);
+    RenderVersion::Set(m_shadow, color, attachedTo());
+    RenderVersion::Set(m_shadowOffset, offset, attachedTo());
 }
 
 void Text::Draw(DrawContext& context) {
