@@ -241,6 +241,7 @@ void Engine::RunDestruction() {
                 continue;
             }
             component->TearDown();
+            RenderVersion::Touch(component->m_gameObject);  // a group's fading, say, goes with it
             auto& owned = component->m_gameObject->m_components;
             std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
             m_componentsHaveGaps = true;

@@ -63,8 +63,8 @@ void FileResources::PrefetchAtlas(std::string_view path) {
         return;
     }
     try {
-        m_prefetched.emplace(std::string(path),
-                             std::async(std::launch::async, [this, name = std::string(path)] { return ReadAtlas(name); }));
+        auto reading = std::async(std::launch::async, [this, name = std::string(path)] { return ReadAtlas(name); });
+        m_prefetched.emplace(std::string(path), std::move(reading));
     } catch (const std::system_error&) {
         // No thread to be had: the atlas is read when it is first asked for.
     }

@@ -602,13 +602,16 @@ const std::uint32_t* SdlRenderDevice::TintedTexels(const PixelImage& image, bool
     return m_tinted.data();
 }
 
-// The picture turned onto a picture of the pixels it covers (within the clip, whatever the
-// scissor), nearest texel each, tinted, then copied: the software renderer's triangles cost
-// several times as much a pixel.
+// The picture turned onto a picture of the pixels it covers (within the clip and the scissor:
+// each pixel is worked out from its own place alone), nearest texel each, tinted, then copied: the
+// software renderer's triangles cost several times as much a pixel.
 void SdlRenderDevice::DrawTurned(const PixelImage& image, bool silhouette, const Vertex quad[4]) {
     const Vec2 screen = size();
-    const SDL_Rect clip = m_clips.empty() ? SDL_Rect{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)}
-                                          : m_clips.back();
+    SDL_Rect clip = m_clips.empty() ? SDL_Rect{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)}
+                                    : m_clips.back();
+    if (m_hasScissor && !SDL_IntersectRect(&clip, &m_scissor, &clip)) {
+        return;
+    }
     float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, quad[i].position.x);
