@@ -1,6 +1,7 @@
 #include "model/LineSolver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace checker {
@@ -141,10 +142,9 @@ bool SolveLineByTables(const Clue& clue, std::vector<Cell>& line) {
 
 namespace {
 
-// The same solve for a line of at most kMaxBitsLine cells, with a line's positions as the bits of a
+// The same solve for a line of at most kMaxWordLine cells, with a line's positions as the bits of a
 // word: bit i stands for cell i, or for the boundary before cell i (bit n: the line's end). Each
 // table of the general solve becomes one word per run.
-constexpr int kMaxBitsLine = 62;
 using Bits = std::uint64_t;
 
 // The positions reached from those of `from`, stepping right over cells of `passable`: position
@@ -168,27 +168,47 @@ Bits FillLeft(Bits from, Bits passable) {
     return from;
 }
 
-bool SolveShortLine(const Clue& clue, std::vector<Cell>& line) {
-    const int n = static_cast<int>(line.size());
+// Bits set from bit 0 on: each of `bits` spread over the `length` bits from it up.
+Bits Spread(Bits bits, int length) {
+    Bits spread = bits;
+    int covered = 1;
+    while (covered * 2 <= length) {
+        spread |= spread << covered;
+        covered *= 2;
+    }
+    return covered < length ? spread | (spread << (length - covered)) : spread;
+}
+
+// The positions from which `length` cells are all in `cells`.
+Bits Runs(Bits cells, int length) {
+    Bits runs = cells;
+    int covered = 1;
+    while (covered * 2 <= length) {
+        runs &= runs >> covered;
+        covered *= 2;
+    }
+    return covered < length ? runs & (runs >> (length - covered)) : runs;
+}
+
+}  // namespace
+
+bool ClueFitsWords(const Clue& clue) {
+    return clue.size() <= static_cast<std::size_t>(kMaxWordLine) &&
+           std::all_of(clue.begin(), clue.end(), [](int run) { return run > 0 && run <= kMaxWordLine; });
+}
+
+bool SolveLineWords(const Clue& clue, int length, LineWords& line) {
+    const int n = length;
     const int k = static_cast<int>(clue.size());
     const Bits cells = (Bits{1} << n) - 1;
     const Bits end = Bits{1} << n;
-    Bits filled = 0, empty = 0;
-    for (int i = 0; i < n; ++i) {
-        filled |= Bits{line[static_cast<size_t>(i)] == Cell::Filled} << i;
-        empty |= Bits{line[static_cast<size_t>(i)] == Cell::Empty} << i;
-    }
-    const Bits canEmpty = cells & ~filled;
-    const Bits canFill = cells & ~empty;
+    const Bits canEmpty = cells & ~line.filled;
+    const Bits canFill = cells & ~line.empty;
     // starts[j]: where run j fits, its cells fillable and the cell after it the end or emptiable.
-    Bits starts[kMaxBitsLine];
+    Bits starts[kMaxWordLine];
     for (int j = 0; j < k; ++j) {
-        const int length = clue[static_cast<size_t>(j)];
-        Bits window = canFill;
-        for (int t = 1; t < length; ++t) {
-            window &= canFill >> t;
-        }
-        starts[j] = window & ((canEmpty | end) >> length);
+        const int run = clue[static_cast<size_t>(j)];
+        starts[j] = Runs(canFill, run) & ((canEmpty | end) >> run);
     }
     // The position after run j placed at the starts in `at`: past its closing empty cell, or the end.
     const auto after = [&](Bits at, int j) {
@@ -197,12 +217,12 @@ bool SolveShortLine(const Clue& clue, std::vector<Cell>& line) {
     };
     // The starts of run j whose following position is in `next`.
     const auto before = [&](Bits next, int j) {
-        const int length = clue[static_cast<size_t>(j)];
-        return (next >> (length + 1)) | ((next & end) >> length);
+        const int run = clue[static_cast<size_t>(j)];
+        return (next >> (run + 1)) | ((next & end) >> run);
     };
     // forward[j]: positions where the cells before hold exactly runs 0..j-1 and run j may start.
     // backward[j]: positions from which the cells on hold exactly runs j..k-1.
-    Bits forward[kMaxBitsLine + 1], backward[kMaxBitsLine + 1];
+    Bits forward[kMaxWordLine + 1], backward[kMaxWordLine + 1];
     forward[0] = FillRight(1, canEmpty);
     for (int j = 0; j < k; ++j) {
         forward[j + 1] = FillRight(after(forward[j] & starts[j], j), canEmpty);
@@ -220,20 +240,36 @@ bool SolveShortLine(const Clue& clue, std::vector<Cell>& line) {
         if (j == k) {
             break;
         }
-        const int length = clue[static_cast<size_t>(j)];
+        const int run = clue[static_cast<size_t>(j)];
         const Bits placed = forward[j] & starts[j] & before(backward[j + 1], j);
-        for (int t = 0; t < length; ++t) {
-            mayFill |= placed << t;
-        }
-        mayEmpty |= (placed << length) & cells;  // the gap that closes the run
+        mayFill |= Spread(placed, run);
+        mayEmpty |= (placed << run) & cells;  // the gap that closes the run
     }
     if (((mayFill | mayEmpty) & cells) != cells) {
         return false;
     }
+    line.filled |= mayFill & ~mayEmpty & cells;
+    line.empty |= mayEmpty & ~mayFill & cells;
+    return true;
+}
+
+namespace {
+
+bool SolveShortLine(const Clue& clue, std::vector<Cell>& line) {
+    const int n = static_cast<int>(line.size());
+    LineWords words;
     for (int i = 0; i < n; ++i) {
-        const bool fill = (mayFill >> i) & 1;
-        if (fill != (((mayEmpty >> i) & 1) != 0)) {
-            line[static_cast<size_t>(i)] = fill ? Cell::Filled : Cell::Empty;
+        words.filled |= Bits{line[static_cast<size_t>(i)] == Cell::Filled} << i;
+        words.empty |= Bits{line[static_cast<size_t>(i)] == Cell::Empty} << i;
+    }
+    if (!SolveLineWords(clue, n, words)) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        if ((words.filled >> i) & 1) {
+            line[static_cast<size_t>(i)] = Cell::Filled;
+        } else if ((words.empty >> i) & 1) {
+            line[static_cast<size_t>(i)] = Cell::Empty;
         }
     }
     return true;
@@ -242,9 +278,8 @@ bool SolveShortLine(const Clue& clue, std::vector<Cell>& line) {
 }  // namespace
 
 bool SolveLine(const Clue& clue, std::vector<Cell>& line) {
-    const bool short_ = line.size() <= kMaxBitsLine && clue.size() <= kMaxBitsLine &&
-                        std::all_of(clue.begin(), clue.end(), [](int run) { return run > 0 && run <= kMaxBitsLine; });
-    return short_ ? SolveShortLine(clue, line) : SolveLineByTables(clue, line);
+    const bool inWords = line.size() <= static_cast<std::size_t>(kMaxWordLine) && ClueFitsWords(clue);
+    return inWords ? SolveShortLine(clue, line) : SolveLineByTables(clue, line);
 }
 
 namespace {
@@ -281,7 +316,112 @@ int GridResult::undecided() const {
     return static_cast<int>(std::count(cells.begin(), cells.end(), Cell::Unknown));
 }
 
+namespace {
+
+bool FitsWords(int width, int height, const std::vector<Clue>& rows, const std::vector<Clue>& columns) {
+    return width <= kMaxWordLine && height <= kMaxWordLine && std::all_of(rows.begin(), rows.end(), ClueFitsWords) &&
+           std::all_of(columns.begin(), columns.end(), ClueFitsWords);
+}
+
+// A grid as words twice over, each row's and each column's, kept in step.
+struct GridWords {
+    std::vector<LineWords> rows, columns;
+    GridWords(int width, int height)
+        : rows(static_cast<size_t>(height)), columns(static_cast<size_t>(width)) {}
+    // Marks cell (x, y), known in neither, as known filled or empty in both.
+    void Learn(int x, int y, bool filled) {
+        const Bits column = Bits{1} << x, row = Bits{1} << y;
+        (filled ? rows[static_cast<size_t>(y)].filled : rows[static_cast<size_t>(y)].empty) |= column;
+        (filled ? columns[static_cast<size_t>(x)].filled : columns[static_cast<size_t>(x)].empty) |= row;
+    }
+    int decided() const {
+        int count = 0;
+        for (const LineWords& row : rows) {
+            count += std::popcount(row.filled | row.empty);
+        }
+        return count;
+    }
+    std::vector<Cell> Cells() const {
+        std::vector<Cell> cells;
+        cells.reserve(rows.size() * columns.size());
+        for (const LineWords& row : rows) {
+            for (std::size_t x = 0; x < columns.size(); ++x) {
+                cells.push_back((row.filled >> x) & 1 ? Cell::Filled : (row.empty >> x) & 1 ? Cell::Empty : Cell::Unknown);
+            }
+        }
+        return cells;
+    }
+};
+
+// What a line's solve newly decided: the bits known now and not before.
+struct Learned {
+    Bits filled, empty;
+};
+Learned NewlyKnown(const LineWords& before, const LineWords& after) {
+    return {after.filled & ~before.filled, after.empty & ~before.empty};
+}
+
+// SolveGrid for a grid whose lines and clues fit words: the same sweeps, in the same order.
+GridResult SolveGridInWords(int width, int height, const std::vector<Clue>& rows, const std::vector<Clue>& columns) {
+    GridResult result;
+    GridWords grid(width, height);
+    std::vector<char> rowDirty(static_cast<size_t>(height), 1);
+    std::vector<char> columnDirty(static_cast<size_t>(width), 1);
+    // Solves every dirty line of one direction; a cell it decides makes its crossing line dirty.
+    auto sweep = [&](bool byRows, bool& swept, bool& crossed) {
+        std::vector<char>& dirty = byRows ? rowDirty : columnDirty;
+        std::vector<char>& crossing = byRows ? columnDirty : rowDirty;
+        const std::vector<Clue>& clues = byRows ? rows : columns;
+        for (std::size_t i = 0; i < dirty.size(); ++i) {
+            if (!dirty[i]) {
+                continue;
+            }
+            dirty[i] = 0;
+            swept = true;
+            ++result.lineSolves;
+            LineWords line = byRows ? grid.rows[i] : grid.columns[i];
+            if (!SolveLineWords(clues[i], byRows ? width : height, line)) {
+                return false;
+            }
+            const Learned learned = NewlyKnown(byRows ? grid.rows[i] : grid.columns[i], line);
+            for (Bits bits = learned.filled | learned.empty; bits != 0; bits &= bits - 1) {
+                const int k = std::countr_zero(bits);
+                const bool filled = (learned.filled >> k) & 1;
+                byRows ? grid.Learn(k, static_cast<int>(i), filled) : grid.Learn(static_cast<int>(i), k, filled);
+                crossing[static_cast<size_t>(k)] = 1;
+                crossed = true;
+            }
+        }
+        return true;
+    };
+    for (bool more = true; more;) {
+        bool swept = false, unusedCrossed = false;
+        more = false;
+        if (!sweep(true, swept, unusedCrossed) || !sweep(false, swept, more)) {
+            result.consistent = false;
+            result.cells = grid.Cells();
+            return result;
+        }
+        if (swept) {
+            ++result.passes;
+            result.decidedAfterPass.push_back(grid.decided());
+        }
+    }
+    result.cells = grid.Cells();
+    result.solved = result.undecided() == 0;
+    return result;
+}
+
+}  // namespace
+
 GridResult SolveGrid(int width, int height, const std::vector<Clue>& rows, const std::vector<Clue>& columns) {
+    if (FitsWords(width, height, rows, columns)) {
+        return SolveGridInWords(width, height, rows, columns);
+    }
+    return SolveGridInCells(width, height, rows, columns);
+}
+
+GridResult SolveGridInCells(int width, int height, const std::vector<Clue>& rows, const std::vector<Clue>& columns) {
     GridResult result;
     result.cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Cell::Unknown);
     std::vector<char> rowDirty(static_cast<size_t>(height), 1);

@@ -23,6 +23,19 @@ bool SolveLine(const Clue& clue, std::vector<Cell>& line);
 // position can hold.
 bool SolveLineByTables(const Clue& clue, std::vector<Cell>& line);
 
+// A line of at most kMaxWordLine cells as two words: bit i of filled (of empty) is set when cell i
+// is known filled (known empty).
+constexpr int kMaxWordLine = 62;
+struct LineWords {
+    std::uint64_t filled = 0;
+    std::uint64_t empty = 0;
+};
+// Whether a clue can be solved in words: every run from 1 to kMaxWordLine cells.
+bool ClueFitsWords(const Clue& clue);
+// SolveLine on a line of length cells (at most kMaxWordLine) held as words, for a clue that fits
+// them; false when nothing fits, and the words are then unchanged.
+bool SolveLineWords(const Clue& clue, int length, LineWords& line);
+
 // A grid solved by line logic alone: each line in turn, again for every line a change touched,
 // until nothing more follows.
 struct GridResult {
@@ -36,6 +49,8 @@ struct GridResult {
 };
 
 GridResult SolveGrid(int width, int height, const std::vector<Clue>& rows, const std::vector<Clue>& columns);
+// The same, cell by cell, for grids of any size (SolveGrid works in words where they fit).
+GridResult SolveGridInCells(int width, int height, const std::vector<Clue>& rows, const std::vector<Clue>& columns);
 
 // What the checker says of one stage's picture.
 struct StageReport {

@@ -134,4 +134,42 @@ TEST(LineSolver, TheWordSolveAgreesWithTheTableSolveOnLongLines) {
     }
 }
 
+// Random pictures of a stage's size, and clues that contradict: the grid solve in words is the
+// solve cell by cell, sweep for sweep.
+TEST(LineSolver, TheGridSolveInWordsIsTheSolveCellByCell) {
+    std::mt19937 random(17);
+    for (int round = 0; round < 300; ++round) {
+        const int width = round % 3 == 0 ? 20 : 5 + static_cast<int>(random() % 30);
+        const int height = round % 3 == 0 ? 20 : 5 + static_cast<int>(random() % 30);
+        const unsigned density = 2 + random() % 3;
+        std::vector<checker::Clue> rows, columns;
+        std::vector<bool> picture(static_cast<size_t>(width * height));
+        for (auto&& cell : picture) {
+            cell = random() % density != 0;
+        }
+        for (int y = 0; y < height; ++y) {
+            rows.push_back(checker::ClueOf({picture.begin() + y * width, picture.begin() + (y + 1) * width}));
+        }
+        for (int x = 0; x < width; ++x) {
+            std::vector<bool> column;
+            for (int y = 0; y < height; ++y) {
+                column.push_back(picture[static_cast<size_t>(x + y * width)]);
+            }
+            columns.push_back(checker::ClueOf(column));
+        }
+        if (round % 4 == 1 && !rows[0].empty()) {
+            rows[0][0] += 1;  // no longer the picture's
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        const checker::GridResult inWords = checker::SolveGrid(width, height, rows, columns);
+        const checker::GridResult inCells = checker::SolveGridInCells(width, height, rows, columns);
+        ASSERT_EQ(inWords.consistent, inCells.consistent);
+        ASSERT_EQ(inWords.solved, inCells.solved);
+        ASSERT_EQ(inWords.passes, inCells.passes);
+        ASSERT_EQ(inWords.lineSolves, inCells.lineSolves);
+        ASSERT_EQ(inWords.decidedAfterPass, inCells.decidedAfterPass);
+        ASSERT_EQ(Text(inWords.cells), Text(inCells.cells));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "StageRating.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace checker {
 
@@ -97,6 +99,61 @@ Solving HowSolved(const Picture& picture, int side, bool rowsFirst) {
     return solving;
 }
 
+namespace {
+
+// Depth's rounds with each row and each column held as words.
+int DepthInWords(const std::vector<Clue>& rows, const std::vector<Clue>& columns, int side) {
+    const std::size_t lines = static_cast<std::size_t>(side);
+    std::vector<LineWords> gridRows(lines), gridColumns(lines);
+    std::vector<char> rowDirty(lines, 1), columnDirty(lines, 1), rowTouched(lines), columnTouched(lines);
+    int unknown = side * side;
+    for (int round = 1;; ++round) {
+        std::vector<LineWords> nextRows = gridRows, nextColumns = gridColumns;
+        std::fill(rowTouched.begin(), rowTouched.end(), 0);
+        std::fill(columnTouched.begin(), columnTouched.end(), 0);
+        bool changed = false;
+        for (const bool byRows : {true, false}) {
+            const std::vector<char>& dirty = byRows ? rowDirty : columnDirty;
+            for (std::size_t i = 0; i < lines; ++i) {
+                if (!dirty[i]) {
+                    continue;
+                }
+                LineWords line = byRows ? gridRows[i] : gridColumns[i];
+                if (!SolveLineWords(byRows ? rows[i] : columns[i], side, line)) {
+                    return 0;
+                }
+                // Cells this round had not yet decided take what the line decides.
+                const LineWords& next = byRows ? nextRows[i] : nextColumns[i];
+                const std::uint64_t open = ~(next.filled | next.empty);
+                for (std::uint64_t bits = (line.filled | line.empty) & open; bits != 0; bits &= bits - 1) {
+                    const int k = std::countr_zero(bits);
+                    const bool filled = (line.filled >> k) & 1;
+                    const std::size_t x = byRows ? static_cast<std::size_t>(k) : i;
+                    const std::size_t y = byRows ? i : static_cast<std::size_t>(k);
+                    (filled ? nextRows[y].filled : nextRows[y].empty) |= std::uint64_t{1} << x;
+                    (filled ? nextColumns[x].filled : nextColumns[x].empty) |= std::uint64_t{1} << y;
+                    rowTouched[y] = 1;
+                    columnTouched[x] = 1;
+                    changed = true;
+                    --unknown;
+                }
+            }
+        }
+        if (!changed) {
+            return 0;  // stuck: not solvable by line logic
+        }
+        gridRows.swap(nextRows);
+        gridColumns.swap(nextColumns);
+        rowDirty.swap(rowTouched);
+        columnDirty.swap(columnTouched);
+        if (unknown == 0) {
+            return round;
+        }
+    }
+}
+
+}  // namespace
+
 int Depth(const Picture& picture, int side) {
     std::vector<Clue> rows, columns;
     for (int i = 0; i < side; ++i) {
@@ -107,6 +164,10 @@ int Depth(const Picture& picture, int side) {
         }
         rows.push_back(ClueOf(row));
         columns.push_back(ClueOf(column));
+    }
+    if (side <= kMaxWordLine && std::all_of(rows.begin(), rows.end(), ClueFitsWords) &&
+        std::all_of(columns.begin(), columns.end(), ClueFitsWords)) {
+        return DepthInWords(rows, columns, side);
     }
     // A round solves every line against the grid as the round found it. A line none of whose cells
     // changed in the round before gives what it gave then, so only the lines a round touched are
