@@ -19,10 +19,6 @@ namespace {
 
 class Focus : public ::testing::Test, public testing_support::GameFixture {
 public:
-    std::string Focused() {
-        const engine::FocusGroup* top = engine::FocusGroup::Top();
-        return top != nullptr && top->focused() != nullptr ? top->focused()->gameObject().name() : "(none)";
-    }
     // A progress with the first crest open and four of its stages solved, the second sealed.
     void SomeProgress() {
         ProgressData progress;

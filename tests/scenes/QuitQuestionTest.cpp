@@ -9,7 +9,6 @@
 #include "const/CO.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/FocusGroup.h"
 #include "engine/ui/Selectable.h"
 #include "records/TutorialRecord.h"
 #include "shell/DialogHandler.h"
@@ -18,13 +17,7 @@
 
 namespace {
 
-class Quit : public ::testing::Test, public testing_support::GameFixture {
-public:
-    std::string Focused() {
-        const engine::FocusGroup* top = engine::FocusGroup::Top();
-        return top != nullptr && top->focused() != nullptr ? top->focused()->gameObject().name() : "(none)";
-    }
-};
+class Quit : public ::testing::Test, public testing_support::GameFixture {};
 
 TEST_F(Quit, EscapeOnTheTitleAndCtrlQAnywhereAskWithTheFocusOnQuit) {
     struct Case {

@@ -3,6 +3,8 @@
 #include "const/CO.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/FocusGroup.h"
+#include "engine/ui/Selectable.h"
 #include "engine/platform/Preferences.h"
 #include "records/PositionData.h"
 #include "scenes/GameScenes.h"
@@ -60,6 +62,11 @@ void GameFixture::Step(int frames) {
 }
 
 void GameFixture::Key(const std::string& name, bool down) { m_engine->input().Queue(engine::KeyEvent{name, down}); }
+
+std::string GameFixture::Focused() {
+    const engine::FocusGroup* top = engine::FocusGroup::Top();
+    return top != nullptr && top->focused() != nullptr ? top->focused()->gameObject().name() : "(none)";
+}
 
 void GameFixture::Tap(const std::string& name, int framesHeld) {
     Key(name, true);

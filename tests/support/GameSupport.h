@@ -31,6 +31,8 @@ public:
     void Tap(const std::string& name, int framesHeld = 1);
     // A key with no role anywhere: from it on the player uses keys, and every focus shows.
     void UseKeys() { Tap("F12"); }
+    // The name of the object the top focus group has focused, or "(none)".
+    static std::string Focused();
     // Replaces the engine with a new one on the same store, as a restart does.
     void Restart();
 

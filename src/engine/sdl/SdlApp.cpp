@@ -389,16 +389,19 @@ struct SdlApp::Impl {
 
     // What a window starts once its first frame shows: the game controllers (whose arrival then
     // comes as events), then the sound output on a thread of its own.
-    bool lateSystemsStarted = false;
+    bool controllersStarted = false;
     static constexpr long kLateSystemsFrame = 30;
-    void StartLateSystems() {
-        if (lateSystemsStarted) {
+    void StartControllers() {
+        if (controllersStarted) {
             return;
         }
-        lateSystemsStarted = true;
+        controllersStarted = true;
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
             Log::Error(std::string("cannot start game controllers: ") + SDL_GetError());
         }
+    }
+    void StartLateSystems() {
+        StartControllers();
         OpenAudioInBackground();
     }
 
@@ -1010,10 +1013,7 @@ void SdlApp::Run() {
                 a.device->CaptureNextFrame(a.options.screenshot);
             }
             a.Step(kFrameSeconds);
-            if (!a.lateSystemsStarted) {
-                a.lateSystemsStarted = true;
-                SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-            }
+            a.StartControllers();
             a.OpenAudio();
         }
         a.engine->SetApplicationPaused(true);
